@@ -1,0 +1,8 @@
+#include <cstdio>
+
+#include "app/version.h"
+
+int main() {
+    std::puts(sb::VersionString());
+    return 0;
+}

@@ -1,0 +1,5 @@
+#include "app/version.h"
+
+namespace sb {
+const char* VersionString() { return "Silverback " SB_VERSION; }
+}  // namespace sb
