@@ -1,0 +1,99 @@
+// Describing a type to the registry: `SB_TYPE(Name, Base)` in the class and
+// `SB_REGISTER(Name)` in its .cpp; an optional `static void Bind(TypeBuilder<Name>&)`
+// lists fields and operations by member pointer.
+#pragma once
+
+#include <glm/gtc/quaternion.hpp>
+#include <type_traits>
+
+#include "platform/engine/TypeRegistry.h"
+#include "platform/engine/ValueConvert.h"
+
+namespace sb {
+
+template <typename T>
+class TypeBuilder {
+public:
+    explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+
+    template <typename M>
+    TypeBuilder& Field(std::string name, M T::*member) {
+        FieldInfo f;
+        f.get = [member](Behaviour& b) { return ToValue(static_cast<T&>(b).*member); };
+        f.set = [member](Behaviour& b, const Value& v) {
+            return FromValue(v, static_cast<T&>(b).*member);
+        };
+        info_.AddField(std::move(name), std::move(f));
+        return *this;
+    }
+
+    template <typename... Args>
+    TypeBuilder& Op(std::string name, void (T::*method)(Args...)) {
+        OperationInfo op;
+        op.arity = sizeof...(Args);
+        op.call = [method](Behaviour& b, const std::vector<Value>& args) {
+            CallWith(static_cast<T&>(b), method, args, std::index_sequence_for<Args...>{});
+        };
+        info_.AddOperation(std::move(name), std::move(op));
+        return *this;
+    }
+
+private:
+    template <typename... Args, size_t... I>
+    static void CallWith(T& self, void (T::*method)(Args...), const std::vector<Value>& args,
+                         std::index_sequence<I...>) {
+        std::tuple<std::decay_t<Args>...> converted;
+        ((I < args.size() ? (void)FromValue(args[I], std::get<I>(converted)) : (void)0), ...);
+        (self.*method)(std::get<I>(converted)...);
+    }
+
+    TypeInfo& info_;
+};
+
+template <typename T>
+std::uint32_t OverriddenHooks() {
+    std::uint32_t hooks = 0;
+    if (!std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>) hooks |= kHookUpdate;
+    if (!std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>) hooks |= kHookFixedUpdate;
+    if (!std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>) hooks |= kHookLateUpdate;
+    return hooks;
+}
+
+template <typename T>
+TypeInfo MakeTypeInfo(const char* name) {
+    TypeInfo info;
+    info.name = name;
+    if constexpr (!std::is_same_v<typename T::Base, void>) info.base = &T::Base::StaticType();
+    info.hooks = OverriddenHooks<T>();
+    if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
+        info.create = [] { return std::unique_ptr<Behaviour>(new T()); };
+    if constexpr (requires(TypeBuilder<T>& b) { T::Bind(b); }) {
+        TypeBuilder<T> builder(info);
+        T::Bind(builder);
+    }
+    return info;
+}
+
+}  // namespace sb
+
+#define SB_TYPE(Name, BaseType)                                                    \
+public:                                                                            \
+    using Base = BaseType;                                                         \
+    static const ::sb::TypeInfo& StaticType();                                     \
+    const ::sb::TypeInfo& Type() const override { return StaticType(); }           \
+                                                                                   \
+private:
+
+#define SB_REGISTER(Name)                                                         \
+    const ::sb::TypeInfo& Name::StaticType() {                                    \
+        static ::sb::TypeInfo info = [] {                                         \
+            auto made = ::sb::MakeTypeInfo<Name>(#Name);                          \
+            return made;                                                          \
+        }();                                                                      \
+        static bool added = (::sb::TypeRegistry::Add(info), true);                \
+        (void)added;                                                              \
+        return info;                                                              \
+    }                                                                             \
+    namespace {                                                                   \
+    [[maybe_unused]] const bool kRegistered##Name = (Name::StaticType(), true);   \
+    }

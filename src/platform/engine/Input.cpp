@@ -1,0 +1,126 @@
+#include "platform/engine/Input.h"
+
+#include <cmath>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/engine/ObjectIndex.h"
+
+namespace sb::Input {
+namespace {
+
+struct QueuedEvent {
+    enum class Kind { Key, Pointer } kind;
+    std::string key;
+    bool down = false;
+    glm::vec2 position{0};
+    PointerAction action = PointerAction::Move;
+    int button = 0;
+};
+
+constexpr int kButtons = 3;
+
+struct State {
+    std::unordered_set<std::string, StringHash, std::equal_to<>> held, pressed, released;
+    bool buttonHeld[kButtons] = {}, buttonPressed[kButtons] = {}, buttonReleased[kButtons] = {};
+    glm::vec2 pointer{0}, previousPointer{0};
+    std::unordered_map<std::string, float, StringHash, std::equal_to<>> axes;
+    std::vector<QueuedEvent> queue;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+bool ValidButton(int b) { return b >= 0 && b < kButtons; }
+
+float KeyAxis(std::string_view negA, std::string_view negB, std::string_view posA, std::string_view posB) {
+    float v = 0;
+    if (GetKey(negA) || GetKey(negB)) v -= 1;
+    if (GetKey(posA) || GetKey(posB)) v += 1;
+    return v;
+}
+
+}  // namespace
+
+bool GetKey(std::string_view key) { return S().held.contains(key); }
+bool GetKeyDown(std::string_view key) { return S().pressed.contains(key); }
+bool GetKeyUp(std::string_view key) { return S().released.contains(key); }
+bool GetMouseButton(int b) { return ValidButton(b) && S().buttonHeld[b]; }
+bool GetMouseButtonDown(int b) { return ValidButton(b) && S().buttonPressed[b]; }
+bool GetMouseButtonUp(int b) { return ValidButton(b) && S().buttonReleased[b]; }
+glm::vec2 MousePosition() { return S().pointer; }
+glm::vec2 MouseDelta() { return S().pointer - S().previousPointer; }
+
+float GetAxis(std::string_view axis) {
+    if (auto it = S().axes.find(axis); it != S().axes.end()) return it->second;
+    if (axis == "Horizontal") return KeyAxis("A", "Left", "D", "Right");
+    if (axis == "Vertical") return KeyAxis("S", "Down", "W", "Up");
+    // Pointer movement in the game's sense: right and up are positive.
+    if (axis == "Mouse X") return MouseDelta().x * 0.1f;
+    if (axis == "Mouse Y") return -MouseDelta().y * 0.1f;
+    return 0;
+}
+
+void QueueKey(std::string_view key, bool down) {
+    QueuedEvent e{QueuedEvent::Kind::Key, std::string(key), down};
+    S().queue.push_back(std::move(e));
+}
+
+void QueuePointer(glm::vec2 position, PointerAction action, int button) {
+    QueuedEvent e{QueuedEvent::Kind::Pointer, {}, false};
+    e.position = position;
+    e.action = action;
+    e.button = button;
+    S().queue.push_back(std::move(e));
+}
+
+void SetAxis(std::string_view axis, float value) {
+    if (std::isnan(value)) S().axes.erase(std::string(axis));
+    else S().axes[std::string(axis)] = value;
+}
+
+void BeginFrame() {
+    State& s = S();
+    s.pressed.clear();
+    s.released.clear();
+    for (int b = 0; b < kButtons; ++b) s.buttonPressed[b] = s.buttonReleased[b] = false;
+    s.previousPointer = s.pointer;
+    for (QueuedEvent& e : s.queue) {
+        if (e.kind == QueuedEvent::Kind::Key) {
+            if (e.down && !s.held.contains(e.key)) {
+                s.held.insert(e.key);
+                s.pressed.insert(e.key);
+            } else if (!e.down && s.held.erase(e.key)) {
+                s.released.insert(e.key);
+            }
+            continue;
+        }
+        s.pointer = e.position;
+        if (!ValidButton(e.button) || e.action == PointerAction::Move) continue;
+        const bool down = e.action == PointerAction::Down;
+        if (down && !s.buttonHeld[e.button]) s.buttonPressed[e.button] = true;
+        if (!down && s.buttonHeld[e.button]) s.buttonReleased[e.button] = true;
+        s.buttonHeld[e.button] = down;
+    }
+    s.queue.clear();
+}
+
+void Reset() { S() = State{}; }
+
+}  // namespace sb::Input
+
+namespace sb::Screen {
+namespace {
+int screenWidth = 1280, screenHeight = 720;
+}
+int width() { return screenWidth; }
+int height() { return screenHeight; }
+void SetSize(int w, int h) {
+    if (w > 0) screenWidth = w;
+    if (h > 0) screenHeight = h;
+}
+}  // namespace sb::Screen

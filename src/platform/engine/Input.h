@@ -1,0 +1,37 @@
+// Keys, pointer and named axes as the game reads them in a frame.  Events
+// (from the window, or from console scripts) are queued and take effect at
+// the start of the next frame, so "down" reads true for exactly one frame.
+// Pointer positions are window pixels from the top-left corner.
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <string_view>
+
+namespace sb::Input {
+
+bool GetKey(std::string_view key);        // SDL key names: "W", "Left", "Space", "Escape"
+bool GetKeyDown(std::string_view key);
+bool GetKeyUp(std::string_view key);
+bool GetMouseButton(int button);
+bool GetMouseButtonDown(int button);
+bool GetMouseButtonUp(int button);
+glm::vec2 MousePosition();
+glm::vec2 MouseDelta();                    // movement since the last frame
+// "Horizontal" / "Vertical" from A-D / W-S and the arrows (or a set value),
+// "Mouse X" / "Mouse Y" from pointer movement (or a set value).
+float GetAxis(std::string_view axis);
+
+enum class PointerAction { Down, Up, Move };
+void QueueKey(std::string_view key, bool down);
+void QueuePointer(glm::vec2 position, PointerAction action, int button = 0);
+void SetAxis(std::string_view axis, float value);  // holds until set again; NaN clears
+void BeginFrame();
+void Reset();
+
+}  // namespace sb::Input
+
+namespace sb::Screen {
+int width();
+int height();
+void SetSize(int width, int height);
+}  // namespace sb::Screen

@@ -1,0 +1,31 @@
+// Object templates: registered builders that create an object hierarchy; the
+// engine places the root at the asked position and rotation.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+
+namespace sb {
+
+class GameObject;
+
+namespace Templates {
+using Builder = std::function<GameObject&()>;
+void Register(std::string name, Builder build);
+bool Exists(std::string_view name);
+std::vector<std::string> Names();
+// Builds the template, places it and wakes it; null (with a log line) for an unknown name.
+GameObject* Create(std::string_view name, const glm::vec3& position, const glm::quat& rotation);
+}  // namespace Templates
+
+}  // namespace sb
+
+#define SB_TEMPLATE(NameText, BuildFn)                                              \
+    namespace {                                                                     \
+    [[maybe_unused]] const bool kTemplateRegistered##BuildFn =                      \
+        (::sb::Templates::Register(NameText, BuildFn), true);                       \
+    }

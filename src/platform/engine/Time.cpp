@@ -1,0 +1,42 @@
+#include "platform/engine/Time.h"
+
+#include <algorithm>
+
+namespace sb {
+namespace {
+
+struct Clock {
+    double time = 0;
+    double unscaledTime = 0;
+    float delta = 0;
+    float unscaledDelta = 0;
+    float scale = 1;
+    bool inFixedStep = false;
+    std::uint64_t frames = 0;
+};
+Clock clock;
+
+}  // namespace
+
+float Time::deltaTime() { return clock.inFixedStep ? kFixedDeltaTime : clock.delta; }
+float Time::unscaledDeltaTime() { return clock.unscaledDelta; }
+float Time::time() { return static_cast<float>(clock.time); }
+float Time::unscaledTime() { return static_cast<float>(clock.unscaledTime); }
+float Time::timeScale() { return clock.scale; }
+void Time::SetTimeScale(float scale) { clock.scale = std::max(0.0f, scale); }
+std::uint64_t Time::frameCount() { return clock.frames; }
+
+void Time::BeginFrame(float realDelta) {
+    clock.unscaledDelta = std::clamp(realDelta, 0.0f, kMaxFrameTime);
+    clock.delta = clock.unscaledDelta * clock.scale;
+    clock.unscaledTime += clock.unscaledDelta;
+    clock.time += clock.delta;
+    ++clock.frames;
+}
+
+void Time::EnterFixedStep() { clock.inFixedStep = true; }
+void Time::LeaveFixedStep() { clock.inFixedStep = false; }
+
+void Time::Reset() { clock = Clock{}; }
+
+}  // namespace sb

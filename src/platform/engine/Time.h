@@ -1,0 +1,30 @@
+// Frame time, game time and the global time scale.  Game time is real time
+// scaled; fixed steps are 0.02 s of game time; a frame counts at most 1/3 s.
+#pragma once
+
+#include <cstdint>
+
+namespace sb {
+
+class Time {
+public:
+    static constexpr float kFixedDeltaTime = 0.02f;
+    static constexpr float kMaxFrameTime = 1.0f / 3.0f;
+
+    static float deltaTime();          // scaled; the fixed step inside fixed updates
+    static float unscaledDeltaTime();
+    static float time();               // game seconds since the run began
+    static float unscaledTime();
+    static float fixedDeltaTime() { return kFixedDeltaTime; }
+    static float timeScale();
+    static void SetTimeScale(float scale);  // negative values are taken as 0
+    static std::uint64_t frameCount();
+
+    // Engine side.
+    static void BeginFrame(float realDelta);
+    static void EnterFixedStep();
+    static void LeaveFixedStep();
+    static void Reset();
+};
+
+}  // namespace sb

@@ -1,0 +1,74 @@
+#include "platform/engine/TypeRegistry.h"
+
+#include <algorithm>
+#include <map>
+
+namespace sb {
+
+const FieldInfo* TypeInfo::FindField(std::string_view field) const {
+    for (const TypeInfo* t = this; t; t = t->base) {
+        auto it = t->fields_.find(std::string(field));
+        if (it != t->fields_.end()) return &it->second;
+    }
+    return nullptr;
+}
+
+const OperationInfo* TypeInfo::FindOperation(std::string_view op) const {
+    for (const TypeInfo* t = this; t; t = t->base) {
+        auto it = t->operations_.find(std::string(op));
+        if (it != t->operations_.end()) return &it->second;
+    }
+    return nullptr;
+}
+
+bool TypeInfo::IsA(const TypeInfo& other) const {
+    for (const TypeInfo* t = this; t; t = t->base)
+        if (t == &other) return true;
+    return false;
+}
+
+void TypeInfo::AddField(std::string fieldName, FieldInfo info) { fields_[std::move(fieldName)] = std::move(info); }
+void TypeInfo::AddOperation(std::string opName, OperationInfo info) {
+    operations_[std::move(opName)] = std::move(info);
+}
+
+namespace {
+std::map<std::string, TypeInfo*, std::less<>>& Types() {
+    static std::map<std::string, TypeInfo*, std::less<>> types;
+    return types;
+}
+std::map<std::string, int, std::less<>>& EnumValues() {
+    static std::map<std::string, int, std::less<>> values;
+    return values;
+}
+}  // namespace
+
+namespace TypeRegistry {
+void Add(TypeInfo& type) { Types()[type.name] = &type; }
+const TypeInfo* Find(std::string_view name) {
+    auto it = Types().find(name);
+    return it == Types().end() ? nullptr : it->second;
+}
+std::vector<const TypeInfo*> All() {
+    std::vector<const TypeInfo*> out;
+    for (auto& [name, type] : Types()) out.push_back(type);
+    return out;
+}
+}  // namespace TypeRegistry
+
+namespace EnumNames {
+void Add(std::string_view enumName, std::vector<std::pair<std::string, int>> names) {
+    for (auto& [name, value] : names) {
+        EnumValues()[name] = value;
+        EnumValues()[std::string(enumName) + "." + name] = value;
+    }
+}
+bool Lookup(std::string_view name, int& value) {
+    auto it = EnumValues().find(name);
+    if (it == EnumValues().end()) return false;
+    value = it->second;
+    return true;
+}
+}  // namespace EnumNames
+
+}  // namespace sb

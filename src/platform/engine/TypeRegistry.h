@@ -1,0 +1,69 @@
+// The type registry: every component type describes itself once — its name,
+// its base, which hooks it overrides, its fields (by the names the game uses)
+// and its named operations.  Buttons, delayed calls, messages, the console and
+// level data reach components only through it.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/Value.h"
+
+namespace sb {
+
+class Behaviour;
+
+// Hooks a type may override; only overridden ones are ever called.
+enum HookBit : std::uint32_t {
+    kHookUpdate = 1u << 0,
+    kHookFixedUpdate = 1u << 1,
+    kHookLateUpdate = 1u << 2,
+};
+
+struct FieldInfo {
+    std::function<Value(Behaviour&)> get;
+    std::function<bool(Behaviour&, const Value&)> set;  // false when the value does not fit
+};
+
+struct OperationInfo {
+    int arity = 0;
+    std::function<void(Behaviour&, const std::vector<Value>&)> call;
+};
+
+class TypeInfo {
+public:
+    std::string name;
+    const TypeInfo* base = nullptr;
+    std::uint32_t hooks = 0;
+    std::function<std::unique_ptr<Behaviour>()> create;  // empty for abstract types
+
+    const FieldInfo* FindField(std::string_view field) const;
+    const OperationInfo* FindOperation(std::string_view op) const;
+    bool IsA(const TypeInfo& other) const;
+
+    void AddField(std::string fieldName, FieldInfo info);
+    void AddOperation(std::string opName, OperationInfo info);
+
+private:
+    std::unordered_map<std::string, FieldInfo> fields_;
+    std::unordered_map<std::string, OperationInfo> operations_;
+};
+
+namespace TypeRegistry {
+void Add(TypeInfo& type);
+const TypeInfo* Find(std::string_view name);
+std::vector<const TypeInfo*> All();
+}  // namespace TypeRegistry
+
+// Enums cross the registry as ints; their names let the console and level data
+// write `Coins` for RewardType 1.
+namespace EnumNames {
+void Add(std::string_view enumName, std::vector<std::pair<std::string, int>> names);
+bool Lookup(std::string_view name, int& value);  // any registered enum's value name
+}  // namespace EnumNames
+
+}  // namespace sb

@@ -1,0 +1,73 @@
+#include "platform/engine/ValueConvert.h"
+
+#include "platform/engine/Engine.h"
+
+namespace sb {
+
+GameObject* FindObjectForValue(const Value& v) {
+    if (GameObject* o = v.AsObject()) return o;
+    if (v.Is<std::string>()) return Engine::Get().Find(v.AsString());
+    return nullptr;
+}
+
+bool FromValue(const Value& v, bool& out) {
+    if (!v.IsNumber()) return false;
+    out = v.AsBool();
+    return true;
+}
+
+bool FromValue(const Value& v, int& out) {
+    if (!v.IsNumber()) return false;
+    out = v.AsInt();
+    return true;
+}
+
+bool FromValue(const Value& v, float& out) {
+    if (!v.IsNumber()) return false;
+    out = v.AsFloat();
+    return true;
+}
+
+bool FromValue(const Value& v, double& out) {
+    if (!v.IsNumber()) return false;
+    out = v.AsFloat();
+    return true;
+}
+
+bool FromValue(const Value& v, std::string& out) {
+    if (!v.Is<std::string>()) return false;
+    out = v.AsString();
+    return true;
+}
+
+bool FromValue(const Value& v, glm::vec3& out) {
+    if (!v.Is<glm::vec3>()) return false;
+    out = v.AsVec3();
+    return true;
+}
+
+bool FromValue(const Value& v, Prefab& out) {
+    if (!v.Is<std::string>()) return false;
+    out.name = v.AsString();
+    return true;
+}
+
+bool FromValue(const Value& v, GameObject*& out) {
+    if (v.IsNone()) {
+        out = nullptr;
+        return true;
+    }
+    GameObject* o = FindObjectForValue(v);
+    if (!o) return false;
+    out = o;
+    return true;
+}
+
+bool FromValue(const Value& v, Ref<GameObject>& out) {
+    GameObject* o = nullptr;
+    if (!FromValue(v, o)) return false;
+    out = o;
+    return true;
+}
+
+}  // namespace sb

@@ -1,0 +1,103 @@
+#include <string>
+#include <vector>
+
+#include "platform/engine/Binding.h"
+#include "platform/engine/Task.h"
+#include "support/EngineFixture.h"
+
+namespace sb {
+
+std::vector<std::string> gHookLog;
+
+class HookRecorder : public Behaviour {
+    SB_TYPE(HookRecorder, Behaviour)
+public:
+    void Awake() override { gHookLog.push_back("Awake"); }
+    void OnEnable() override { gHookLog.push_back("OnEnable"); }
+    void Start() override {
+        gHookLog.push_back("Start");
+        Invoke("Delayed", 0);
+        StartCoroutine(Sequence());
+    }
+    void FixedUpdate() override { gHookLog.push_back("FixedUpdate"); }
+    void Update() override { gHookLog.push_back("Update"); }
+    void LateUpdate() override { gHookLog.push_back("LateUpdate"); }
+    void OnDisable() override { gHookLog.push_back("OnDisable"); }
+    void OnDestroy() override { gHookLog.push_back("OnDestroy"); }
+    void Delayed() { gHookLog.push_back("Delayed"); }
+    static void Bind(TypeBuilder<HookRecorder>& t) { t.Op("Delayed", &HookRecorder::Delayed); }
+
+private:
+    Task Sequence() {
+        gHookLog.push_back("SequenceBegin");
+        co_await Wait::NextFrame();
+        gHookLog.push_back("SequenceResumed");
+    }
+};
+SB_REGISTER(HookRecorder)
+
+class UpdateOnly : public Behaviour {
+    SB_TYPE(UpdateOnly, Behaviour)
+public:
+    void Update() override {}
+};
+SB_REGISTER(UpdateOnly)
+
+namespace {
+
+using testing::EngineTest;
+using FrameOrder = EngineTest;
+
+TEST_F(FrameOrder, HooksFireInTheFrameOrder) {
+    gHookLog.clear();
+    Make("recorder").AddComponent<HookRecorder>();
+    EXPECT_EQ(gHookLog, (std::vector<std::string>{"Awake", "OnEnable"}));
+    gHookLog.clear();
+    // 0.02 s of game time: exactly one fixed step per frame.
+    Engine::Get().RunFrame(0.02f);
+    EXPECT_EQ(gHookLog, (std::vector<std::string>{"Start", "SequenceBegin", "FixedUpdate", "Update",
+                                                  "Delayed", "LateUpdate"}));
+    gHookLog.clear();
+    Engine::Get().RunFrame(0.02f);
+    EXPECT_EQ(gHookLog, (std::vector<std::string>{"FixedUpdate", "Update", "SequenceResumed", "LateUpdate"}));
+}
+
+TEST_F(FrameOrder, DestroyedHookRunsAtTheEndOfTheFrame) {
+    gHookLog.clear();
+    GameObject& o = Make("doomed");
+    o.AddComponent<HookRecorder>();
+    Frames(1);
+    gHookLog.clear();
+    Destroy(&o);
+    EXPECT_TRUE(gHookLog.empty());
+    EXPECT_EQ(o.transform().Position(), glm::vec3(0));  // still readable in the same handler
+    Frames(1);
+    ASSERT_GE(gHookLog.size(), 2u);
+    EXPECT_EQ(gHookLog[gHookLog.size() - 2], "OnDisable");
+    EXPECT_EQ(gHookLog.back(), "OnDestroy");
+    EXPECT_EQ(Engine::Get().Find("doomed"), nullptr);
+}
+
+TEST_F(FrameOrder, OnlyOverriddenHooksAreListed) {
+    EXPECT_EQ(UpdateOnly::StaticType().hooks, kHookUpdate);
+    EXPECT_EQ(HookRecorder::StaticType().hooks, kHookUpdate | kHookFixedUpdate | kHookLateUpdate);
+}
+
+TEST_F(FrameOrder, InactiveObjectsWakeWhenActivated) {
+    gHookLog.clear();
+    GameObject& parent = Make("parent");
+    parent.SetActive(false);
+    GameObject& child = Engine::Get().CreateObject("child", &parent.transform());
+    child.AddComponent<HookRecorder>();
+    EXPECT_TRUE(gHookLog.empty());
+    parent.SetActive(true);
+    EXPECT_EQ(gHookLog, (std::vector<std::string>{"Awake", "OnEnable"}));
+    gHookLog.clear();
+    parent.SetActive(false);
+    EXPECT_EQ(gHookLog, (std::vector<std::string>{"OnDisable"}));
+    Frames(2);
+    EXPECT_EQ(gHookLog, (std::vector<std::string>{"OnDisable"}));  // no updates while inactive
+}
+
+}  // namespace
+}  // namespace sb
