@@ -1,0 +1,36 @@
+// Where a screen-space element sits: anchors and pivot in its parent's rect
+// (the whole screen for a top element), a position and a size in pixels.
+// Screen rects have their origin at the top-left corner.
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include "platform/engine/Binding.h"
+
+namespace sb {
+
+struct ScreenRect {
+    glm::vec2 min{0};
+    glm::vec2 max{0};
+    bool Contains(glm::vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    glm::vec2 Size() const { return max - min; }
+};
+
+class RectTransform : public Behaviour {
+    SB_TYPE(RectTransform, Behaviour)
+public:
+    glm::vec2 anchorMin{0.5f};
+    glm::vec2 anchorMax{0.5f};
+    glm::vec2 pivot{0.5f};
+    glm::vec2 anchoredPosition{0};  // pivot's offset from the anchor point, +y down
+    glm::vec2 sizeDelta{100, 30};   // size beyond the anchors' span
+
+    void Awake() override;
+    ScreenRect Rect() const;  // on screen now
+
+    // Places the element in one call, as scene builders do.
+    RectTransform& Place(glm::vec2 anchor, glm::vec2 position, glm::vec2 size);
+    RectTransform& Stretch();  // fills the parent
+};
+
+}  // namespace sb
