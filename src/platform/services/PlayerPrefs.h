@@ -1,0 +1,47 @@
+// The preference store: everything the game remembers between runs (coins, chosen creature
+// and level, settings), as named int, float and string values in one SQLite file.
+// Reads come from an in-memory index; every write is committed at once, so a killed game
+// loses nothing it had written.  Until Open() names a file the store lives only in memory.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sb {
+
+enum class PrefType { None, Int, Float, String };
+
+class PlayerPrefs {
+public:
+    // ":memory:" gives a throw-away store.  A file that is not a preference store is moved
+    // aside to PATH.corrupt (or .corrupt-2, ...) and a fresh one starts; a path that cannot
+    // be opened at all leaves the store in memory.  Both cases say so in the debug log.
+    static void Open(const std::string& path);
+    static void Close();  // the store is empty and in memory again
+    // The file in use, or ":memory:" when values live only in memory.
+    static std::string Path();
+    // $XDG_DATA_HOME/silverback/prefs.db, else ~/.local/share/silverback/prefs.db; the
+    // folder is created.
+    static std::string DefaultPath();
+
+    static bool HasKey(std::string_view key);
+    static PrefType TypeOf(std::string_view key);
+
+    // A key holds one type: reading it as another type gives the default.
+    static int32_t GetInt(std::string_view key, int32_t defaultValue = 0);
+    static float GetFloat(std::string_view key, float defaultValue = 0.f);
+    static std::string GetString(std::string_view key, const std::string& defaultValue = "");
+
+    // Writing a key with another type replaces its value and type.
+    static void SetInt(std::string_view key, int32_t value);
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string_view value);
+
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+    static std::vector<std::string> Keys();  // sorted
+};
+
+}  // namespace sb
