@@ -27,6 +27,16 @@ public:
         return *this;
     }
 
+    // A field computed by accessors (a shared value, a named material property).
+    template <typename Get, typename Set>
+    TypeBuilder& Property(std::string name, Get get, Set set) {
+        FieldInfo f;
+        f.get = [get](Behaviour& b) { return ToValue(get(static_cast<T&>(b))); };
+        f.set = [set](Behaviour& b, const Value& v) { return set(static_cast<T&>(b), v); };
+        info_.AddField(std::move(name), std::move(f));
+        return *this;
+    }
+
     template <typename... Args>
     TypeBuilder& Op(std::string name, void (T::*method)(Args...)) {
         OperationInfo op;

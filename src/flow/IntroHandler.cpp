@@ -1,0 +1,26 @@
+#include "flow/IntroHandler.h"
+
+#include "flow/SceneNames.h"
+#include "flow/SoundCues.h"
+#include "platform/engine/Scenes.h"
+#include "platform/services/SoundPlayer.h"
+
+namespace sb {
+
+void IntroHandler::Bind(TypeBuilder<IntroHandler>& t) {
+    t.Op("CallMainMenu", &IntroHandler::CallMainMenu).Op("SkipIntro", &IntroHandler::SkipIntro);
+}
+
+SB_REGISTER(IntroHandler)
+
+void IntroHandler::Start() {
+    if (SoundPlayer* sound = SoundPlayer::Instance()) sound->PlayMusic(SoundCues::kMusic2);
+    Invoke("CallMainMenu", 14.5f);
+}
+
+void IntroHandler::CallMainMenu() { SceneManager::LoadScene(SceneNames::kMainMenu); }
+
+// The scheduled hand-over dies with the scene.
+void IntroHandler::SkipIntro() { SceneManager::LoadScene(SceneNames::kMainMenu); }
+
+}  // namespace sb

@@ -1,0 +1,16 @@
+#include "flow/TutorialHandler.h"
+
+#include "flow/SceneNames.h"
+#include "platform/engine/Scenes.h"
+
+namespace sb {
+
+void TutorialHandler::Bind(TypeBuilder<TutorialHandler>& t) { t.Op("CallLevel3", &TutorialHandler::CallLevel3); }
+
+SB_REGISTER(TutorialHandler)
+
+void TutorialHandler::Start() { Invoke("CallLevel3", 18.5f); }
+
+void TutorialHandler::CallLevel3() { SceneManager::LoadScene(SceneNames::kLevel3); }
+
+}  // namespace sb

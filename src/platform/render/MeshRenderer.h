@@ -1,0 +1,37 @@
+// Draws its object as a primitive mesh (scaled by the object's transform) in
+// a material colour, or as a procedurally animated figure that follows the
+// animation controller or clip animation found on the object or its parents.
+#pragma once
+
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include "platform/engine/Binding.h"
+
+namespace sb {
+
+enum class MeshShape { Box, Sphere, Capsule, Cylinder, Plane };
+enum class FigureShape { Gorilla, Human, Dino };
+
+class MeshRenderer : public Behaviour {
+    SB_TYPE(MeshRenderer, Behaviour)
+public:
+    MeshShape mesh = MeshShape::Box;
+    glm::vec4 color{0.8f, 0.8f, 0.8f, 1};
+    glm::vec3 offset{0};  // in the object's local space
+    glm::vec3 size{1};    // on top of the object's scale
+
+    MeshRenderer& Set(MeshShape shape, glm::vec4 colour, glm::vec3 meshSize = glm::vec3(1));
+    static void Bind(TypeBuilder<MeshRenderer>& t);
+};
+
+class FigureRenderer : public Behaviour {
+    SB_TYPE(FigureRenderer, Behaviour)
+public:
+    FigureShape figure = FigureShape::Human;
+    glm::vec4 tint{1, 1, 1, 1};
+    float scale = 1;
+    static void Bind(TypeBuilder<FigureRenderer>& t);
+};
+
+}  // namespace sb
