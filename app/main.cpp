@@ -1,8 +1,34 @@
+// silverback: the game.  In a window when there is a display, headless
+// otherwise; see --help.
 #include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
 
+#include "app/CommandLine.h"
+#include "app/HeadlessRun.h"
 #include "app/version.h"
+#include "platform/engine/Random.h"
+#include "platform/services/PlayerPrefs.h"
 
-int main() {
-    std::puts(sb::VersionString());
-    return 0;
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const sb::ParsedCommandLine parsed = sb::ParseCommandLine(args);
+    if (!parsed.error.empty()) {
+        std::cerr << "silverback: " << parsed.error << "\n";
+        return 2;
+    }
+    const sb::CommandLine& options = parsed.options;
+    if (options.help) {
+        std::fputs(sb::UsageText(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::puts(sb::VersionString());
+        return 0;
+    }
+    // A script starts from a fresh store unless it names one.
+    sb::PlayerPrefs::Open(options.prefsPath.value_or(options.script ? ":memory:" : sb::PlayerPrefs::DefaultPath()));
+    sb::Random::Seed(options.seed.value_or(1));
+    return sb::RunHeadless(options);
 }

@@ -88,6 +88,11 @@ GameObject* Engine::Find(std::string_view name) const {
     return bucket ? bucket->FindFirst(Active) : nullptr;
 }
 
+GameObject* Engine::FindIncludingInactive(std::string_view name) const {
+    const auto* bucket = byName_.Find(name);
+    return bucket ? bucket->FindFirst([](const GameObject*) { return true; }) : nullptr;
+}
+
 GameObject* Engine::FindWithTag(std::string_view tag) const {
     const auto* bucket = byTag_.Find(tag);
     return bucket ? bucket->FindFirst(Active) : nullptr;

@@ -49,6 +49,7 @@ public:
     void DontDestroyOnLoad(GameObject* object);
 
     GameObject* Find(std::string_view name) const;  // first active object so named
+    GameObject* FindIncludingInactive(std::string_view name) const;
     GameObject* FindWithTag(std::string_view tag) const;
     void FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out) const;
     int CountWithTag(std::string_view tag) const;

@@ -1,0 +1,26 @@
+// The intro: a short title sequence with a skip button.
+#include "flow/IntroHandler.h"
+#include "flow/SceneNames.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Scenes.h"
+#include "scenes/ScreenKit.h"
+
+namespace sb {
+namespace {
+
+void BuildIntro(SceneBuild& build) {
+    build.Step([] {
+        kit::MakeCamera("Main Camera", {0, 1, -10}, {0, 0, 0});
+        IntroHandler& intro = Engine::Get().CreateObject("IntroHandler").AddComponent<IntroHandler>();
+        GameObject& canvas = kit::MakeCanvas("Canvas");
+        kit::MakePanel(canvas, "Backdrop", {{0.5f, 0.5f}, {0, 0}, {4000, 4000}}, {0.02f, 0.02f, 0.05f, 1});
+        kit::MakeLabel(canvas, "Story", "A giant wakes beneath the city...", {{0.5f, 0.45f}, {0, 0}, {1000, 80}}, 44);
+        kit::MakeButton(canvas, "Skip", "SKIP", {{1, 1}, {-30, -30}, {180, 64}}).OnClick(intro, "SkipIntro");
+    });
+}
+
+}  // namespace
+
+SB_SCENE(SceneNames::kIntro, SceneNames::kIntroIndex, BuildIntro)
+
+}  // namespace sb

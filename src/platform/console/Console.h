@@ -1,0 +1,54 @@
+// The console: one line-based command language for headless scripts, the
+// in-game developer console and scenario tests.  Commands from packages
+// (press, axis, ads) register themselves; each command answers Ok, Failed
+// (an expectation did not hold) or BadScript (the line makes no sense).
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/console/ConsoleLexer.h"
+#include "platform/console/ConsolePath.h"
+
+namespace sb::console {
+
+struct Reply {
+    Outcome outcome = Outcome::Ok;
+    std::string message;  // for Failed: "expected … got …"; for BadScript: what is wrong
+};
+
+// What the console needs of the program running it.
+struct Host {
+    std::function<void()> runFrame;                              // one frame of 1/60 s
+    std::function<bool(const std::string& file)> screenshot;     // false: no window
+    std::ostream* out = nullptr;                                 // `get` prints here
+};
+
+using Command = std::function<Reply(const std::vector<Word>& args, Host& host)>;
+
+class Console {
+public:
+    static Console& Get();
+    void Register(const std::string& name, Command command, std::string usage);
+    Reply Execute(const std::string& line, Host& host);
+    Reply Execute(const std::vector<Word>& words, Host& host);
+    bool Knows(const std::string& command) const { return commands_.count(command) > 0; }
+    std::string Help() const;
+
+private:
+    Console();
+    struct Entry {
+        Command run;
+        std::string usage;
+    };
+    std::map<std::string, Entry> commands_;
+};
+
+Reply Ok();
+Reply Failed(std::string message);
+Reply BadScript(std::string message);
+
+}  // namespace sb::console

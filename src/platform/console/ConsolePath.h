@@ -1,0 +1,29 @@
+// Reading and writing values by path: `TYPE.field.sub`, `"NAME".TYPE.field`,
+// `"NAME".active|exists|position|tag`, `Time.timeScale`, `Time.time`.
+// A field that refers to an object answers .active, .name, .position; a
+// component answers its fields; a list answers .count and .N.
+#pragma once
+
+#include <string>
+
+#include "platform/console/ConsoleLexer.h"
+#include "platform/engine/Value.h"
+
+namespace sb::console {
+
+enum class Outcome { Ok, Failed, BadScript };
+
+struct PathResult {
+    Outcome outcome = Outcome::Ok;
+    Value value;
+    std::string message;  // why it failed
+};
+
+PathResult ReadPath(const Word& path);
+PathResult WritePath(const Word& path, const Value& value);
+
+// A literal (number, true/false, "string", x,y,z) or else a path read now.
+// Bare words that are not paths read as strings (enum and scene names).
+PathResult ParseValue(const Word& word);
+
+}  // namespace sb::console

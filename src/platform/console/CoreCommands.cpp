@@ -1,0 +1,238 @@
+#include "platform/console/CoreCommands.h"
+
+#include <cmath>
+#include <ostream>
+
+#include "platform/console/Checks.h"
+#include "platform/console/Console.h"
+#include "platform/console/PrefsCommands.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Scenes.h"
+#include "platform/engine/Templates.h"
+#include "platform/services/PlayerPrefs.h"
+
+namespace sb::console {
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+constexpr float kDefaultUntilSeconds = 30;
+
+bool ReadNumber(const Word& w, float& out) {
+    PathResult r = ParseValue(w);
+    if (r.outcome != Outcome::Ok || !r.value.IsNumber()) return false;
+    out = r.value.AsFloat();
+    return true;
+}
+
+int FramesFor(float seconds) { return static_cast<int>(std::ceil(seconds * kFramesPerSecond - 1e-4f)); }
+
+void RunFrames(Host& host, int n) {
+    for (int i = 0; i < n; ++i) host.runFrame();
+}
+
+Reply FromPath(const PathResult& r) {
+    if (r.outcome == Outcome::Ok) return Ok();
+    return {r.outcome, r.message};
+}
+
+Reply Load(const std::vector<Word>& a, Host& host) {
+    if (a.size() != 1) return BadScript("load SCENE");
+    if (!SceneCatalogue::Find(a[0].head)) return BadScript("no scene named " + a[0].head + " in the build");
+    SceneManager::LoadScene(a[0].head);
+    host.runFrame();  // a load takes effect at the end of a frame,
+    host.runFrame();  // and the scene's components start in the next
+    return Ok();
+}
+
+Reply Frames(const std::vector<Word>& a, Host& host) {
+    float n = 0;
+    if (a.size() != 1 || !ReadNumber(a[0], n) || n < 0) return BadScript("frames N");
+    RunFrames(host, static_cast<int>(n));
+    return Ok();
+}
+
+Reply WaitSeconds(const std::vector<Word>& a, Host& host) {
+    float s = 0;
+    if (a.size() != 1 || !ReadNumber(a[0], s) || s < 0) return BadScript("wait SECONDS");
+    RunFrames(host, FramesFor(s));
+    return Ok();
+}
+
+Reply Expect(const std::vector<Word>& a, Host&) {
+    if (a.empty()) return BadScript("expect CHECK");
+    const std::string& first = a[0].head;
+    if (!a[0].quoted && (first == "log" || first == "sound" || first == "music" || first == "link"))
+        return ExpectRecorded(a, true);
+    if (!a[0].quoted && first == "no") return ExpectRecorded({a.begin() + 1, a.end()}, false);
+    if (!a[0].quoted && first == "pref") return ExpectPref({a.begin() + 1, a.end()});
+    CheckResult r = EvaluateCheck(a);
+    if (r.outcome == Outcome::Ok) return Ok();
+    if (r.outcome == Outcome::BadScript) return BadScript(r.actual);
+    return Failed("expected " + r.expected + ", got " + r.actual);
+}
+
+Reply Until(const std::vector<Word>& a, Host& host) {
+    std::vector<Word> check = a;
+    float seconds = kDefaultUntilSeconds;
+    // A trailing number after a complete check is the time limit.
+    const bool hasLimit = (check.size() == 4 || check.size() == 6 ||
+                           (check.size() == 3 && !check[0].quoted && check[0].head == "scene"));
+    if (hasLimit) {
+        if (!ReadNumber(check.back(), seconds)) return BadScript("until CHECK [SECONDS]");
+        check.pop_back();
+    }
+    const int limit = FramesFor(seconds);
+    CheckResult r;
+    for (int frame = 0;; ++frame) {
+        r = EvaluateCheck(check);
+        if (r.outcome == Outcome::Ok) return Ok();
+        if (r.outcome == Outcome::BadScript) return BadScript(r.actual);
+        if (frame >= limit) break;
+        host.runFrame();
+    }
+    return Failed("expected " + r.expected + " within " + std::to_string(static_cast<int>(seconds)) +
+                  " s, got " + r.actual);
+}
+
+Reply Call(const std::vector<Word>& a, Host&) {
+    if (a.empty()) return BadScript("call TARGET.OP [ARGS]");
+    Word target = a[0];
+    std::string& text = target.quoted ? target.tail : target.head;
+    const size_t dot = text.rfind('.');
+    if (dot == std::string::npos || (dot == 0 && target.quoted)) return BadScript("call TARGET.OP [ARGS]");
+    const std::string op = text.substr(dot + 1);
+    text.erase(dot);
+    PathResult resolved = ReadPath(target);
+    if (resolved.outcome != Outcome::Ok) return FromPath(resolved);
+    Behaviour* component = resolved.value.AsComponent();
+    if (!component) return BadScript(a[0].Text() + " does not name a component");
+    const OperationInfo* info = component->Type().FindOperation(op);
+    if (!info) return BadScript(component->Type().name + " has no operation " + op);
+    std::vector<Value> args;
+    for (size_t i = 1; i < a.size(); ++i) {
+        PathResult v = ParseValue(a[i]);
+        if (v.outcome != Outcome::Ok) return FromPath(v);
+        args.push_back(v.value);
+    }
+    if (static_cast<int>(args.size()) != info->arity)
+        return BadScript(component->Type().name + "." + op + " takes " + std::to_string(info->arity) + " argument(s)");
+    info->call(*component, args);
+    return Ok();
+}
+
+Reply Set(const std::vector<Word>& a, Host&) {
+    if (a.size() != 2) return BadScript("set PATH VALUE");
+    PathResult v = ParseValue(a[1]);
+    if (v.outcome != Outcome::Ok) return FromPath(v);
+    return FromPath(WritePath(a[0], v.value));
+}
+
+Reply Get(const std::vector<Word>& a, Host& host) {
+    if (a.empty()) return BadScript("get PATH");
+    Value v;
+    if (a.size() == 3 && a[0].head == "count" && a[1].head == "tag") {
+        v = Engine::Get().CountWithTag(a[2].head);
+    } else if (a.size() == 1 && a[0].head == "scene") {
+        v = SceneManager::GetActiveScene().name;
+    } else {
+        PathResult r = ReadPath(a[0]);
+        if (r.outcome != Outcome::Ok) return FromPath(r);
+        v = r.value;
+    }
+    std::string path;
+    for (size_t i = 0; i < a.size(); ++i) path += (i ? " " : "") + a[i].Text();
+    if (host.out) *host.out << path << " = " << v.ToText() << "\n";
+    return Ok();
+}
+
+Reply Key(const std::vector<Word>& a, Host&) {
+    if (a.size() != 2 || (a[1].head != "down" && a[1].head != "up")) return BadScript("key NAME down|up");
+    Input::QueueKey(a[0].head, a[1].head == "down");
+    return Ok();
+}
+
+Reply Pointer(const std::vector<Word>& a, Host&) {
+    float x = 0, y = 0, button = 0;
+    if (a.size() < 3 || a.size() > 4 || !ReadNumber(a[0], x) || !ReadNumber(a[1], y) ||
+        (a.size() == 4 && !ReadNumber(a[3], button)))
+        return BadScript("pointer X Y down|up|move [BUTTON]");
+    Input::PointerAction action;
+    if (a[2].head == "down") action = Input::PointerAction::Down;
+    else if (a[2].head == "up") action = Input::PointerAction::Up;
+    else if (a[2].head == "move") action = Input::PointerAction::Move;
+    else return BadScript("pointer X Y down|up|move [BUTTON]");
+    Input::QueuePointer({x, y}, action, static_cast<int>(button));
+    return Ok();
+}
+
+Reply Spawn(const std::vector<Word>& a, Host&) {
+    glm::vec3 p;
+    if ((a.size() != 4 && a.size() != 5) || !ReadNumber(a[1], p.x) || !ReadNumber(a[2], p.y) || !ReadNumber(a[3], p.z))
+        return BadScript("spawn TEMPLATE X Y Z [NAME]");
+    if (!Templates::Exists(a[0].head)) return BadScript("no template named " + a[0].head);
+    GameObject* o = Instantiate(a[0].head, p, glm::quat(1, 0, 0, 0));
+    if (o && a.size() == 5) o->SetName(a[4].head);
+    return Ok();
+}
+
+Reply Add(const std::vector<Word>& a, Host&) {
+    if (a.size() != 2) return BadScript("add \"NAME\" TYPE");
+    GameObject* o = Engine::Get().FindIncludingInactive(a[0].head);
+    if (!o) return Failed("no object named \"" + a[0].head + "\"");
+    const TypeInfo* type = TypeRegistry::Find(a[1].head);
+    if (!type || !type->create) return BadScript("no component type " + a[1].head);
+    o->AddComponent(*type);
+    return Ok();
+}
+
+Reply DestroyObject(const std::vector<Word>& a, Host&) {
+    if (a.size() != 1) return BadScript("destroy \"NAME\"");
+    GameObject* o = Engine::Get().FindIncludingInactive(a[0].head);
+    if (!o) return Failed("no object named \"" + a[0].head + "\"");
+    Destroy(o);
+    return Ok();
+}
+
+Reply Clear(const std::vector<Word>& a, Host&) {
+    if (!a.empty()) return BadScript("clear");
+    ClearRecorded();
+    return Ok();
+}
+
+Reply Screenshot(const std::vector<Word>& a, Host& host) {
+    if (a.size() != 1) return BadScript("screenshot FILE");
+    if (!host.screenshot || !host.screenshot(a[0].head)) {
+        if (host.out) *host.out << "screenshot " << a[0].head << ": needs a window, skipped\n";
+    }
+    return Ok();
+}
+
+}  // namespace
+
+void RegisterCoreCommands(Console& c) {
+    c.Register("load", Load, "load SCENE");
+    c.Register("frames", Frames, "frames N");
+    c.Register("wait", WaitSeconds, "wait SECONDS");
+    c.Register("expect", Expect,
+               "expect CHECK | expect [no] log|sound|music|link TEXT | expect pref int|float|string KEY VALUE | expect pref absent KEY");
+    c.Register("until", Until, "until CHECK [SECONDS]");
+    c.Register("call", Call, "call TARGET.OP [ARGS]");
+    c.Register("set", Set, "set PATH VALUE");
+    c.Register("get", Get, "get PATH");
+    c.Register("key", Key, "key NAME down|up");
+    c.Register("pointer", Pointer, "pointer X Y down|up|move [BUTTON]");
+    c.Register("spawn", Spawn, "spawn TEMPLATE X Y Z [NAME]");
+    c.Register("add", Add, "add \"NAME\" TYPE");
+    c.Register("destroy", DestroyObject, "destroy \"NAME\"");
+    c.Register("clear", Clear, "clear");
+    c.Register("prefs", PrefsCommand, "prefs clear | prefs set int|float|string KEY VALUE | prefs del KEY");
+    c.Register("screenshot", Screenshot, "screenshot FILE");
+    for (const char* later : {"press", "axis", "ads"}) {
+        std::string name = later;
+        c.Register(name, [name](const std::vector<Word>&, Host&) { return Failed(name + " is not available in this build"); },
+                   name + " ... (not available)");
+    }
+}
+
+}  // namespace sb::console

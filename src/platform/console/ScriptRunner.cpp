@@ -1,0 +1,55 @@
+#include "platform/console/ScriptRunner.h"
+
+#include <fstream>
+#include <ostream>
+#include <sstream>
+#include <vector>
+
+namespace sb::console {
+namespace {
+
+struct Line {
+    int number;
+    std::vector<Word> words;
+};
+
+}  // namespace
+
+int RunScriptText(const std::string& name, const std::string& text, Host& host, std::ostream& err) {
+    std::vector<Line> lines;
+    std::istringstream in(text);
+    std::string raw;
+    for (int number = 1; std::getline(in, raw); ++number) {
+        LexResult lexed = Lex(raw);
+        if (!lexed.error.empty()) {
+            err << name << ":" << number << ": " << lexed.error << "\n";
+            return 2;
+        }
+        if (lexed.words.empty()) continue;
+        if (lexed.words[0].quoted || !Console::Get().Knows(lexed.words[0].head)) {
+            err << name << ":" << number << ": unknown command " << lexed.words[0].Text() << "\n";
+            return 2;
+        }
+        lines.push_back(Line{number, std::move(lexed.words)});
+    }
+    for (const Line& line : lines) {
+        Reply reply = Console::Get().Execute(line.words, host);
+        if (reply.outcome == Outcome::Ok) continue;
+        err << name << ":" << line.number << ": " << reply.message << "\n";
+        return reply.outcome == Outcome::Failed ? 1 : 2;
+    }
+    return 0;
+}
+
+int RunScriptFile(const std::string& file, Host& host, std::ostream& err) {
+    std::ifstream in(file);
+    if (!in) {
+        err << file << ": cannot read the script\n";
+        return 2;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return RunScriptText(file, text.str(), host, err);
+}
+
+}  // namespace sb::console

@@ -1,0 +1,229 @@
+#include <sstream>
+
+#include "platform/console/ScriptRunner.h"
+#include "platform/engine/Binding.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Scenes.h"
+#include "platform/engine/Templates.h"
+#include "platform/services/Application.h"
+#include "platform/services/PlayerPrefs.h"
+#include "platform/services/SoundPlayer.h"
+#include "support/EngineFixture.h"
+
+namespace sb {
+
+enum class Flavour { Plain = 0, Spicy = 1 };
+
+class ConsoleProbe : public Behaviour {
+    SB_TYPE(ConsoleProbe, Behaviour)
+public:
+    int count = 0;
+    float speed = 1.5f;
+    std::string label = "idle";
+    Ref<GameObject> friendObject;
+    std::vector<int> scores{3, 4};
+    Flavour flavour = Flavour::Plain;
+
+    void Bump() { ++count; }
+    void Add(int n) { count += n; }
+    void Choose(Flavour f) { flavour = f; }
+    void Befriend(GameObject* o) { friendObject = o; }
+    void Update() override { speed += 1; }
+    static void Bind(TypeBuilder<ConsoleProbe>& t) {
+        t.Field("count", &ConsoleProbe::count)
+            .Field("speed", &ConsoleProbe::speed)
+            .Field("label", &ConsoleProbe::label)
+            .Field("friendObject", &ConsoleProbe::friendObject)
+            .Field("scores", &ConsoleProbe::scores)
+            .Field("flavour", &ConsoleProbe::flavour)
+            .Op("Bump", &ConsoleProbe::Bump)
+            .Op("Add", &ConsoleProbe::Add)
+            .Op("Choose", &ConsoleProbe::Choose)
+            .Op("Befriend", &ConsoleProbe::Befriend);
+    }
+};
+SB_REGISTER(ConsoleProbe)
+
+namespace {
+
+const bool kFlavours = (EnumNames::Add("Flavour", {{"Plain", 0}, {"Spicy", 1}}), true);
+
+void BuildConsoleRoom(SceneBuild& b) {
+    b.Step([] {
+        GameObject& o = Engine::Get().CreateObject("Probe");
+        o.SetTag("Gadget");
+        o.transform().SetPosition({1, 2, 3});
+        o.AddComponent<ConsoleProbe>();
+        Engine::Get().CreateObject("Buddy").SetTag("Gadget");
+        Engine::Get().CreateObject("Hidden").SetActive(false);
+    });
+}
+SB_SCENE("ConsoleRoom", 900, BuildConsoleRoom)
+
+GameObject& BuildGadget() {
+    GameObject& o = Engine::Get().CreateObject("Gadget");
+    o.SetTag("Gadget");
+    return o;
+}
+SB_TEMPLATE("TestGadget", BuildGadget)
+
+class ConsoleScript : public testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        PlayerPrefs::Open(":memory:");
+        SoundPlayer::SetExists(true);
+        SoundPlayer::Instance()->Reset();
+        Application::ClearOpenedLinks();
+        host.runFrame = [] { Engine::Get().RunFrame(1.0f / 60.0f); };
+        host.out = &out;
+    }
+    int Run(const std::string& text) {
+        err.str("");
+        return console::RunScriptText("t.sb", text, host, err);
+    }
+    console::Host host;
+    std::ostringstream out, err;
+};
+
+TEST_F(ConsoleScript, ReadsWritesAndComparesValues) {
+    EXPECT_EQ(Run("load ConsoleRoom\n"
+                  "expect scene ConsoleRoom\n"
+                  "expect ConsoleProbe.count == 0\n"
+                  "set ConsoleProbe.label \"busy\"\n"
+                  "expect ConsoleProbe.label == \"busy\"\n"
+                  "expect \"Probe\".position == 1,2,3\n"
+                  "expect \"Probe\".tag == \"Gadget\"\n"
+                  "expect \"Hidden\".exists == true\n"
+                  "expect \"Hidden\".active == false\n"
+                  "expect \"Nobody\".exists == false\n"
+                  "expect count tag Gadget == 2\n"
+                  "expect ConsoleProbe.scores.count == 2\n"
+                  "expect ConsoleProbe.scores.1 == 4\n"
+                  "expect \"Probe\".ConsoleProbe.speed > 1.5\n"
+                  "set ConsoleProbe.friendObject \"Buddy\"\n"
+                  "expect ConsoleProbe.friendObject.name == \"Buddy\"\n"
+                  "set Time.timeScale 0.4\n"
+                  "expect Time.timeScale == 0.4\n"
+                  "get ConsoleProbe.count\n"),
+              0)
+        << err.str();
+    EXPECT_EQ(out.str(), "ConsoleProbe.count = 0\n");
+}
+
+TEST_F(ConsoleScript, CallsOperationsWithArguments) {
+    EXPECT_EQ(Run("load ConsoleRoom\n"
+                  "call ConsoleProbe.Bump\n"
+                  "call \"Probe\".ConsoleProbe.Add 5\n"
+                  "expect ConsoleProbe.count == 6\n"
+                  "call ConsoleProbe.Choose Spicy\n"
+                  "expect ConsoleProbe.flavour == 1\n"
+                  "call ConsoleProbe.Befriend \"Buddy\"\n"
+                  "expect ConsoleProbe.friendObject.name == \"Buddy\"\n"),
+              0)
+        << err.str();
+}
+
+TEST_F(ConsoleScript, RunsFramesAndWaitsForConditions) {
+    EXPECT_EQ(Run("load ConsoleRoom\nframes 3\nwait 0.5\nexpect Time.time > 0.5\n"
+                  "until ConsoleProbe.speed >= 100 5\n"),
+              0)
+        << err.str();
+    EXPECT_EQ(Run("until ConsoleProbe.speed < 0 0.1"), 1);
+    EXPECT_EQ(err.str().rfind("t.sb:1: expected ConsoleProbe.speed < 0 within 0 s, got ", 0), 0u) << err.str();
+}
+
+TEST_F(ConsoleScript, SpawnsAddsAndDestroysObjects) {
+    EXPECT_EQ(Run("load ConsoleRoom\n"
+                  "spawn TestGadget 4 0 2 Extra\n"
+                  "expect \"Extra\".position == 4,0,2\n"
+                  "expect count tag Gadget == 3\n"
+                  "add \"Extra\" ConsoleProbe\n"
+                  "expect \"Extra\".ConsoleProbe.count == 0\n"
+                  "destroy \"Extra\"\n"
+                  "frames 1\n"
+                  "expect \"Extra\".exists == false\n"),
+              0)
+        << err.str();
+}
+
+TEST_F(ConsoleScript, RecordsLogsSoundsAndLinks) {
+    Debug::Log("Collided cube 1");
+    SoundPlayer::Instance()->PlaySound("Blast");
+    SoundPlayer::Instance()->PlayMusic("Music1");
+    Application::OpenURL("https://example.com/a");
+    EXPECT_EQ(Run("expect log \"Collided cube 1\"\n"
+                  "expect log \"Collided*\"\n"
+                  "expect sound Blast\n"
+                  "expect no sound Music1\n"
+                  "expect music Music1\n"
+                  "expect link https://example.com/*\n"
+                  "clear\n"
+                  "expect no log \"Collided*\"\n"
+                  "expect no sound Blast\n"
+                  "expect no link https://example.com/a\n"),
+              0)
+        << err.str();
+}
+
+TEST_F(ConsoleScript, ReadsAndWritesTheStore) {
+    EXPECT_EQ(Run("prefs set int TotalCoins 1500\n"
+                  "prefs set float SetVolume 0\n"
+                  "prefs set string YouTubeLink \"https://x\"\n"
+                  "expect pref int TotalCoins 1500\n"
+                  "expect pref float SetVolume 0\n"
+                  "expect pref string YouTubeLink \"https://x\"\n"
+                  "prefs del TotalCoins\n"
+                  "expect pref absent TotalCoins\n"
+                  "prefs clear\n"
+                  "expect pref absent SetVolume\n"),
+              0)
+        << err.str();
+}
+
+TEST_F(ConsoleScript, QueuesInputForTheNextFrame) {
+    EXPECT_EQ(Run("key J down\npointer 100 200 down\n"), 0);
+    EXPECT_FALSE(Input::GetKey("J"));
+    Engine::Get().RunFrame(1.0f / 60.0f);
+    EXPECT_TRUE(Input::GetKeyDown("J"));
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Input::MousePosition(), glm::vec2(100, 200));
+}
+
+// Each failing line is reported with its file, line, what was expected and what was found.
+TEST_F(ConsoleScript, ReportsFailuresAndBadScripts) {
+    struct Case {
+        std::string script;
+        int code;
+        std::string report;
+    };
+    const Case cases[] = {
+        {"load ConsoleRoom\nexpect ConsoleProbe.count == 3", 1, "t.sb:2: expected ConsoleProbe.count == 3, got 0\n"},
+        {"load ConsoleRoom\n\n# note\nexpect scene Elsewhere", 1, "t.sb:4: expected scene Elsewhere, got scene ConsoleRoom\n"},
+        {"expect pref int TotalCoins 5", 1, "t.sb:1: expected pref int TotalCoins 5, got absent\n"},
+        {"expect sound Win", 1, "t.sb:1: expected sound \"Win\", got none at all\n"},
+        {"expect ConsoleProbe.count == 1", 1, "t.sb:1: expected ConsoleProbe.count == 1, got no running ConsoleProbe\n"},
+        {"jump 3", 2, "t.sb:1: unknown command jump\n"},
+        {"frames 1\nexpect \"open == 1", 2, "t.sb:2: unterminated quote\n"},
+        {"load Nowhere", 2, "t.sb:1: no scene named Nowhere in the build\n"},
+        {"load ConsoleRoom\nexpect NoSuchType.x == 1", 2, "t.sb:2: unknown type NoSuchType\n"},
+        {"load ConsoleRoom\nexpect ConsoleProbe.nothing == 1", 2, "t.sb:2: ConsoleProbe has no field nothing\n"},
+        {"load ConsoleRoom\ncall ConsoleProbe.Add", 2, "t.sb:2: ConsoleProbe.Add takes 1 argument(s)\n"},
+        {"load ConsoleRoom\ncall ConsoleProbe.Fly", 2, "t.sb:2: ConsoleProbe has no operation Fly\n"},
+        {"spawn Nothing 0 0 0", 2, "t.sb:1: no template named Nothing\n"},
+        {"load ConsoleRoom\nexpect ConsoleProbe.scores.7 == 1", 1, "t.sb:2: expected ConsoleProbe.scores.7 == 1, got index 7 is outside the list of 2\n"},
+    };
+    for (const Case& c : cases) {
+        Engine::Reset();
+        EXPECT_EQ(Run(c.script), c.code) << c.script;
+        EXPECT_EQ(err.str(), c.report) << c.script;
+    }
+}
+
+TEST_F(ConsoleScript, StopsAtTheFirstFailure) {
+    EXPECT_EQ(Run("expect Time.timeScale == 2\nprefs set int Reached 1\n"), 1);
+    EXPECT_FALSE(PlayerPrefs::HasKey("Reached"));
+}
+
+}  // namespace
+}  // namespace sb
