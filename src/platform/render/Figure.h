@@ -1,0 +1,20 @@
+// Procedural characters built from primitives, posed by animation state: the gorilla (big,
+// dark, long-armed), the city's people and the roaming dinosaurs.
+#pragma once
+
+#include "platform/render/DrawList.h"
+
+#include <string_view>
+
+namespace sb::render {
+
+enum class FigureKind { Gorilla, Human, Dino };
+
+// Appends the figure's body parts.  `root` places its feet (origin on the ground, facing +z,
+// up +y); `state` is an animator state ("Idle", "Walk", "Run", "Attack", "Attack2", "Jump",
+// "Death", "Win", "Hit") or clip name ("WalkNew", "RunNew", "DieNew"), `stateTime` the seconds
+// spent in it.  Every colour is multiplied by `tint` (the gorilla's skins).
+void AppendFigure(DrawList& list, FigureKind kind, const glm::mat4& root, std::string_view state, float stateTime,
+                  glm::vec4 tint);
+
+}  // namespace sb::render

@@ -1,0 +1,61 @@
+// One frame: shadows, lit scene, overlay and UI, in that order.
+#include "platform/render/Renderer.h"
+
+#include "platform/render/CameraMatrices.h"
+
+namespace sb::render {
+namespace {
+
+// Far enough off the surface to hide shadow acne, near enough that contact shadows stay.
+constexpr float kNormalOffsetTexels = 1.5f;
+
+}  // namespace
+
+bool Renderer::Init(const std::string& fontPath) {
+    if (ready_) return true;  // the GPU objects exist already; building them again would leak them
+    error_.clear();
+    std::string fontError;
+    if (!font_.Load(fontPath)) fontError = font_.Error();
+    if (!scene_.Create(error_) || !ui_.Create(font_, error_)) return false;
+    if (!shadowMap_.Create(shadowSettings_.mapSize)) {
+        error_ = "shadow map framebuffer is incomplete";
+        return false;
+    }
+    meshes_.Create();
+    error_ = fontError;
+    ready_ = true;
+    return true;
+}
+
+void Renderer::Draw(const DrawList& list, glm::ivec2 viewport) {
+    stats_ = {};
+    if (!ready_ || viewport.x <= 0 || viewport.y <= 0) return;
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+
+    batch_.Build(list.meshes);
+    meshes_.UploadInstances(batch_.Data());
+
+    SceneView view;
+    view.viewProjection = ProjectionMatrix(list.camera, static_cast<float>(viewport.x) / viewport.y) *
+                          ViewMatrix(list.camera);
+    view.cameraPosition = list.camera.position;
+    view.shadows = list.lighting.shadows && !batch_.Data().empty();
+    if (view.shadows) {
+        view.shadowViewProjection = ShadowViewProjection(list.camera, list.lighting.sunDirection, shadowSettings_);
+        view.shadowNormalOffset = kNormalOffsetTexels * 2.0f * shadowSettings_.radius / shadowSettings_.mapSize;
+        scene_.DrawShadowCasters(meshes_, batch_, shadowMap_, view.shadowViewProjection, stats_);
+    }
+
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    glViewport(0, 0, viewport.x, viewport.y);
+    const glm::vec3& sky = list.lighting.skyColour;
+    glClearColor(sky.r, sky.g, sky.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    scene_.DrawLit(meshes_, batch_, shadowMap_, view, list.lighting, stats_);
+
+    uiBatch_.Build(list, viewport, font_);
+    ui_.Draw(uiBatch_.Vertices(), viewport, stats_);
+}
+
+}  // namespace sb::render

@@ -1,0 +1,50 @@
+// Draws a DrawList into the current framebuffer: the sun's shadow map, the lit scene with one
+// instanced draw per mesh, the overlay tint and the UI.  Needs a current OpenGL 3.3 context
+// (a Window) from Init until it is destroyed.
+#pragma once
+
+#include "platform/render/DrawList.h"
+#include "platform/render/FontAtlas.h"
+#include "platform/render/InstanceBatch.h"
+#include "platform/render/MeshBuffers.h"
+#include "platform/render/RenderStats.h"
+#include "platform/render/ScenePass.h"
+#include "platform/render/ShadowFrustum.h"
+#include "platform/render/ShadowMap.h"
+#include "platform/render/UiBatch.h"
+#include "platform/render/UiPass.h"
+
+#include <string>
+#include <string_view>
+
+namespace sb::render {
+
+class Renderer {
+public:
+    // False with LastError() when the GPU side cannot be built.  A missing font is not fatal:
+    // text then draws nothing and LastError() says why.
+    bool Init(const std::string& fontPath = SB_FONT_PATH);
+    const std::string& LastError() const { return error_; }
+
+    // Draws into whatever framebuffer is bound (the window or an OffscreenTarget), covering
+    // the viewport's pixels.  A viewport with no area draws nothing.
+    void Draw(const DrawList& list, glm::ivec2 viewport);
+    const RenderStats& Stats() const { return stats_; }
+
+    glm::vec2 MeasureText(std::string_view text, float size) const { return font_.Measure(text, size); }
+
+private:
+    bool ready_ = false;
+    std::string error_;
+    ShadowFrustumSettings shadowSettings_;
+    FontAtlas font_;
+    MeshBuffers meshes_;
+    ShadowMap shadowMap_;
+    ScenePass scene_;
+    UiPass ui_;
+    InstanceBatch batch_;
+    UiBatch uiBatch_;
+    RenderStats stats_;
+};
+
+}  // namespace sb::render

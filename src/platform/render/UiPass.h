@@ -1,0 +1,31 @@
+// Draws the UI triangle list over the scene with alpha blending, in window pixels.
+#pragma once
+
+#include "platform/render/FontAtlas.h"
+#include "platform/render/RenderStats.h"
+#include "platform/render/ShaderProgram.h"
+#include "platform/render/UiBatch.h"
+
+#include <epoxy/gl.h>
+
+namespace sb::render {
+
+class UiPass {
+public:
+    UiPass() = default;
+    ~UiPass();
+    UiPass(const UiPass&) = delete;
+    UiPass& operator=(const UiPass&) = delete;
+
+    // Uploads the font atlas; without a font, rects still draw (text then has no glyphs).
+    bool Create(const FontAtlas& font, std::string& error);
+    void Draw(const std::vector<UiVertex>& vertices, glm::ivec2 viewport, RenderStats& stats);
+
+private:
+    ShaderProgram program_;
+    GLint screenSize_ = -1, atlas_ = -1;
+    GLuint vertexArray_ = 0, vertexBuffer_ = 0, texture_ = 0;
+    std::size_t capacity_ = 0;  // in vertices
+};
+
+}  // namespace sb::render

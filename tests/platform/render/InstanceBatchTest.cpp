@@ -1,0 +1,57 @@
+// Grouping instances by mesh: every listed instance lands in its mesh's range, in list order,
+// and a frame's leftovers never leak into the next.
+#include "platform/render/InstanceBatch.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace sb::render {
+namespace {
+
+MeshInstance Tagged(Mesh mesh, float tag) {
+    return {mesh, glm::translate(glm::mat4(1.0f), glm::vec3(tag, 0, 0)), {tag, 0, 0, 1}};
+}
+
+TEST(RenderBatch, GroupsByMeshKeepingListOrder) {
+    std::vector<MeshInstance> list = {Tagged(Mesh::Sphere, 1), Tagged(Mesh::Box, 2), Tagged(Mesh::Sphere, 3),
+                                      Tagged(Mesh::Plane, 4), Tagged(Mesh::Box, 5)};
+    InstanceBatch batch;
+    batch.Build(list);
+
+    auto tagsOf = [&](Mesh mesh) {
+        std::vector<float> tags;
+        InstanceRange range = batch.Range(mesh);
+        for (int i = range.first; i < range.first + range.count; ++i) tags.push_back(batch.Data()[i].colour.r);
+        return tags;
+    };
+    EXPECT_EQ(tagsOf(Mesh::Box), (std::vector<float>{2, 5}));
+    EXPECT_EQ(tagsOf(Mesh::Sphere), (std::vector<float>{1, 3}));
+    EXPECT_EQ(tagsOf(Mesh::Plane), (std::vector<float>{4}));
+    EXPECT_TRUE(tagsOf(Mesh::Capsule).empty());
+    EXPECT_EQ(batch.Data().size(), 5u);
+    EXPECT_EQ(batch.Data()[batch.Range(Mesh::Box).first].model[3].x, 2.0f);
+}
+
+TEST(RenderBatch, NextFrameHoldsOnlyItsOwnInstances) {
+    InstanceBatch batch;
+    batch.Build(std::vector<MeshInstance>(10, Tagged(Mesh::Box, 1)));
+    batch.Build(std::vector<MeshInstance>{Tagged(Mesh::Cylinder, 7)});
+    EXPECT_EQ(batch.Data().size(), 1u);
+    EXPECT_EQ(batch.Range(Mesh::Box).count, 0);
+    EXPECT_EQ(batch.Range(Mesh::Cylinder).count, 1);
+    batch.Build({});
+    EXPECT_TRUE(batch.Data().empty());
+}
+
+TEST(RenderBatch, InstanceOfAnUnknownMeshIsLeftOut) {
+    std::vector<MeshInstance> list = {Tagged(static_cast<Mesh>(kMeshCount), 1), Tagged(static_cast<Mesh>(-1), 2),
+                                      Tagged(Mesh::Capsule, 3)};
+    InstanceBatch batch;
+    batch.Build(list);
+    ASSERT_EQ(batch.Data().size(), 1u);
+    EXPECT_EQ(batch.Data()[0].colour.r, 3.0f);
+}
+
+}  // namespace
+}  // namespace sb::render

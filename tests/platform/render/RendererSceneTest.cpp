@@ -1,0 +1,138 @@
+// The 3D pass as a player sees it: what is in front of the camera shows in its colour, light,
+// shadow and fog change it, and nothing is drawn that the list does not hold.
+#include "RenderFixture.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace sb::render {
+namespace {
+
+using testing::Brightness;
+using testing::Image;
+using testing::Near;
+
+class RenderScene : public testing::RenderFixture {
+protected:
+    static MeshInstance BoxAt(glm::vec3 position, glm::vec3 size, glm::vec4 colour) {
+        glm::mat4 model = glm::scale(glm::translate(glm::mat4(1.0f), position), size);
+        return {Mesh::Box, model, colour};
+    }
+};
+
+TEST_F(RenderScene, RedBoxAheadFillsTheCentreAndSkyTheCorners) {
+    DrawList list = PlainScene();
+    list.lighting.ambient = 1.0f;
+    list.lighting.sunColour = glm::vec3(0.0f);
+    list.meshes.push_back(BoxAt({0, 0, 5}, glm::vec3(1.5f), {1, 0, 0, 1}));
+    Image image = Draw(list);
+
+    EXPECT_TRUE(Near(image.At(48, 32), {1, 0, 0})) << "centre is not red";
+    for (glm::ivec2 corner : {glm::ivec2(0, 0), glm::ivec2(95, 0), glm::ivec2(0, 63), glm::ivec2(95, 63)})
+        EXPECT_TRUE(Near(image.At(corner.x, corner.y), list.lighting.skyColour)) << corner.x << "," << corner.y;
+}
+
+TEST_F(RenderScene, CameraRotationDecidesWhatIsAhead) {
+    // Turned to face +x, the camera sees a box there and not the one along +z.
+    DrawList list = PlainScene();
+    list.lighting.ambient = 1.0f;
+    list.camera.rotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));
+    list.meshes.push_back(BoxAt({5, 0, 0}, glm::vec3(1.5f), {0, 1, 0, 1}));
+    list.meshes.push_back(BoxAt({0, 0, 5}, glm::vec3(1.5f), {1, 0, 0, 1}));
+    Image image = Draw(list);
+    EXPECT_GT(image.At(48, 32).g, 0.9f);
+    EXPECT_LT(image.At(48, 32).r, 0.1f);
+}
+
+TEST_F(RenderScene, DrawsExactlyWhatTheListHolds) {
+    DrawList list = PlainScene();
+    list.meshes.push_back(BoxAt({0, 0, 5}, glm::vec3(1.5f), {1, 0, 0, 1}));
+    list.ui.push_back(UiRect{{0, 0}, {20, 20}, {0, 1, 0, 1}});
+    Image before = Draw(list);
+    ASSERT_FALSE(Near(before.At(48, 32), list.lighting.skyColour));
+    ASSERT_TRUE(Near(before.At(5, 5), {0, 1, 0}));
+
+    // The same renderer next frame, with the box and the rect no longer listed.
+    list.Clear();
+    Image after = Draw(list);
+    EXPECT_TRUE(Near(after.At(48, 32), list.lighting.skyColour));
+    EXPECT_TRUE(Near(after.At(5, 5), list.lighting.skyColour));
+}
+
+TEST_F(RenderScene, FaceTowardsTheSunIsBrighterThanFaceAway) {
+    // The sunlight travels along +x: a box's -x face is lit, its +x face only gets ambient.
+    DrawList list = PlainScene();
+    list.lighting.sunDirection = {1, 0, 0};
+    list.lighting.sunColour = glm::vec3(1.0f);
+    list.lighting.ambient = 0.2f;
+    list.meshes.push_back(BoxAt({5, 0, 0}, glm::vec3(1.5f), {1, 1, 1, 1}));
+    list.camera.rotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));  // from -x, along +x
+    Image sunnySide = Draw(list);
+    list.camera.position = {10, 0, 0};
+    list.camera.rotation = glm::angleAxis(glm::radians(-90.0f), glm::vec3(0, 1, 0));  // from +x, along -x
+    Image shadySide = Draw(list);
+
+    EXPECT_GT(Brightness(sunnySide.At(48, 32)), 0.9f);
+    EXPECT_NEAR(Brightness(shadySide.At(48, 32)), 0.2f, 0.03f);
+}
+
+TEST_F(RenderScene, FloatingBoxShadowsTheGround) {
+    // Looking straight down from 12 m at the ground.  The sun comes in at 45 degrees along +x,
+    // so a box hovering 3 m up at x = -3 throws its shadow onto the ground around x = 0, the
+    // middle of the picture, while the box itself shows further left.
+    DrawList list = PlainScene();
+    list.lighting.sunDirection = {1, -1, 0};
+    list.lighting.sunColour = glm::vec3(0.8f);
+    list.lighting.ambient = 0.2f;
+    list.camera.position = {0, 12, 0};
+    list.camera.rotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0));
+    list.meshes.push_back({Mesh::Plane, glm::scale(glm::mat4(1.0f), glm::vec3(4.0f)), {1, 1, 1, 1}});
+    list.meshes.push_back(BoxAt({-3, 3, 0}, {2, 0.5f, 2}, {1, 1, 1, 1}));
+
+    list.lighting.shadows = true;
+    Image shadowed = Draw(list, {128, 128});
+    list.lighting.shadows = false;
+    Image unshadowed = Draw(list, {128, 128});
+
+    const glm::ivec2 underShadow{64, 64}, openGround{110, 64};
+    EXPECT_NEAR(Brightness(shadowed.At(underShadow.x, underShadow.y)), 0.2f, 0.05f);
+    EXPECT_GT(Brightness(shadowed.At(openGround.x, openGround.y)), 0.5f);
+    EXPECT_NEAR(Brightness(unshadowed.At(underShadow.x, underShadow.y)),
+                Brightness(unshadowed.At(openGround.x, openGround.y)), 0.02f);
+}
+
+TEST_F(RenderScene, FogHidesWhatLiesBeyondItsEnd) {
+    DrawList list = PlainScene();
+    list.lighting.fogColour = {0.9f, 0.9f, 0.9f};
+    list.lighting.fogStart = 10;
+    list.lighting.fogEnd = 20;
+    list.meshes.push_back(BoxAt({0, 0, 5}, glm::vec3(1.5f), {0, 0, 1, 1}));
+    list.meshes.push_back(BoxAt({20, 0, 40}, glm::vec3(12.0f), {0, 0, 1, 1}));
+    Image image = Draw(list);
+
+    EXPECT_FALSE(Near(image.At(48, 32), list.lighting.fogColour, 0.2f)) << "a near box is not fogged";
+    EXPECT_TRUE(Near(image.At(80, 32), list.lighting.fogColour)) << "a box past the fog's end is all fog";
+}
+
+TEST_F(RenderScene, OverlayTintsTheWholePictureUnderTheUi) {
+    DrawList list = PlainScene();
+    list.lighting.skyColour = {0, 0, 0};
+    list.overlay.colour = {1, 0, 0, 0.5f};
+    list.ui.push_back(UiRect{{0, 0}, {10, 10}, {0, 1, 0, 1}});
+    Image tinted = Draw(list);
+    EXPECT_TRUE(Near(tinted.At(60, 40), {0.5f, 0, 0}, 0.02f));
+    EXPECT_TRUE(Near(tinted.At(5, 5), {0, 1, 0})) << "UI draws over the tint";
+
+    list.overlay.colour.a = 0;
+    EXPECT_TRUE(Near(Draw(list).At(60, 40), {0, 0, 0}));
+}
+
+TEST_F(RenderScene, ViewportWithoutAreaDrawsNothing) {
+    DrawList list = PlainScene();
+    list.meshes.push_back(BoxAt({0, 0, 5}, glm::vec3(1.5f), {1, 0, 0, 1}));
+    renderer().Draw(list, {0, 64});
+    EXPECT_EQ(renderer().Stats().drawCalls, 0);
+    EXPECT_EQ(renderer().Stats().triangles, 0);
+}
+
+}  // namespace
+}  // namespace sb::render

@@ -1,0 +1,84 @@
+// How UI items become quads: fill amounts, the overlay tint first, list order kept.
+#include "platform/render/UiBatch.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace sb::render {
+namespace {
+
+class RenderUiBatch : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ASSERT_TRUE(font_.Load(SB_FONT_PATH)) << font_.Error(); }
+
+    static std::vector<UiVertex> Build(const DrawList& list) {
+        UiBatch batch;
+        batch.Build(list, {800, 600}, font_);
+        return batch.Vertices();
+    }
+
+    static float RightEdge(const std::vector<UiVertex>& vertices) {
+        float right = -1;
+        for (const UiVertex& v : vertices) right = std::max(right, v.position.x);
+        return right;
+    }
+
+    static inline FontAtlas font_;
+};
+
+struct Fill {
+    const char* name;
+    float amount;
+    float rightEdge;  // -1: nothing drawn
+};
+
+class RenderUiFill : public RenderUiBatch, public ::testing::WithParamInterface<Fill> {};
+
+TEST_P(RenderUiFill, FillsFromTheLeft) {
+    DrawList list;
+    list.ui.push_back(UiRect{{100, 10}, {300, 30}, {1, 1, 1, 1}, GetParam().amount});
+    std::vector<UiVertex> vertices = Build(list);
+    EXPECT_FLOAT_EQ(RightEdge(vertices), GetParam().rightEdge);
+    if (!vertices.empty()) {
+        for (const UiVertex& v : vertices) EXPECT_GE(v.position.x, 100.0f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Amounts, RenderUiFill,
+                         ::testing::Values(Fill{"Full", 1, 300}, Fill{"Half", 0.5f, 200}, Fill{"Tenth", 0.1f, 120},
+                                           Fill{"Empty", 0, -1}, Fill{"Negative", -0.5f, -1},
+                                           Fill{"Overfull", 1.7f, 300},
+                                           Fill{"NotANumber", std::numeric_limits<float>::quiet_NaN(), -1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RenderUiBatch, OverlayComesFirstAndCoversTheScreen) {
+    DrawList list;
+    list.ui.push_back(UiRect{{0, 0}, {10, 10}, {0, 1, 0, 1}});
+    list.overlay.colour = {0.8f, 0, 0, 0.4f};
+    std::vector<UiVertex> vertices = Build(list);
+    ASSERT_EQ(vertices.size(), 12u);
+    EXPECT_EQ(vertices[0].colour, list.overlay.colour);
+    EXPECT_FLOAT_EQ(RightEdge({vertices.begin(), vertices.begin() + 6}), 800);
+    EXPECT_EQ(vertices[6].colour, glm::vec4(0, 1, 0, 1));
+
+    list.overlay.colour.a = 0;
+    EXPECT_EQ(Build(list).size(), 6u);
+}
+
+TEST_F(RenderUiBatch, ItemsKeepTheirListOrder) {
+    DrawList list;
+    list.ui.push_back(UiRect{{0, 0}, {10, 10}, {1, 0, 0, 1}});
+    list.ui.push_back(UiText{{0, 0}, {100, 30}, "Go", 20, {0, 1, 0, 1}, UiText::Left});
+    list.ui.push_back(UiRect{{0, 0}, {10, 10}, {0, 0, 1, 1}});
+    std::vector<UiVertex> vertices = Build(list);
+    ASSERT_EQ(vertices.size(), 6u * 4);  // rect, two glyphs, rect
+    EXPECT_EQ(vertices.front().colour, glm::vec4(1, 0, 0, 1));
+    EXPECT_EQ(vertices[6].colour, glm::vec4(0, 1, 0, 1));
+    EXPECT_EQ(vertices[12].colour, glm::vec4(0, 1, 0, 1));
+    EXPECT_EQ(vertices.back().colour, glm::vec4(0, 0, 1, 1));
+}
+
+}  // namespace
+}  // namespace sb::render
