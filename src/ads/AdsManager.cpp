@@ -1,0 +1,124 @@
+// The ads manager: banner and interstitial operations, the rewarded flow over
+// whichever service has a video ready, and the payout of the pending reward.
+#include "ads/AdsManager.h"
+
+#include "ads/RewardPayout.h"
+#include "flow/BuildSettings.h"
+#include "platform/engine/Engine.h"
+#include "platform/packages/AdFacade.h"
+#include "platform/services/Application.h"
+#include "platform/services/DebugLog.h"
+
+namespace sb {
+
+SB_REGISTER(AdsManager)
+
+void AdsManager::Bind(TypeBuilder<AdsManager>& t) {
+    t.Field("gameId", &AdsManager::gameId)
+        .Field("currentRewardType", &AdsManager::currentRewardType)
+        .Op("ShowBannerAdsTop", &AdsManager::ShowBannerAdsTop)
+        .Op("HideBannerAds", &AdsManager::HideBannerAds)
+        .Op("ShowAdsOnLoading", &AdsManager::ShowAdsOnLoading)
+        .Op("ShowInterstitialAds", &AdsManager::ShowInterstitialAds)
+        .Op("ShowRewardedVideo", &AdsManager::ShowRewardedVideo)
+        .Op("VideoRewardSuccess", &AdsManager::VideoRewardSuccess);
+}
+
+AdsManager::AdsManager() : gameId(BuildSettings::kVideoAdGameId) {}
+
+AdsManager* AdsManager::Instance() {
+    if (!_instance) _instance = FindObjectOfType<AdsManager>();
+    return _instance.Get();
+}
+
+void AdsManager::Awake() {
+    if (!AdFacade::IsInitialized()) AdFacade::Initialize();
+    if (_instance && !IsTheInstance()) {
+        Destroy(&gameObject());
+    } else {
+        Engine::Get().DontDestroyOnLoad(&gameObject());
+        _instance = this;
+    }
+    Application::SetScreenNeverSleep(true);
+}
+
+// A copy on its way out neither talks to the services nor listens to them.
+void AdsManager::Start() {
+    if (IsTheInstance()) VideoAdService::Initialize(gameId);
+}
+
+void AdsManager::OnEnable() {
+    if (IsTheInstance()) Subscribe();
+}
+
+void AdsManager::OnDisable() { Unsubscribe(); }
+
+void AdsManager::Subscribe() {
+    if (rewardedToken_) return;
+    rewardedToken_ = AdFacade::RewardedAdCompleted().Subscribe(
+        [this](std::string_view network, std::string_view placement) {
+            RewardedAdCompletedHandler(network, placement);
+        });
+    interstitialToken_ = AdFacade::InterstitialAdCompleted().Subscribe(
+        [this](std::string_view network, std::string_view placement) {
+            InterstitialAdCompletedHandler(network, placement);
+        });
+}
+
+void AdsManager::Unsubscribe() {
+    if (!rewardedToken_) return;
+    AdFacade::RewardedAdCompleted().Unsubscribe(rewardedToken_);
+    AdFacade::InterstitialAdCompleted().Unsubscribe(interstitialToken_);
+    rewardedToken_ = interstitialToken_ = 0;
+}
+
+void AdsManager::ShowBannerAdsTop() {
+    AdFacade::ShowBanner(AdFacade::BannerPosition::Top, AdFacade::BannerSize::Standard);
+    Debug::Log("Banner Top");
+}
+
+void AdsManager::HideBannerAds() { AdFacade::HideBanner(); }
+
+void AdsManager::ShowAdsOnLoading() {
+    if (AdFacade::IsInterstitialReady()) AdFacade::ShowInterstitial();
+}
+
+void AdsManager::ShowInterstitialAds() {
+    if (VideoAdService::IsReady()) VideoAdService::Show();
+    else if (AdFacade::IsInterstitialReady()) AdFacade::ShowInterstitial();
+}
+
+void AdsManager::ShowRewardedVideo(RewardType type) {
+    currentRewardType = type;
+    Debug::Log(std::string("Reward Type ") + RewardTypeName(type));
+    if (VideoAdService::IsReady(VideoAdService::kRewardedPlacement)) {
+        // The manager may be gone by the time the video ends.
+        Ref<AdsManager> self(this);
+        VideoAdService::Show(VideoAdService::kRewardedPlacement, [self](VideoAdService::ShowResult result) {
+            if (AdsManager* manager = self.Get()) manager->HandleShowResult(result);
+        });
+    } else if (AdFacade::IsRewardedAdReady()) {
+        AdFacade::ShowRewardedAd();
+    }
+}
+
+void AdsManager::HandleShowResult(VideoAdService::ShowResult result) {
+    if (result == VideoAdService::ShowResult::Finished) VideoRewardSuccess();
+}
+
+void AdsManager::RewardedAdCompletedHandler(std::string_view, std::string_view) {
+    Debug::Log("Rewarded ad has completed. The user should be rewarded now.");
+    VideoRewardSuccess();
+}
+
+void AdsManager::InterstitialAdCompletedHandler(std::string_view, std::string_view) {
+    Debug::Log("Interstitial ad has been closed.");
+}
+
+void AdsManager::VideoRewardSuccess() {
+    Debug::Log("VideoRewardSuccess here");
+    RewardPayout::Pay(currentRewardType);
+    currentRewardType = RewardType::None;
+}
+
+}  // namespace sb

@@ -1,0 +1,20 @@
+// The "AdsManager" template: every scene that reaches the ads manager creates
+// one; the first lives for the run and later copies remove themselves.
+#include "ads/AdsManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Templates.h"
+
+namespace sb {
+namespace {
+
+GameObject& BuildAdsManager() {
+    GameObject& object = Engine::Get().CreateObject("AdsManager");
+    object.AddComponent<AdsManager>();
+    return object;
+}
+
+}  // namespace
+
+SB_TEMPLATE("AdsManager", BuildAdsManager)
+
+}  // namespace sb

@@ -1,0 +1,26 @@
+// Rewarded-video buttons.
+#include "ads/CallAds.h"
+
+#include "ads/AdsManager.h"
+
+namespace sb {
+
+SB_REGISTER(CallAds)
+
+void CallAds::Bind(TypeBuilder<CallAds>& t) {
+    t.Op("CallRewardedAds", &CallAds::CallRewardedAds)
+        .Op("CallUnlockGorilla", &CallAds::CallUnlockGorilla)
+        .Op("showInterstitialsOnPause", &CallAds::showInterstitialsOnPause);
+}
+
+void CallAds::CallRewardedAds() {
+    if (AdsManager* ads = AdsManager::Instance()) ads->ShowRewardedVideo(RewardType::Coins);
+}
+
+void CallAds::CallUnlockGorilla() {
+    if (AdsManager* ads = AdsManager::Instance()) ads->ShowRewardedVideo(RewardType::Unlock);
+}
+
+void CallAds::showInterstitialsOnPause() {}
+
+}  // namespace sb

@@ -1,0 +1,45 @@
+// How the simulated ad services behave, and what they showed.  The console's
+// `ads rewarded|video ready|none` picks which service has a video ready (the
+// facade's rewarded ad, or the video-ad service on every placement) and
+// `ads result finished|skipped|failed` sets how the next shown video ends;
+// after that one video, videos finish again.  A shown video ends in the next
+// frame.  A fresh world starts with the video-ad service ready, the facade's
+// interstitial ready and videos finishing.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/packages/VideoAdService.h"
+
+namespace sb::AdSimulation {
+
+enum class ReadyVideo { None, Rewarded, Video };
+using Outcome = VideoAdService::ShowResult;
+
+// Console words; false (and nothing changes) for any other word.
+bool SetReady(std::string_view which);   // "rewarded" | "video" | "none"
+bool SetResult(std::string_view how);    // "finished" | "skipped" | "failed"
+
+void SetReady(ReadyVideo which);
+ReadyVideo Ready();
+void SetResult(Outcome outcome);
+void SetInterstitialReady(bool ready);
+bool InterstitialReady();
+
+// What was shown, in order: "banner top standard", "banner hidden",
+// "interstitial", "rewarded ad", "video rewardedVideo", "video video".
+const std::vector<std::string>& Shown();
+int CountShown(std::string_view entry);
+
+// Engine side for the two services.
+void Record(std::string entry);
+Outcome TakeOutcome();                          // the next shown video's ending
+void DeliverNextFrame(std::function<void()> ending);
+size_t PendingEndings();
+
+void Reset();
+
+}  // namespace sb::AdSimulation

@@ -1,0 +1,78 @@
+// Animation controller: triggers move the state machine at once; a state with
+// a timed exit goes back on its own once it has run long enough.
+#include "platform/packages/Animator.h"
+
+#include <algorithm>
+
+#include "platform/engine/Time.h"
+
+namespace sb {
+
+SB_REGISTER(Animator)
+
+void Animator::Bind(TypeBuilder<Animator>& t) {
+    t.Field("state", &Animator::state)
+        .Field("stateTime", &Animator::stateTime)
+        .Property(
+            "lastTrigger",
+            [](Animator& a) { return a.triggersSet_.empty() ? std::string() : a.triggersSet_.back(); },
+            [](Animator&, const Value&) { return false; });
+}
+
+void Animator::SetTrigger(std::string_view trigger) {
+    triggersSet_.emplace_back(trigger);
+    if (IsFinal(state)) return;
+    if (const AnimatorTransition* t = TransitionFor(trigger)) Enter(t->to);
+}
+
+void Animator::Update() {
+    stateTime += Time::deltaTime();
+    if (const AnimatorTransition* t = TimedExit(); t && stateTime >= t->exitAfter) Enter(t->to);
+}
+
+bool Animator::IsFinal(std::string_view s) const {
+    return std::find(finalStates.begin(), finalStates.end(), s) != finalStates.end();
+}
+
+// A transition from the current state wins over one from any state.
+const AnimatorTransition* Animator::TransitionFor(std::string_view trigger) const {
+    const AnimatorTransition* fromAny = nullptr;
+    for (const AnimatorTransition& t : transitions) {
+        if (t.trigger.empty() || t.trigger != trigger) continue;
+        if (t.from == state) return &t;
+        if (t.from.empty() && !fromAny) fromAny = &t;
+    }
+    return fromAny;
+}
+
+const AnimatorTransition* Animator::TimedExit() const {
+    for (const AnimatorTransition& t : transitions)
+        if (t.trigger.empty() && t.exitAfter >= 0 && t.from == state) return &t;
+    return nullptr;
+}
+
+void Animator::Enter(const std::string& next) {
+    state = next;
+    stateTime = 0;
+}
+
+void Animator::UseCreatureStates() {
+    transitions = {
+        {"isWalk", "", "Walk"},
+        {"isIdle", "", "Idle"},
+        {"isAttack", "", "Attack"},
+        {"", "Attack", "Idle", 1.0f},
+        {"isAttack2", "", "Attack2"},
+        {"", "Attack2", "Idle", 1.0f},
+        {"isJump", "", "Jump"},
+        {"isDeath", "", "Death"},
+        {"isWin", "", "Win"},
+        {"isHit", "", "Hit"},
+        {"", "Hit", "Idle", 0.4f},
+        {"isSpecialOn", "", "SpecialOn"},
+    };
+    finalStates = {"Death"};
+    Enter("Idle");
+}
+
+}  // namespace sb

@@ -1,0 +1,13 @@
+// Camera shake: one shake per call, decaying; the renderer adds Offset() to
+// the camera.  The package advances it at the start of every frame.
+#pragma once
+
+#include <glm/vec3.hpp>
+
+namespace sb::CameraShake {
+void Shake(float strength = 0.4f, float seconds = 0.35f);
+glm::vec3 Offset();        // now
+int ShakeCount();          // shakes since the last reset, for tests
+void Advance(float dt);
+void Reset();
+}  // namespace sb::CameraShake

@@ -1,0 +1,16 @@
+// Lets a package that is not a behaviour (button presses, screen effects, the
+// simulated ad services) take part in every frame: a hook at the start of each
+// frame and one when the engine starts a fresh world.
+#pragma once
+
+namespace sb::PackageFrames {
+
+struct Hooks {
+    void (*beginFrame)() = nullptr;
+    void (*reset)() = nullptr;
+};
+
+// Safe to call from a static initialiser.
+void Register(Hooks hooks);
+
+}  // namespace sb::PackageFrames
