@@ -88,5 +88,24 @@ TEST_F(RenderUi, MeasureTextGrowsWithTheText) {
     EXPECT_FLOAT_EQ(long_.y, 24);
 }
 
+TEST_F(RenderUi, WithoutItsFontTheUiStillDrawsRects) {
+    Renderer fontless;
+    ASSERT_TRUE(fontless.Init("/nonexistent/font.ttf"));
+    EXPECT_NE(fontless.LastError().find("/nonexistent/font.ttf"), std::string::npos);
+    EXPECT_EQ(fontless.MeasureText("Score", 24), glm::vec2(0, 0));
+
+    DrawList list = BlackScreen();
+    list.ui.push_back(UiRect{{0, 0}, {40, 40}, {0, 1, 0, 1}});
+    list.ui.push_back(UiText{{40, 0}, {96, 40}, "Score", 24, {1, 1, 1, 1}, UiText::Left});
+    OffscreenTarget target;
+    ASSERT_TRUE(target.Create({96, 64}));
+    target.Bind();
+    fontless.Draw(list, {96, 64});
+    Image image{{96, 64}, ReadPixels({96, 64})};
+    OffscreenTarget::BindWindow();
+    EXPECT_TRUE(Near(image.At(20, 20), {0, 1, 0}));
+    EXPECT_TRUE(Near(image.At(60, 20), {0, 0, 0}));
+}
+
 }  // namespace
 }  // namespace sb::render
