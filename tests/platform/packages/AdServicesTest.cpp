@@ -1,0 +1,164 @@
+// The simulated ad services: which service has a video ready, how a shown
+// video ends (in the next frame), and the record of what was shown.
+#include <gtest/gtest.h>
+
+#include "platform/packages/AdFacade.h"
+#include "platform/packages/AdSimulation.h"
+#include "platform/packages/VideoAdService.h"
+#include "support/EngineFixture.h"
+
+namespace sb {
+namespace {
+
+using VideoAdService::ShowResult;
+
+class AdServicesTest : public testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        AdFacade::Initialize();
+        VideoAdService::Initialize("1234567");
+    }
+};
+
+struct ReadyCase {
+    const char* word;
+    bool rewardedAd;
+    bool video;
+};
+
+class AdReadyTest : public AdServicesTest, public ::testing::WithParamInterface<ReadyCase> {};
+
+TEST_P(AdReadyTest, ConsoleWordPicksWhichServiceHasAVideo) {
+    ASSERT_TRUE(AdSimulation::SetReady(GetParam().word));
+    EXPECT_EQ(AdFacade::IsRewardedAdReady(), GetParam().rewardedAd);
+    EXPECT_EQ(VideoAdService::IsReady(VideoAdService::kRewardedPlacement), GetParam().video);
+    EXPECT_EQ(VideoAdService::IsReady(), GetParam().video);
+    EXPECT_TRUE(AdFacade::IsInterstitialReady());
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, AdReadyTest,
+                         ::testing::Values(ReadyCase{"rewarded", true, false}, ReadyCase{"video", false, true},
+                                           ReadyCase{"none", false, false}));
+
+TEST_F(AdServicesTest, UnknownConsoleWordsChangeNothing) {
+    AdSimulation::SetReady(AdSimulation::ReadyVideo::Rewarded);
+    EXPECT_FALSE(AdSimulation::SetReady("both"));
+    EXPECT_FALSE(AdSimulation::SetResult("maybe"));
+    EXPECT_EQ(AdSimulation::Ready(), AdSimulation::ReadyVideo::Rewarded);
+}
+
+TEST_F(AdServicesTest, NothingIsReadyBeforeItsServiceIsInitialised) {
+    Engine::Reset();  // a fresh world: neither service initialised
+    EXPECT_FALSE(VideoAdService::IsReady(VideoAdService::kRewardedPlacement));
+    EXPECT_FALSE(AdFacade::IsInterstitialReady());
+    AdSimulation::SetReady("rewarded");
+    EXPECT_FALSE(AdFacade::IsRewardedAdReady());
+}
+
+struct EndingCase {
+    const char* word;
+    ShowResult result;
+    int completed;  // facade: completed events
+    int skipped;    // facade: skipped events
+};
+
+class AdEndingTest : public AdServicesTest, public ::testing::WithParamInterface<EndingCase> {};
+
+TEST_P(AdEndingTest, VideoServiceReportsTheEndingInTheNextFrame) {
+    AdSimulation::SetResult(GetParam().word);
+    std::vector<ShowResult> results;
+    VideoAdService::Show(VideoAdService::kRewardedPlacement, [&](ShowResult r) { results.push_back(r); });
+    EXPECT_TRUE(results.empty());
+    Frames(1);
+    EXPECT_EQ(results, std::vector<ShowResult>{GetParam().result});
+    Frames(2);
+    EXPECT_EQ(results.size(), 1u);
+}
+
+TEST_P(AdEndingTest, FacadeRaisesItsEventInTheNextFrame) {
+    AdSimulation::SetReady("rewarded");
+    AdSimulation::SetResult(GetParam().word);
+    int completed = 0, skipped = 0;
+    AdFacade::RewardedAdCompleted().Subscribe([&](std::string_view, std::string_view) { ++completed; });
+    AdFacade::RewardedAdSkipped().Subscribe([&](std::string_view, std::string_view) { ++skipped; });
+    AdFacade::ShowRewardedAd();
+    EXPECT_EQ(completed + skipped, 0);
+    Frames(3);
+    EXPECT_EQ(completed, GetParam().completed);
+    EXPECT_EQ(skipped, GetParam().skipped);
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, AdEndingTest,
+                         ::testing::Values(EndingCase{"finished", ShowResult::Finished, 1, 0},
+                                           EndingCase{"skipped", ShowResult::Skipped, 0, 1},
+                                           EndingCase{"failed", ShowResult::Failed, 0, 0}));
+
+TEST_F(AdServicesTest, ChosenEndingIsForTheNextVideoOnly) {
+    AdSimulation::SetResult("skipped");
+    std::vector<ShowResult> results;
+    auto record = [&](ShowResult r) { results.push_back(r); };
+    VideoAdService::Show(VideoAdService::kRewardedPlacement, record);
+    Frames(1);
+    VideoAdService::Show(VideoAdService::kRewardedPlacement, record);
+    Frames(1);
+    EXPECT_EQ(results, (std::vector<ShowResult>{ShowResult::Skipped, ShowResult::Finished}));
+}
+
+TEST_F(AdServicesTest, ShowingAnUnreadyVideoFailsAndIsNotRecorded) {
+    AdSimulation::SetReady("none");
+    std::vector<ShowResult> results;
+    VideoAdService::Show(VideoAdService::kRewardedPlacement, [&](ShowResult r) { results.push_back(r); });
+    AdFacade::ShowRewardedAd();
+    Frames(1);
+    EXPECT_EQ(results, std::vector<ShowResult>{ShowResult::Failed});
+    EXPECT_TRUE(AdSimulation::Shown().empty());
+}
+
+TEST_F(AdServicesTest, RecordsWhatWasShownInOrder) {
+    AdFacade::ShowBanner(AdFacade::BannerPosition::Top, AdFacade::BannerSize::Standard);
+    EXPECT_TRUE(AdFacade::IsBannerShowing());
+    AdFacade::HideBanner();
+    AdFacade::HideBanner();  // already hidden: nothing more to record
+    AdFacade::ShowInterstitial();
+    VideoAdService::Show();
+    VideoAdService::Show(VideoAdService::kRewardedPlacement, nullptr);
+    EXPECT_EQ(AdSimulation::Shown(), (std::vector<std::string>{"banner top standard", "banner hidden", "interstitial",
+                                                                "video video", "video rewardedVideo"}));
+    EXPECT_EQ(AdSimulation::CountShown("interstitial"), 1);
+}
+
+TEST_F(AdServicesTest, InterstitialClosesInTheNextFrame) {
+    int closed = 0;
+    AdFacade::InterstitialAdCompleted().Subscribe([&](std::string_view, std::string_view) { ++closed; });
+    AdFacade::ShowInterstitial();
+    EXPECT_EQ(closed, 0);
+    Frames(1);
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(AdServicesTest, ListenerThatLeavesDuringAnEventIsNotCalledAgain) {
+    AdEvent event;
+    int first = 0, second = 0, secondToken = 0;
+    event.Subscribe([&](std::string_view, std::string_view) {
+        ++first;
+        event.Unsubscribe(secondToken);
+    });
+    secondToken = event.Subscribe([&](std::string_view, std::string_view) { ++second; });
+    event.Raise("n", "p");
+    event.Raise("n", "p");
+    EXPECT_EQ(first, 2);
+    EXPECT_EQ(second, 0);
+}
+
+TEST_F(AdServicesTest, FreshWorldDropsEndingsStillOnTheirWay) {
+    int calls = 0;
+    VideoAdService::Show(VideoAdService::kRewardedPlacement, [&](ShowResult) { ++calls; });
+    Engine::Reset();
+    Frames(2);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(AdSimulation::Ready(), AdSimulation::ReadyVideo::Video);
+}
+
+}  // namespace
+}  // namespace sb

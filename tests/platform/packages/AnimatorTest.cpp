@@ -1,0 +1,150 @@
+// The creature's animation controller: triggers move it between states, timed
+// states fall back to Idle, death is final; and clip animations cross-fade.
+#include "platform/packages/Animator.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/packages/ClipAnimation.h"
+#include "support/EngineFixture.h"
+
+namespace sb {
+namespace {
+
+class AnimatorTest : public testing::EngineTest {
+protected:
+    Animator& MakeCreature() {
+        Animator& a = Make("Gorilla").AddComponent<Animator>();
+        a.UseCreatureStates();
+        Frames(1);
+        return a;
+    }
+};
+
+struct TriggerCase {
+    const char* trigger;
+    const char* state;
+};
+
+class CreatureTriggerTest : public AnimatorTest, public ::testing::WithParamInterface<TriggerCase> {};
+
+TEST_P(CreatureTriggerTest, TriggerEntersItsStateFromAnyOther) {
+    for (const char* before : {"isWalk", "isWin", "isSpecialOn"}) {
+        Animator& a = MakeCreature();
+        a.SetTrigger(before);
+        a.SetTrigger(GetParam().trigger);
+        EXPECT_EQ(a.state, GetParam().state) << "after " << before;
+        EXPECT_EQ(a.stateTime, 0.0f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Creature, CreatureTriggerTest,
+                         ::testing::Values(TriggerCase{"isWalk", "Walk"}, TriggerCase{"isIdle", "Idle"},
+                                           TriggerCase{"isAttack", "Attack"}, TriggerCase{"isAttack2", "Attack2"},
+                                           TriggerCase{"isJump", "Jump"}, TriggerCase{"isDeath", "Death"},
+                                           TriggerCase{"isWin", "Win"}, TriggerCase{"isHit", "Hit"},
+                                           TriggerCase{"isSpecialOn", "SpecialOn"}));
+
+struct TimedCase {
+    const char* trigger;
+    const char* state;
+    float seconds;  // how long the state lasts before Idle
+};
+
+class CreatureTimedStateTest : public AnimatorTest, public ::testing::WithParamInterface<TimedCase> {};
+
+TEST_P(CreatureTimedStateTest, TimedStateFallsBackToIdle) {
+    Animator& a = MakeCreature();
+    a.SetTrigger(GetParam().trigger);
+    RunSeconds(GetParam().seconds - 0.05f);
+    EXPECT_EQ(a.state, GetParam().state);
+    RunSeconds(0.1f);
+    EXPECT_EQ(a.state, "Idle");
+}
+
+INSTANTIATE_TEST_SUITE_P(Creature, CreatureTimedStateTest,
+                         ::testing::Values(TimedCase{"isAttack", "Attack", 1.0f},
+                                           TimedCase{"isAttack2", "Attack2", 1.0f},
+                                           TimedCase{"isHit", "Hit", 0.4f}));
+
+TEST_F(AnimatorTest, UntimedStatesHold) {
+    Animator& a = MakeCreature();
+    for (const char* trigger : {"isWalk", "isJump", "isWin", "isSpecialOn"}) {
+        a.SetTrigger(trigger);
+        RunSeconds(3);
+        EXPECT_NE(a.state, "Idle") << trigger;
+    }
+}
+
+TEST_F(AnimatorTest, DeathIsFinal) {
+    Animator& a = MakeCreature();
+    a.SetTrigger("isDeath");
+    for (const char* trigger : {"isIdle", "isWalk", "isHit", "isWin"}) a.SetTrigger(trigger);
+    RunSeconds(2);
+    EXPECT_EQ(a.state, "Death");
+    EXPECT_EQ(a.TriggersSet().size(), 5u);  // every trigger is still recorded
+}
+
+TEST_F(AnimatorTest, UnknownTriggerIsRecordedButChangesNothing) {
+    Animator& a = MakeCreature();
+    a.SetTrigger("isWalk");
+    RunSeconds(0.5f);
+    a.SetTrigger("isDancing");
+    EXPECT_EQ(a.state, "Walk");
+    EXPECT_GT(a.stateTime, 0.4f);
+    EXPECT_EQ(a.TriggersSet(), (std::vector<std::string>{"isWalk", "isDancing"}));
+}
+
+TEST_F(AnimatorTest, TransitionFromTheCurrentStateWinsOverOneFromAnyState) {
+    Animator& a = Make("Door").AddComponent<Animator>();
+    a.transitions = {{"push", "", "Open"}, {"push", "Open", "Closed"}};
+    a.SetTrigger("push");
+    EXPECT_EQ(a.state, "Open");
+    a.SetTrigger("push");
+    EXPECT_EQ(a.state, "Closed");
+}
+
+TEST_F(AnimatorTest, StateTimeRunsInGameTime) {
+    Animator& a = MakeCreature();
+    a.SetTrigger("isHit");
+    Time::SetTimeScale(0);
+    RunSeconds(2);
+    EXPECT_EQ(a.state, "Hit");
+}
+
+class ClipAnimationTest : public testing::EngineTest {};
+
+TEST_F(ClipAnimationTest, PlayStartsTheClipAtOnce) {
+    ClipAnimation& c = Make("Dino").AddComponent<ClipAnimation>();
+    c.Play("WalkNew");
+    Frames(30);
+    c.Play("DieNew");
+    EXPECT_EQ(c.clip, "DieNew");
+    EXPECT_EQ(c.clipTime, 0.0f);
+    EXPECT_EQ(c.FadeWeight(), 1.0f);
+}
+
+TEST_F(ClipAnimationTest, CrossFadeLeavesTheOldClipOverItsFadeTime) {
+    ClipAnimation& c = Make("Dino").AddComponent<ClipAnimation>();
+    c.Play("WalkNew");
+    Frames(1);
+    c.CrossFade("RunNew", 0.5f);
+    EXPECT_EQ(c.clip, "RunNew");
+    EXPECT_EQ(c.fadingOut, "WalkNew");
+    RunSeconds(0.25f);
+    EXPECT_NEAR(c.FadeWeight(), 0.5f, 0.02f);
+    RunSeconds(0.3f);
+    EXPECT_EQ(c.FadeWeight(), 1.0f);
+    EXPECT_TRUE(c.fadingOut.empty());
+}
+
+TEST_F(ClipAnimationTest, CrossFadeToThePlayingClipKeepsItsPlace) {
+    ClipAnimation& c = Make("Dino").AddComponent<ClipAnimation>();
+    c.Play("RunNew");
+    RunSeconds(1);
+    c.CrossFade("RunNew");
+    EXPECT_GT(c.clipTime, 0.9f);
+    EXPECT_TRUE(c.fadingOut.empty());
+}
+
+}  // namespace
+}  // namespace sb
