@@ -1,0 +1,71 @@
+// Scene-building helpers for screens: a full-screen canvas, panels, labels,
+// captioned buttons, fill bars, the scene camera and plain 3D props.  Every
+// helper creates named objects under a parent so screens read as a tree and
+// scripts can find each element by name.  Sizes are pixels on a 1280x720
+// screen, +y down, placed from an anchor of the parent (0,0 top-left, 1,1
+// bottom-right).
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+#include <string>
+
+#include "platform/engine/GameObject.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace sb::MenuWidgets {
+
+// Where an element sits in its parent: the anchor point (also its pivot), the
+// offset from it and the size.
+struct Spot {
+    glm::vec2 anchor{0.5f};
+    glm::vec2 position{0.0f};
+    glm::vec2 size{100.0f, 40.0f};
+};
+
+namespace Palette {
+inline constexpr glm::vec4 kInk{1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr glm::vec4 kMutedInk{0.80f, 0.84f, 0.90f, 1.0f};
+inline constexpr glm::vec4 kGold{1.0f, 0.80f, 0.20f, 1.0f};
+inline constexpr glm::vec4 kPanel{0.10f, 0.12f, 0.16f, 0.92f};
+inline constexpr glm::vec4 kDialog{0.12f, 0.14f, 0.19f, 1.0f};
+inline constexpr glm::vec4 kShade{0.0f, 0.0f, 0.0f, 0.55f};
+inline constexpr glm::vec4 kTrack{0.25f, 0.27f, 0.32f, 1.0f};
+inline constexpr glm::vec4 kPlay{0.20f, 0.66f, 0.30f, 1.0f};
+inline constexpr glm::vec4 kAction{0.18f, 0.45f, 0.80f, 1.0f};
+inline constexpr glm::vec4 kNeutral{0.32f, 0.35f, 0.42f, 1.0f};
+inline constexpr glm::vec4 kAlert{0.80f, 0.16f, 0.16f, 1.0f};
+inline constexpr glm::vec4 kClear{0.0f, 0.0f, 0.0f, 0.0f};
+}  // namespace Palette
+
+// The root of a screen: fills the window and takes no presses itself.
+GameObject& Canvas(const std::string& name);
+
+// A rectangle under `parent`; a clear colour gives a grouping element that
+// draws nothing and lets presses through.
+GameObject& Panel(GameObject& parent, const std::string& name, const Spot& spot, glm::vec4 colour);
+// A panel filling its parent (a dimming backdrop, a screen's content root).
+GameObject& Cover(GameObject& parent, const std::string& name, glm::vec4 colour);
+
+Text& Label(GameObject& parent, const std::string& name, const std::string& text, const Spot& spot,
+            float fontSize, glm::vec4 colour = Palette::kInk, TextAlign align = TextAlign::Centre);
+
+// A coloured button with its caption in a child "<name>Label"; bind it with OnClick.
+Button& TextButton(GameObject& parent, const std::string& name, const std::string& caption, const Spot& spot,
+                   glm::vec4 colour, float fontSize = 26.0f);
+
+// A stat bar: a dark track with a fill image drawn by fill amount; returns the fill.
+Image& Bar(GameObject& parent, const std::string& name, const Spot& spot, glm::vec4 fillColour);
+
+// The scene's camera object, named "Main Camera", placed and turned.
+GameObject& MainCamera(const glm::vec3& position, const glm::vec3& eulerDegrees);
+
+// A plain 3D shape in the world (ground, a building, a pedestal).
+GameObject& Prop(const std::string& name, MeshShape shape, glm::vec4 colour, const glm::vec3& position,
+                 const glm::vec3& size);
+
+}  // namespace sb::MenuWidgets
