@@ -76,6 +76,9 @@ public:
     void ShowSpecialEffectsCount();
     // Hides the special-power button for the video offer once the charges are gone.
     void OfferVideoWhenOutOfCharges();
+    // The attack buttons give way to their inert pictures (and the joystick's).
+    void HideAttackButtons();
+    void ShowAttackButtons();
 
     static void Bind(TypeBuilder<PlayerManager>& t);
 
@@ -87,7 +90,6 @@ private:
     bool SpendCharge();
     void StartBasicAttack(std::string_view trigger);
     void ReleaseSpecialPower();
-    void LockControls();
     void RestoreControlsUnlessRoaring();
     void HoldInPlace();
     void FreeToMove();

@@ -1,0 +1,190 @@
+// The city level: the gorilla, its HUD and the level controller on flat
+// ground, with the city and the fifteen levels' content from the level file.
+#include <memory>
+#include <string>
+
+#include "cameras/SmooothCamera.h"
+#include "flow/SceneNames.h"
+#include "gameplay/InGameUIManager.h"
+#include "gameplay/PlayerManager.h"
+#include "gameplay/TaskManager.h"
+#include "gameplay/Tags.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Scenes.h"
+#include "platform/engine/Templates.h"
+#include "platform/packages/Joystick.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/MeshRenderer.h"
+#include "scenes/LevelLayout.h"
+#include "scenes/ScreenKit.h"
+
+namespace sb {
+namespace {
+
+using kit::Place;
+
+const glm::vec4 kPanelColour{0.05f, 0.07f, 0.1f, 0.88f};
+const glm::vec4 kAttackColour{0.8f, 0.25f, 0.15f, 1};
+const glm::vec4 kSpecialColour{0.95f, 0.65f, 0.1f, 1};
+const glm::vec4 kInertColour{0.35f, 0.35f, 0.35f, 0.8f};
+const glm::vec4 kGoodColour{0.2f, 0.65f, 0.3f, 1};
+const glm::vec4 kQuietColour{0.4f, 0.4f, 0.45f, 1};
+
+// What the builder steps hand each other.
+struct LevelUnderConstruction {
+    std::string layoutPath;
+    LevelLayout layout;
+    Ref<GameObject> gorilla;
+    Ref<InGameUIManager> level;
+    std::vector<Ref<GameObject>> roots;
+};
+
+void BuildGround() {
+    GameObject& ground = Engine::Get().CreateObject("Ground");
+    ground.AddComponent<GroundCollider>();
+    ground.AddComponent<MeshRenderer>().Set(MeshShape::Plane, {0.32f, 0.42f, 0.3f, 1}, {40, 1, 40});
+}
+
+GameObject& BuildFollowCamera(GameObject& gorilla) {
+    GameObject& camera = kit::MakeCamera("Main Camera", {0, 7, -11}, {20, 0, 0});
+    auto& follow = camera.AddComponent<SmooothCamera>();
+    if (Transform* lookAt = gorilla.transform().Find("CamLookAt")) follow.target = &lookAt->gameObject();
+    return camera;
+}
+
+// A kit button pressed by its name, polled by the gorilla each frame.
+GameObject& PolledButton(GameObject& canvas, const char* name, const char* caption, const char* buttonName,
+                         const Place& place, glm::vec4 colour) {
+    GameObject& o = kit::MakeButton(canvas, name, caption, place, colour).gameObject();
+    o.AddComponent<JoystickButton>().buttonName = buttonName;
+    return o;
+}
+
+GameObject& InertPicture(GameObject& canvas, const char* name, const Place& place) {
+    GameObject& o = kit::MakePanel(canvas, name, place, kInertColour);
+    o.SetActive(false);
+    return o;
+}
+
+void BuildCreatureHud(GameObject& canvas, PlayerManager& creature, GameObject& gorilla) {
+    kit::MakePanel(canvas, "PowerBarFrame", {{0, 0}, {20, 20}, {320, 30}}, {0.1f, 0.1f, 0.1f, 0.8f});
+    Image& bar = kit::MakeImage(canvas, "FilledPower", {{0, 0}, {25, 25}, {310, 20}}, {0.85f, 0.15f, 0.15f, 1});
+    creature.FilledPower = &bar;
+
+    const Place stick{{0, 1}, {40, -40}, {220, 220}};
+    GameObject& joystickPad = kit::MakePanel(canvas, "Joystick", stick, {1, 1, 1, 0.18f});
+    auto& joystick = joystickPad.AddComponent<Joystick>();
+    joystick.moved = &gorilla;
+    Ref<PlayerManager> owner = &creature;
+    joystick.isLocked = [owner] { return owner && owner->isAttack; };
+    joystick.onMoveStart = [owner] { if (owner) owner->MoveStart(); };
+    joystick.onMoveEnd = [owner] { if (owner) owner->MoveStop(); };
+    joystick.onRelease = [owner] { if (owner) owner->MoveStop(); };
+    creature.DummyJoystick = &InertPicture(canvas, "DummyJoystick", stick);
+
+    creature.Attack1 = &PolledButton(canvas, "Attack1", "SMASH", "Attack1", {{1, 1}, {-200, -40}, {130, 130}},
+                                     kAttackColour);
+    creature.Attack2 = &PolledButton(canvas, "Attack2", "SWIPE", "Attack2", {{1, 1}, {-40, -150}, {130, 130}},
+                                     kAttackColour);
+    creature.dummyButtons = &InertPicture(canvas, "dummyButtons", {{1, 1}, {-40, -40}, {290, 240}});
+    creature.Attack3 = &PolledButton(canvas, "Attack3", "LEAP", "SpecialAttack", {{1, 1}, {-40, -300}, {130, 100}},
+                                     kSpecialColour);
+    Button& watch = kit::MakeButton(canvas, "AttackVideowatch", "+2 LEAPS", {{1, 1}, {-40, -300}, {160, 100}},
+                                    kGoodColour);
+    watch.OnClick(creature, "WatchVidTOEarnEffect");
+    watch.gameObject().SetActive(false);
+    creature.AttackVideowatch = &watch.gameObject();
+    creature.GorillaSpecialEffectCount =
+        &kit::MakeLabel(canvas, "GorillaSpecialEffectCount", "", {{1, 1}, {-175, -370}, {60, 40}}, 30);
+}
+
+// A hidden panel with a title and a row of buttons bound to the controller.
+GameObject& ResultPanel(GameObject& canvas, InGameUIManager& level, const char* name, const char* title,
+                        std::initializer_list<std::pair<const char*, const char*>> buttons) {
+    GameObject& panel = kit::MakePanel(canvas, name, {{0.5f, 0.5f}, {0, 0}, {640, 360}}, kPanelColour);
+    kit::MakeLabel(panel, std::string(name) + " Title", title, {{0.5f, 0}, {0, 40}, {600, 80}}, 56);
+    const float spacing = 150;
+    float x = -spacing * static_cast<float>(buttons.size() - 1) / 2;
+    for (auto [caption, operation] : buttons) {
+        kit::MakeButton(panel, operation, caption, {{0.5f, 1}, {x, -50}, {140, 70}}).OnClick(level, operation);
+        x += spacing;
+    }
+    panel.SetActive(false);
+    return panel;
+}
+
+void BuildLevelHud(GameObject& canvas, InGameUIManager& level) {
+    level.TargetTex = &kit::MakeLabel(canvas, "TargetTex", "", {{0.5f, 0}, {-110, 20}, {220, 50}}, 34);
+    level.TimerTex = &kit::MakeLabel(canvas, "TimerTex", "", {{0.5f, 0}, {110, 20}, {160, 50}}, 34);
+    GameObject& minimap = kit::MakePanel(canvas, "MiniMap", {{1, 0}, {-20, 20}, {200, 200}}, {0.1f, 0.15f, 0.1f, 0.7f});
+    minimap.SetTag(Tags::kMiniMap);
+    kit::MakeButton(canvas, "PauseButton", "II", {{0, 0}, {360, 15}, {60, 60}}, kQuietColour).OnClick(level, "PausePress");
+
+    level.PauseScreen = &ResultPanel(canvas, level, "PauseScreen", "PAUSED",
+                                     {{"RESUME", "ResumePress"}, {"RETRY", "RetryPress"}, {"HOME", "HomePress"}});
+    level.WinScreen = &ResultPanel(canvas, level, "WinScreen", "LEVEL COMPLETE",
+                                   {{"NEXT", "NextLevel"}, {"RETRY", "RetryPress"}, {"HOME", "HomePress"},
+                                    {"RATE US", "RateUsPress"}});
+    level.LooseScreen = &ResultPanel(canvas, level, "LooseScreen", "LEVEL FAILED",
+                                     {{"RETRY", "RetryPress"}, {"HOME", "HomePress"}, {"MORE GAMES", "MoreGames"}});
+    level.TimePower = &ResultPanel(canvas, level, "TimePower", "NEED MORE TIME?",
+                                   {{"WATCH", "WatchVideoTimer"}, {"NO THANKS", "CloseHealthTimerPopup"}});
+    level.HealthPower = &ResultPanel(canvas, level, "HealthPower", "REFILL HEALTH?",
+                                     {{"WATCH", "WatchVideoForHealth"}, {"NO THANKS", "CloseHealthTimerPopup"}});
+}
+
+void BuildBase(LevelUnderConstruction& site) {
+    BuildGround();
+    GameObject* gorilla = Instantiate("Player", {0, 0, 0}, glm::quat(1, 0, 0, 0));
+    if (!gorilla) return;
+    site.gorilla = gorilla;
+    PlayerManager& creature = *gorilla->GetComponent<PlayerManager>();
+    creature.CameraMain = &BuildFollowCamera(*gorilla);
+
+    GameObject& controller = Engine::Get().CreateObject("InGameUIManager");
+    InGameUIManager& level = controller.AddComponent<InGameUIManager>();
+    controller.AddComponent<TaskManager>();
+    site.level = &level;
+
+    GameObject& canvas = kit::MakeCanvas("HUD");
+    BuildLevelHud(canvas, level);
+    BuildCreatureHud(canvas, creature, *gorilla);
+
+    for (int n = 1; n <= kLevelCount; ++n) {
+        GameObject& root = Engine::Get().CreateObject("Level" + std::to_string(n));
+        root.SetActive(false);
+        site.roots.emplace_back(&root);
+        level.levelManager.emplace_back(&root);
+    }
+    if (Templates::Exists("AdsManager")) Instantiate("AdsManager", {}, {});
+}
+
+void BuildCity(LevelUnderConstruction& site) {
+    if (site.layoutPath.empty()) return;
+    site.layout = LoadLevelLayout(site.layoutPath);
+    GameObject& city = Engine::Get().CreateObject("City");
+    for (const LayoutEntry& entry : site.layout.city) PlaceLayoutEntry(site.layout, entry, &city.transform());
+}
+
+void BuildContentRoot(LevelUnderConstruction& site, int level) {
+    GameObject* root = site.roots.size() > static_cast<size_t>(level - 1) ? site.roots[level - 1].Get() : nullptr;
+    if (!root) return;
+    for (const LayoutEntry& entry : site.layout.levels[static_cast<size_t>(level - 1)])
+        PlaceLayoutEntry(site.layout, entry, &root->transform());
+}
+
+void BuildLevel3(SceneBuild& build) { BuildCityLevel(build, SB_SOURCE_DIR "/assets/levels/level3.json"); }
+
+}  // namespace
+
+void BuildCityLevel(SceneBuild& build, const char* layoutPath) {
+    auto site = std::make_shared<LevelUnderConstruction>();
+    if (layoutPath) site->layoutPath = layoutPath;
+    build.Step([site] { BuildBase(*site); });
+    build.Step([site] { BuildCity(*site); });
+    for (int n = 1; n <= kLevelCount; ++n) build.Step([site, n] { BuildContentRoot(*site, n); });
+}
+
+SB_SCENE(SceneNames::kLevel3, SceneNames::kLevel3Index, BuildLevel3)
+
+}  // namespace sb

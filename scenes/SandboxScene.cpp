@@ -1,0 +1,17 @@
+// A bare level for trying things out: flat ground, the gorilla at the origin
+// facing +z with its HUD, a level controller and fifteen empty content roots.
+// Console scripts place what they need from the city templates.
+#include "flow/SceneNames.h"
+#include "platform/engine/Scenes.h"
+#include "scenes/LevelLayout.h"
+
+namespace sb {
+namespace {
+
+void BuildSandbox(SceneBuild& build) { BuildCityLevel(build, nullptr); }
+
+}  // namespace
+
+SB_SCENE(SceneNames::kSandbox, SceneNames::kSandboxIndex, BuildSandbox)
+
+}  // namespace sb

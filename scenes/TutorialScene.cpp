@@ -1,0 +1,21 @@
+// The first level: the same city as "Level3", plus the hand-over that moves
+// the player on to it.
+#include "flow/SceneNames.h"
+#include "flow/TutorialHandler.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Scenes.h"
+#include "scenes/LevelLayout.h"
+
+namespace sb {
+namespace {
+
+void BuildTutorial(SceneBuild& build) {
+    BuildCityLevel(build, SB_SOURCE_DIR "/assets/levels/level3.json");
+    build.Step([] { Engine::Get().CreateObject("Tutorial").AddComponent<TutorialHandler>(); });
+}
+
+}  // namespace
+
+SB_SCENE(SceneNames::kTutorial, SceneNames::kTutorialIndex, BuildTutorial)
+
+}  // namespace sb

@@ -1,0 +1,257 @@
+#include "gameplay/InGameUIManager.h"
+
+#include <cstdio>
+
+#include "ads/AdsManager.h"
+#include "flow/BuildSettings.h"
+#include "flow/SceneNames.h"
+#include "gameplay/ClockLabel.h"
+#include "gameplay/Cues.h"
+#include "gameplay/HudVisibility.h"
+#include "gameplay/PlayerManager.h"
+#include "gameplay/Tags.h"
+#include "gameplay/TargetRewards.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Scenes.h"
+#include "platform/engine/Time.h"
+#include "platform/services/Application.h"
+#include "platform/services/DebugLog.h"
+#include "platform/services/PlayerPrefs.h"
+
+namespace sb {
+namespace {
+
+constexpr float kTimeOfferAt = 5;     // seconds left
+constexpr float kHealthOfferAt = 15;  // power left
+constexpr int kCoinsPerWin = 1000;
+constexpr int kRateUsSilenced = 10;   // a "Count" at which the rate-us dialog no longer asks
+
+// Rewrites a label only when its text changes, so a steady HUD costs nothing.
+void SetLabel(const Ref<Text>& label, const char* text) {
+    if (Text* t = label.Get(); t && t->text != text) t->text.assign(text);
+}
+
+void AddToStoredInt(const char* key, int amount) { PlayerPrefs::SetInt(key, PlayerPrefs::GetInt(key) + amount); }
+
+}  // namespace
+
+SB_REGISTER(InGameUIManager)
+
+void InGameUIManager::Bind(TypeBuilder<InGameUIManager>& t) {
+    t.Field("PauseScreen", &InGameUIManager::PauseScreen)
+        .Field("WinScreen", &InGameUIManager::WinScreen)
+        .Field("LooseScreen", &InGameUIManager::LooseScreen)
+        .Field("MiniMapOnOff", &InGameUIManager::MiniMapOnOff)
+        .Field("TargetsValue", &InGameUIManager::TargetsValue)
+        .Field("TargetAchived", &InGameUIManager::TargetAchived)
+        .Field("TimeValue", &InGameUIManager::TimeValue)
+        .Field("TargetTex", &InGameUIManager::TargetTex)
+        .Field("TimerTex", &InGameUIManager::TimerTex)
+        .Field("levelManager", &InGameUIManager::levelManager)
+        .Field("TimePower", &InGameUIManager::TimePower)
+        .Field("HealthPower", &InGameUIManager::HealthPower)
+        .Field("isTimeOrHealth", &InGameUIManager::isTimeOrHealth)
+        .Field("isOnce", &InGameUIManager::isOnce)
+        .Field("isOnce1", &InGameUIManager::isOnce1)
+        .Field("isWin", &InGameUIManager::isWin)
+        .Field("isRoaring", &InGameUIManager::isRoaring)
+        .Op("PausePress", &InGameUIManager::PausePress)
+        .Op("ResumePress", &InGameUIManager::ResumePress)
+        .Op("RetryPress", &InGameUIManager::RetryPress)
+        .Op("HomePress", &InGameUIManager::HomePress)
+        .Op("NextLevel", &InGameUIManager::NextLevel)
+        .Op("RateUsPress", &InGameUIManager::RateUsPress)
+        .Op("MoreGames", &InGameUIManager::MoreGames)
+        .Op("WatchVideoTimer", &InGameUIManager::WatchVideoTimer)
+        .Op("WatchVideoForHealth", &InGameUIManager::WatchVideoForHealth)
+        .Op("CloseHealthTimerPopup", &InGameUIManager::CloseHealthTimerPopup)
+        .Op("LateCallGorillaSound", &InGameUIManager::LateCallGorillaSound);
+}
+
+// ---- start -----------------------------------------------------------------
+
+void InGameUIManager::Start() {
+    InstallTargetRewards();
+    StartMusic();
+    EnableChosenLevel();
+    TargetsValue = PlayerPrefs::GetInt("TargetValue");
+    MiniMapOnOff = FindWithTag(Tags::kMiniMap);
+}
+
+void InGameUIManager::StartMusic() {
+    SoundPlayer* sound = SoundPlayer::Instance();
+    if (!sound) return;
+    sound->StopMusic("Music1");
+    sound->PlayMusic("Ingame");
+    sound->PlaySound("Gorilla1");
+}
+
+void InGameUIManager::EnableChosenLevel() {
+    int level = PlayerPrefs::GetInt("CurrentLevel");
+    if (level < 1 || level > static_cast<int>(levelManager.size())) {
+        // The store is outside input: a level we have no content for plays level 1.
+        Debug::Log("CurrentLevel " + std::to_string(level) + " has no content; playing level 1");
+        level = 1;
+    }
+    if (!levelManager.empty()) Show(levelManager[static_cast<size_t>(level - 1)]);
+}
+
+// ---- every frame -----------------------------------------------------------
+
+void InGameUIManager::Update() {
+    TimeValue -= Time::deltaTime();
+    if (!isOnce1) {
+        char progress[32];
+        std::snprintf(progress, sizeof progress, "%d / %d", TargetAchived, TargetsValue);
+        SetLabel(TargetTex, progress);
+    }
+    OfferTimeWhenRunningOut();
+    OfferHealthWhenLow();
+    char clock[16];
+    FormatClock(TimeValue, clock, sizeof clock);
+    SetLabel(TimerTex, clock);
+    FailOnTimeOut();
+    WinWhenTargetsDown();
+}
+
+// Only one offer per level: time and health share the flag, time asks first.
+void InGameUIManager::OfferTimeWhenRunningOut() {
+    if (TimeValue <= kTimeOfferAt && !isTimeOrHealth) ShowOffer(TimePower.Get());
+}
+
+void InGameUIManager::OfferHealthWhenLow() {
+    PlayerManager* creature = PlayerManager::Instance();
+    if (creature && creature->gorillaPower <= kHealthOfferAt && !isTimeOrHealth) ShowOffer(HealthPower.Get());
+}
+
+void InGameUIManager::ShowOffer(GameObject* panel) {
+    isTimeOrHealth = true;
+    if (panel) panel->SetActive(true);
+    Time::SetTimeScale(0);
+}
+
+// The clock stays stopped at zero, even if something resumes the game.
+void InGameUIManager::FailOnTimeOut() {
+    if (TimeValue > 0) return;
+    TimeValue = 0;
+    Time::SetTimeScale(0);
+    if (isOnce) return;
+    Show(LooseScreen);
+    Hide(MiniMapOnOff);
+    PlayCue("levelFailed");
+    isOnce = true;
+}
+
+void InGameUIManager::WinWhenTargetsDown() {
+    if (TargetAchived < TargetsValue || isOnce1) return;
+    isOnce1 = true;
+    WriteWinToStore();
+    if (PlayerManager* creature = PlayerManager::Instance()) creature->HideAttackButtons();
+    StartCoroutine(StartRoaring());
+    SetLabel(TargetTex, "Target Completed");
+}
+
+void InGameUIManager::WriteWinToStore() {
+    AddToStoredInt("Count", 1);
+    AddToStoredInt("TotalCoins", kCoinsPerWin);
+}
+
+// The clock keeps running here, so a time-out or the time offer can still
+// stop the celebration before its win panel.
+Task InGameUIManager::StartRoaring() {
+    PlayerManager* creature = PlayerManager::Instance();
+    if (creature) creature->HideAttackButtons();
+    isRoaring = true;
+    if (creature) creature->isAttack = true;
+    isWin = true;
+    PlayCue("Gorilla2");
+    Invoke("LateCallGorillaSound", 3);
+    co_await Wait::Seconds(1);
+    Time::SetTimeScale(0.3f);
+    if (PlayerManager* winner = PlayerManager::Instance(); winner && winner->animator)
+        winner->animator->SetTrigger("isWin");
+    co_await Wait::Seconds(1);
+    if (SoundPlayer* sound = SoundPlayer::Instance()) {
+        sound->StopMusic("Ingame");
+        sound->PlaySound("Win");
+    }
+    TimeValue += 5;
+    co_await Wait::Seconds(1);
+    Show(WinScreen);
+    Hide(MiniMapOnOff);
+    Time::SetTimeScale(0);
+}
+
+void InGameUIManager::LateCallGorillaSound() { PlayCue("Gorilla2"); }
+
+// ---- offers ----------------------------------------------------------------
+
+void InGameUIManager::CloseOffers() {
+    Hide(TimePower);
+    Hide(HealthPower);
+    Time::SetTimeScale(1);
+}
+
+void InGameUIManager::WatchVideoTimer() {
+    CloseOffers();
+    if (AdsManager* ads = AdsManager::Instance()) ads->ShowRewardedVideo(RewardType::WatchForTime);
+}
+
+void InGameUIManager::WatchVideoForHealth() {
+    CloseOffers();
+    if (AdsManager* ads = AdsManager::Instance()) ads->ShowRewardedVideo(RewardType::WatchForHealth);
+}
+
+void InGameUIManager::CloseHealthTimerPopup() { CloseOffers(); }
+
+// ---- buttons ---------------------------------------------------------------
+
+void InGameUIManager::ClickSound() { PlayCue("Button_Click"); }
+
+void InGameUIManager::PausePress() {
+    ClickSound();
+    Show(PauseScreen);
+    Hide(MiniMapOnOff);
+    Time::SetTimeScale(0);
+}
+
+void InGameUIManager::ResumePress() {
+    ClickSound();
+    Time::SetTimeScale(1);
+    Hide(PauseScreen);
+    Show(MiniMapOnOff);
+}
+
+void InGameUIManager::RetryPress() {
+    ClickSound();
+    Time::SetTimeScale(1);
+    SceneManager::LoadScene(SceneManager::GetActiveScene().buildIndex);
+}
+
+void InGameUIManager::HomePress() {
+    if (SoundPlayer* sound = SoundPlayer::Instance()) {
+        sound->PlaySound("Button_Click");
+        sound->StopMusic("Ingame");
+    }
+    Time::SetTimeScale(1);
+    SceneManager::LoadScene(SceneNames::kMainMenu);
+}
+
+void InGameUIManager::NextLevel() {
+    ClickSound();
+    Time::SetTimeScale(1);
+    SceneManager::LoadScene(SceneNames::kGorillaSelection);
+}
+
+void InGameUIManager::RateUsPress() {
+    ClickSound();
+    PlayerPrefs::SetInt("Count", kRateUsSilenced);
+    Application::OpenURL(BuildSettings::kAppStoreLink);
+}
+
+void InGameUIManager::MoreGames() {
+    ClickSound();
+    Application::OpenURL(BuildSettings::kDeveloperStoreLink);
+}
+
+}  // namespace sb

@@ -1,0 +1,315 @@
+#include "gameplay/PlayerManager.h"
+
+#include <cstdio>
+
+#include "ads/AdsManager.h"
+#include "gameplay/Blast.h"
+#include "gameplay/BodySmash.h"
+#include "gameplay/Cues.h"
+#include "gameplay/HudVisibility.h"
+#include "gameplay/InGameUIManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Time.h"
+#include "platform/packages/Joystick.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/services/DebugLog.h"
+#include "platform/services/PlayerPrefs.h"
+
+namespace sb {
+namespace {
+
+constexpr float kAttackCost = 6;          // attacks need more power than this
+constexpr float kCooldownSeconds = 0.7f;  // between polled button presses
+constexpr float kSpecialTimeScale = 0.4f;
+const glm::vec3 kImpactBelowFeet{0, -1.2f, 0};
+
+bool IsRoaring() {
+    InGameUIManager* level = InGameUIManager::Instance();
+    return level && level->isRoaring;
+}
+
+}  // namespace
+
+SB_REGISTER(PlayerManager)
+
+void PlayerManager::Bind(TypeBuilder<PlayerManager>& t) {
+    t.Field("Attack1", &PlayerManager::Attack1)
+        .Field("Attack2", &PlayerManager::Attack2)
+        .Field("Attack3", &PlayerManager::Attack3)
+        .Field("CameraTR", &PlayerManager::CameraTR)
+        .Field("CameraMain", &PlayerManager::CameraMain)
+        .Field("DummyBuilding", &PlayerManager::DummyBuilding)
+        .Field("smallDummyBuilding", &PlayerManager::smallDummyBuilding)
+        .Field("dummyButtons", &PlayerManager::dummyButtons)
+        .Field("DummyJoystick", &PlayerManager::DummyJoystick)
+        .Field("AttackVideowatch", &PlayerManager::AttackVideowatch)
+        .Field("AttackCollider", &PlayerManager::AttackCollider)
+        .Field("boomeffect", &PlayerManager::boomeffect)
+        .Field("DestructionEffect", &PlayerManager::DestructionEffect)
+        .Field("ElectricDamageEffect", &PlayerManager::ElectricDamageEffect)
+        .Field("SpecialEffectParticle", &PlayerManager::SpecialEffectParticle)
+        .Field("isAttacked", &PlayerManager::isAttacked)
+        .Field("GorillaSkin", &PlayerManager::GorillaSkin)
+        .Field("animator", &PlayerManager::animator)
+        .Field("rigidBody", &PlayerManager::rigidBody)
+        .Field("FilledPower", &PlayerManager::FilledPower)
+        .Field("isSpecialAttackOn", &PlayerManager::isSpecialAttackOn)
+        .Field("power", &PlayerManager::power)
+        .Field("redius", &PlayerManager::redius)
+        .Field("upforce", &PlayerManager::upforce)
+        .Field("gorillaPower", &PlayerManager::gorillaPower)
+        .Field("SpecialEffectsCounter", &PlayerManager::SpecialEffectsCounter)
+        .Field("GorillaSpecialEffectCount", &PlayerManager::GorillaSpecialEffectCount)
+        .Field("isjump", &PlayerManager::isjump)
+        .Field("isdead", &PlayerManager::isdead)
+        .Field("isAttack", &PlayerManager::isAttack)
+        .Field("isattackenabled", &PlayerManager::isattackenabled)
+        .Op("OnJumpPress", &PlayerManager::OnJumpPress)
+        .Op("OnAttackPress", &PlayerManager::OnAttackPress)
+        .Op("OnAttackk2Press", &PlayerManager::OnAttackk2Press)
+        .Op("MoveStart", &PlayerManager::MoveStart)
+        .Op("MoveStop", &PlayerManager::MoveStop)
+        .Op("WatchVidTOEarnEffect", &PlayerManager::WatchVidTOEarnEffect)
+        .Op("BombEffect", &PlayerManager::BombEffect);
+}
+
+// ---- start and every frame -------------------------------------------------
+
+void PlayerManager::Start() {
+    WearStoredSkin();
+    rigidBody = GetComponent<Rigidbody>();
+    if (!rigidBody) Debug::Log("A RigidBody component is required on this game object.");
+}
+
+void PlayerManager::WearStoredSkin() {
+    int chosen = PlayerPrefs::GetInt("GorillaMat");
+    if (chosen < 0 || chosen >= static_cast<int>(GorillaMat.size())) {
+        // The store is outside input: a creature we have no skin for plays as the first one.
+        Debug::Log("GorillaMat " + std::to_string(chosen) + " has no skin; playing creature 0");
+        chosen = 0;
+    }
+    if (!GorillaMat.empty()) {
+        if (GameObject* skin = GorillaSkin.Get()) {
+            if (auto* figure = skin->GetComponent<FigureRenderer>()) figure->tint = GorillaMat[chosen];
+            if (auto* mesh = skin->GetComponent<MeshRenderer>()) mesh->color = GorillaMat[chosen];
+        }
+    }
+    SpecialEffectsCounter = chosen + 1;
+    ShowSpecialEffectsCount();
+}
+
+void PlayerManager::Update() {
+    if (Image* bar = FilledPower.Get()) bar->fillAmount = gorillaPower / 100;
+    CheckDeath();
+    PollSpecialAttack();
+    PollAttack("Attack1", "isAttack", true);
+    PollAttack("Attack2", "isAttack2", false);
+}
+
+void PlayerManager::CheckDeath() {
+    if (gorillaPower >= 1 || isdead) return;
+    PlayCue("Hit");
+    isdead = true;
+    isAttack = true;
+    HideAttackButtons();
+    Trigger("isDeath");
+    StartCoroutine(GorillaDeath());
+}
+
+// The cooldown starts at once, so only one polled button acts per frame.
+void PlayerManager::PollSpecialAttack() {
+    if (!Joystick::GetButtonDown("SpecialAttack") || isattackenabled) return;
+    StartCoroutine(AttackEnabled());
+    isAttack = true;
+    Hide(Attack1);
+    Roar();
+    if (SpendCharge() && gorillaPower > kAttackCost && isjump) ReleaseSpecialPower();
+}
+
+void PlayerManager::PollAttack(std::string_view button, std::string_view trigger, bool hidesAttack1) {
+    if (!Joystick::GetButtonDown(button) || isattackenabled) return;
+    StartCoroutine(AttackEnabled());
+    if (hidesAttack1) Hide(Attack1);
+    isAttack = true;
+    Roar();
+    if (gorillaPower > kAttackCost) StartBasicAttack(trigger);
+}
+
+// ---- buttons ---------------------------------------------------------------
+
+void PlayerManager::OnJumpPress() {
+    Roar();
+    if (SpendCharge() && gorillaPower > kAttackCost && isjump) ReleaseSpecialPower();
+}
+
+void PlayerManager::OnAttackPress() {
+    Roar();
+    if (gorillaPower > kAttackCost) StartBasicAttack("isAttack");
+}
+
+void PlayerManager::OnAttackk2Press() {
+    Roar();
+    if (gorillaPower > kAttackCost) StartBasicAttack("isAttack2");
+}
+
+void PlayerManager::MoveStart() { Trigger("isWalk"); }
+
+void PlayerManager::MoveStop() { Trigger("isIdle"); }
+
+void PlayerManager::WatchVidTOEarnEffect() {
+    if (AdsManager* ads = AdsManager::Instance()) ads->ShowRewardedVideo(RewardType::WatchForSpecialPower);
+}
+
+// ---- attacks ---------------------------------------------------------------
+
+// A charge goes whenever there is one, even if the power or a running leap
+// then stops the special power.
+bool PlayerManager::SpendCharge() {
+    if (SpecialEffectsCounter <= 0) return false;
+    --SpecialEffectsCounter;
+    ShowSpecialEffectsCount();
+    return true;
+}
+
+void PlayerManager::StartBasicAttack(std::string_view trigger) {
+    HideAttackButtons();
+    HoldInPlace();
+    Trigger(trigger);
+    isAttacked = true;
+    StartCoroutine(DelayCollider());
+}
+
+void PlayerManager::ReleaseSpecialPower() {
+    isSpecialAttackOn = true;
+    isAttacked = true;
+    HideAttackButtons();
+    HoldInPlace();
+    Time::SetTimeScale(kSpecialTimeScale);
+    Hide(CameraMain);
+    if (GameObject* camera = CameraTR.Get()) {
+        camera->SetActive(true);
+        if (auto* cameraAnimator = camera->GetComponent<Animator>()) cameraAnimator->SetTrigger("isSpecialOn");
+    }
+    StartCoroutine(DelayAnimation());
+    isjump = false;
+}
+
+void PlayerManager::BombEffect() { BlastAround(*this); }
+
+void PlayerManager::OnCollisionEnter(const Collision& collision) {
+    if (collision.gameObject) SmashWithBody(*this, *collision.gameObject);
+}
+
+// ---- HUD -------------------------------------------------------------------
+
+void PlayerManager::ShowSpecialEffectsCount() {
+    Text* label = GorillaSpecialEffectCount.Get();
+    if (!label) return;
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%d", SpecialEffectsCounter);
+    label->text = digits;
+}
+
+void PlayerManager::OfferVideoWhenOutOfCharges() {
+    if (SpecialEffectsCounter > 0) return;
+    Hide(Attack3);
+    Show(AttackVideowatch);
+}
+
+void PlayerManager::HideAttackButtons() {
+    Hide(Attack1);
+    Hide(Attack2);
+    Show(dummyButtons);
+    Show(DummyJoystick);
+}
+
+void PlayerManager::ShowAttackButtons() {
+    Show(Attack1);
+    Show(Attack2);
+    Hide(dummyButtons);
+    Hide(DummyJoystick);
+}
+
+// Once the level is won the buttons stay hidden behind the celebration.
+void PlayerManager::RestoreControlsUnlessRoaring() {
+    if (!IsRoaring()) ShowAttackButtons();
+}
+
+// ---- body and animation ----------------------------------------------------
+
+void PlayerManager::HoldInPlace() {
+    if (Rigidbody* body = rigidBody.Get()) body->SetConstraints(RigidbodyConstraints::FreezeAll);
+}
+
+void PlayerManager::FreeToMove() {
+    if (Rigidbody* body = rigidBody.Get()) {
+        body->SetConstraints(RigidbodyConstraints::None);
+        body->SetConstraints(RigidbodyConstraints::FreezeRotation);
+    }
+}
+
+void PlayerManager::Trigger(std::string_view name) {
+    if (Animator* a = animator.Get()) a->SetTrigger(name);
+}
+
+void PlayerManager::Roar() { PlayCue("Gorilla2"); }
+
+// ---- timed sequences -------------------------------------------------------
+
+Task PlayerManager::AttackEnabled() {
+    isattackenabled = true;
+    co_await Wait::Seconds(kCooldownSeconds);
+    isattackenabled = false;
+}
+
+Task PlayerManager::DelayCollider() {
+    Show(AttackCollider);
+    co_await Wait::Seconds(1);
+    Hide(AttackCollider);
+    FreeToMove();
+    isAttack = false;
+    RestoreControlsUnlessRoaring();
+    OfferVideoWhenOutOfCharges();
+    isAttacked = false;
+}
+
+// Three and a half game seconds: the first two and a half in slow motion.
+Task PlayerManager::DelayAnimation() {
+    Debug::Log("Special Attack press");
+    co_await Wait::Seconds(0.5f);
+    Trigger("isJump");
+    co_await Wait::Seconds(1);
+    Show(boomeffect);
+    const Transform& body = transform();
+    if (SpecialEffectParticle.IsSet())
+        Instantiate(SpecialEffectParticle.name, body.Position() + kImpactBelowFeet, body.Rotation());
+    BombEffect();
+    co_await Wait::Seconds(1);
+    isSpecialAttackOn = false;
+    Time::SetTimeScale(1);
+    Hide(boomeffect);
+    co_await Wait::Seconds(1);
+    isjump = true;
+    FreeToMove();
+    isSpecialAttackOn = false;
+    isAttacked = false;
+    RestoreControlsUnlessRoaring();
+    Show(CameraMain);
+    Hide(CameraTR);
+    isAttack = false;
+    OfferVideoWhenOutOfCharges();
+}
+
+Task PlayerManager::GorillaDeath() {
+    PlayerManager* creature = Instance();
+    (creature ? creature : this)->isAttack = true;
+    co_await Wait::Seconds(5);
+    if (InGameUIManager* level = InGameUIManager::Instance()) {
+        Show(level->LooseScreen);
+        Hide(level->MiniMapOnOff);
+    }
+    PlayCue("levelFailed");
+    Time::SetTimeScale(0);
+}
+
+}  // namespace sb

@@ -1,0 +1,21 @@
+#include "gameplay/TargetManager.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/packages/MapMarker.h"
+#include "platform/services/DebugLog.h"
+
+namespace sb {
+
+SB_REGISTER(TargetManager)
+
+void TargetManager::Bind(TypeBuilder<TargetManager>& t) { t.Field("TargetList", &TargetManager::TargetList); }
+
+void TargetManager::Update() {
+    MapMarker* marker = FindObjectOfType<MapMarker>();
+    if (!marker || !marker->isActiveAndEnabled()) return;
+    GameObject& target = marker->gameObject();
+    Debug::Log("+++++++++" + target.name());
+    if (GameObject* pointer = TargetList.Get()) pointer->transform().LookAt(target.transform().Position());
+}
+
+}  // namespace sb

@@ -1,0 +1,7 @@
+#include "gameplay/TaskManager.h"
+
+namespace sb {
+
+SB_REGISTER(TaskManager)
+
+}  // namespace sb

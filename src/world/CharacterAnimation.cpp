@@ -1,0 +1,26 @@
+#include "world/CharacterAnimation.h"
+
+#include "platform/engine/Input.h"
+
+namespace sb {
+
+SB_REGISTER(CharacterAnimation)
+
+void CharacterAnimation::Bind(TypeBuilder<CharacterAnimation>& t) {
+    t.Field("animator", &CharacterAnimation::animator);
+}
+
+void CharacterAnimation::Start() { animator = gameObject().GetComponentInChildren<Animator>(); }
+
+// Pushing forward reads as "isIdle" and turning on the spot as "isWalk": the
+// model's controller was wired that way round.
+void CharacterAnimation::LateUpdate() {
+    Animator* a = animator.Get();
+    if (!a) return;
+    const float vertical = Input::GetAxis("Vertical");
+    const float horizontal = Input::GetAxis("Horizontal");
+    if (vertical != 0) a->SetTrigger("isIdle");
+    else if (horizontal != 0) a->SetTrigger("isWalk");
+}
+
+}  // namespace sb

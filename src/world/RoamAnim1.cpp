@@ -1,0 +1,118 @@
+#include "world/RoamAnim1.h"
+
+#include <glm/geometric.hpp>
+
+#include "gameplay/Tags.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Time.h"
+#include "platform/packages/ClipAnimation.h"
+#include "platform/services/DebugLog.h"
+
+namespace sb {
+namespace {
+
+constexpr float kLookRampStep = 0.01f;  // per frame, not per second
+constexpr float kLookRampTop = 2;
+constexpr float kHuntSpeed = 5;
+constexpr float kRemoveAfterDeath = 3;
+
+}  // namespace
+
+SB_REGISTER(RoamAnim1)
+
+void RoamAnim1::Bind(TypeBuilder<RoamAnim1>& t) {
+    t.Field("Animal1", &RoamAnim1::Animal1)
+        .Field("Animal1Speed", &RoamAnim1::Animal1Speed)
+        .Field("Dinos", &RoamAnim1::Dinos)
+        .Field("DistanceBt", &RoamAnim1::DistanceBt)
+        .Field("SpeedToLook", &RoamAnim1::SpeedToLook)
+        .Field("DistanceToFind", &RoamAnim1::DistanceToFind)
+        .Field("TowardsDino", &RoamAnim1::TowardsDino)
+        .Field("Is_ToFixAngle", &RoamAnim1::Is_ToFixAngle)
+        .Field("Is_Died", &RoamAnim1::Is_Died)
+        .Field("Is_Hunt", &RoamAnim1::Is_Hunt)
+        .Op("FindDist", &RoamAnim1::FindDist)
+        .Op("LookingToDino", &RoamAnim1::LookingToDino)
+        .Op("Move", &RoamAnim1::Move)
+        .Op("Move1", &RoamAnim1::Move1);
+}
+
+void RoamAnim1::Start() {
+    Dinos = FindWithTag(Tags::kPlayer);
+    Is_Died = false;
+}
+
+void RoamAnim1::Update() {
+    // Without the gorilla or a model there is nothing to measure against.
+    if (Is_Died || !Animal1 || !Dinos) return;
+    FindDist();
+    if (DistanceBt <= static_cast<float>(DistanceToFind)) {
+        React();
+    } else if (SpeedToLook > 0) {
+        SpeedToLook -= kLookRampStep;
+    }
+}
+
+// The step uses the speed in force before hunting sets it, so a hunter's
+// first frame in range still moves at the scene's speed.
+void RoamAnim1::React() {
+    LookingToDino();
+    if (Is_ToFixAngle) Move1();
+    else Move();
+    RaiseLookRamp();
+    if (ClipAnimation* clips = Clips()) clips->CrossFade(Is_Hunt ? "RunNew" : "WalkNew");
+    if (Is_Hunt) Animal1Speed = kHuntSpeed;
+    RaiseLookRamp();
+}
+
+void RoamAnim1::RaiseLookRamp() {
+    if (SpeedToLook <= kLookRampTop) SpeedToLook += kLookRampStep;
+}
+
+void RoamAnim1::FindDist() {
+    DistanceBt = glm::distance(Animal1->transform().Position(), Dinos->transform().Position());
+}
+
+// Both flags off: the model faces the gorilla (and backs away from it).  Any
+// other setting turns this object toward a point scaled by the ramp, which
+// at its top faces it straight away from the gorilla.
+void RoamAnim1::LookingToDino() {
+    if (!Animal1 || !Dinos) return;
+    const glm::vec3 a = Animal1->transform().Position();
+    const glm::vec3 d = Dinos->transform().Position();
+    if (!TowardsDino && !Is_ToFixAngle) {
+        Animal1->transform().LookAt(d);
+        return;
+    }
+    const glm::vec3 point = (TowardsDino && Is_ToFixAngle) ? SpeedToLook * a + d : SpeedToLook * a - d;
+    transform().LookAt(point);
+}
+
+void RoamAnim1::Move() { StepAlong(-1); }
+
+void RoamAnim1::Move1() { StepAlong(1); }
+
+void RoamAnim1::StepAlong(float direction) {
+    if (!Animal1) return;
+    Animal1->transform().Translate(glm::vec3(0, 0, direction) * Time::deltaTime() * Animal1Speed, Space::Self);
+}
+
+ClipAnimation* RoamAnim1::Clips() const {
+    GameObject* model = Animal1.Get();
+    return model ? model->GetComponentInChildren<ClipAnimation>() : nullptr;
+}
+
+void RoamAnim1::OnCollisionEnter(const Collision& collision) {
+    if (Is_Died || !collision.gameObject || !collision.gameObject->CompareTag(Tags::kPlayerCol)) return;
+    if (ClipAnimation* clips = Clips()) clips->Play("DieNew");
+    Debug::Log("Dino");
+    Is_Died = true;
+    StartCoroutine(destroyObj());
+}
+
+Task RoamAnim1::destroyObj() {
+    co_await Wait::Seconds(kRemoveAfterDeath);
+    Destroy(&gameObject());
+}
+
+}  // namespace sb

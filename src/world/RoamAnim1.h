@@ -1,0 +1,46 @@
+// A person or small creature of the city: it stands still until the gorilla
+// comes within its reaction radius, then turns, steps and walks or runs; a
+// blow from the gorilla kills it and it is cleared away three seconds later.
+#pragma once
+
+#include "platform/engine/Binding.h"
+#include "platform/engine/Task.h"
+
+namespace sb {
+
+class ClipAnimation;
+
+class RoamAnim1 : public Behaviour {
+    SB_TYPE(RoamAnim1, Behaviour)
+public:
+    Ref<GameObject> Animal1;  // the moving model with the clips "WalkNew", "RunNew", "DieNew"
+    float Animal1Speed = 0;   // world units per second along the model's own axis
+    Ref<GameObject> Dinos;    // the gorilla, found by its tag at start
+    float DistanceBt = 0;
+    float SpeedToLook = 0;    // per-frame ramp that scales the look-at point
+    int DistanceToFind = 0;   // reaction radius
+    bool TowardsDino = false;
+    bool Is_ToFixAngle = false;
+    bool Is_Died = false;
+    bool Is_Hunt = false;
+
+    void Start() override;
+    void Update() override;
+    void OnCollisionEnter(const Collision& collision) override;
+
+    void FindDist();
+    void LookingToDino();
+    void Move();
+    void Move1();
+
+    static void Bind(TypeBuilder<RoamAnim1>& t);
+
+private:
+    void React();
+    void StepAlong(float direction);
+    void RaiseLookRamp();
+    ClipAnimation* Clips() const;
+    Task destroyObj();
+};
+
+}  // namespace sb
