@@ -26,18 +26,14 @@ void AdsManager::Bind(TypeBuilder<AdsManager>& t) {
 
 AdsManager::AdsManager() : gameId(BuildSettings::kVideoAdGameId) {}
 
-AdsManager* AdsManager::Instance() {
-    if (!_instance) _instance = FindObjectOfType<AdsManager>();
-    return _instance.Get();
-}
-
 void AdsManager::Awake() {
     if (!AdFacade::IsInitialized()) AdFacade::Initialize();
-    if (_instance && !IsTheInstance()) {
+    AdsManager* stored = Instance();
+    if (stored && stored != this) {
         Destroy(&gameObject());
     } else {
         Engine::Get().DontDestroyOnLoad(&gameObject());
-        _instance = this;
+        _instance.Set(this);
     }
     Application::SetScreenNeverSleep(true);
 }

@@ -10,6 +10,7 @@
 
 #include "ads/RewardType.h"
 #include "platform/engine/Binding.h"
+#include "platform/engine/Instance.h"
 #include "platform/packages/VideoAdService.h"
 
 namespace sb {
@@ -21,7 +22,7 @@ public:
     RewardType currentRewardType = RewardType::None;
 
     AdsManager();
-    static AdsManager* Instance();
+    static AdsManager* Instance() { return _instance.Get(); }
 
     void Awake() override;
     void Start() override;
@@ -41,11 +42,11 @@ public:
     static void Bind(TypeBuilder<AdsManager>& t);
 
 private:
-    bool IsTheInstance() const { return _instance.Get() == this; }
+    bool IsTheInstance() const { return Instance() == this; }
     void Subscribe();
     void Unsubscribe();
 
-    static inline Ref<AdsManager> _instance;
+    static inline InstanceSlot<AdsManager> _instance;
     int rewardedToken_ = 0;
     int interstitialToken_ = 0;
 };

@@ -19,6 +19,8 @@ void Animator::Bind(TypeBuilder<Animator>& t) {
             [](Animator&, const Value&) { return false; });
 }
 
+void Animator::Start() { Enter(state); }
+
 void Animator::SetTrigger(std::string_view trigger) {
     triggersSet_.emplace_back(trigger);
     if (IsFinal(state)) return;
@@ -27,7 +29,7 @@ void Animator::SetTrigger(std::string_view trigger) {
 
 void Animator::Update() {
     stateTime += Time::deltaTime();
-    if (const AnimatorTransition* t = TimedExit(); t && stateTime >= t->exitAfter) Enter(t->to);
+    if (timedExit_ && stateTime >= timedExit_->exitAfter) Enter(timedExit_->to);
 }
 
 bool Animator::IsFinal(std::string_view s) const {
@@ -45,7 +47,7 @@ const AnimatorTransition* Animator::TransitionFor(std::string_view trigger) cons
     return fromAny;
 }
 
-const AnimatorTransition* Animator::TimedExit() const {
+const AnimatorTransition* Animator::FindTimedExit() const {
     for (const AnimatorTransition& t : transitions)
         if (t.trigger.empty() && t.exitAfter >= 0 && t.from == state) return &t;
     return nullptr;
@@ -54,6 +56,7 @@ const AnimatorTransition* Animator::TimedExit() const {
 void Animator::Enter(const std::string& next) {
     state = next;
     stateTime = 0;
+    timedExit_ = FindTimedExit();
 }
 
 void Animator::UseCreatureStates() {

@@ -27,6 +27,7 @@ public:
     std::vector<AnimatorTransition> transitions;
     std::vector<std::string> finalStates;  // no trigger leaves these ("Death")
 
+    void Start() override;  // takes in the transitions the scene gave it
     void SetTrigger(std::string_view trigger);
     const std::vector<std::string>& TriggersSet() const { return triggersSet_; }  // history, for tests
     void Update() override;
@@ -38,10 +39,11 @@ public:
 private:
     bool IsFinal(std::string_view s) const;
     const AnimatorTransition* TransitionFor(std::string_view trigger) const;
-    const AnimatorTransition* TimedExit() const;
+    const AnimatorTransition* FindTimedExit() const;
     void Enter(const std::string& next);
 
     std::vector<std::string> triggersSet_;
+    const AnimatorTransition* timedExit_ = nullptr;  // of the current state, found on entering it
 };
 
 }  // namespace sb

@@ -103,6 +103,16 @@ TEST_F(AnimatorTest, TransitionFromTheCurrentStateWinsOverOneFromAnyState) {
     EXPECT_EQ(a.state, "Closed");
 }
 
+TEST_F(AnimatorTest, SceneStatesWithATimedExitRunFromTheFirstFrame) {
+    Animator& a = Make("Sign").AddComponent<Animator>();
+    a.state = "Flash";
+    a.transitions = {{"", "Flash", "Dark", 0.5f}, {"", "Dark", "Flash", 0.5f}};
+    RunSeconds(0.6f);
+    EXPECT_EQ(a.state, "Dark");
+    RunSeconds(0.5f);
+    EXPECT_EQ(a.state, "Flash");
+}
+
 TEST_F(AnimatorTest, StateTimeRunsInGameTime) {
     Animator& a = MakeCreature();
     a.SetTrigger("isHit");
