@@ -64,11 +64,10 @@ void Joystick::Bind(TypeBuilder<Joystick>& t) {
         .Field("moving", &Joystick::moving);
 }
 
-void Joystick::OnPointerDown(const PointerEventData& e) {
+void Joystick::OnPointerDown(const PointerEventData&) {
     if (Locked()) return;  // the stick does not take the finger while the creature is busy
     dragging = true;
     centre_ = Centre();
-    (void)e;
 }
 
 glm::vec2 Joystick::Centre() const {
@@ -152,9 +151,6 @@ void Joystick::ResetAll() {
 
 void JoystickButton::Bind(TypeBuilder<JoystickButton>& t) { t.Field("buttonName", &JoystickButton::buttonName); }
 
-void JoystickButton::OnPointerDown(const PointerEventData& e) {
-    (void)e;
-    MarkPressed(Presses().now, buttonName);
-}
+void JoystickButton::OnPointerDown(const PointerEventData&) { MarkPressed(Presses().now, buttonName); }
 
 }  // namespace sb
