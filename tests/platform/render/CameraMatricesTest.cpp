@@ -60,7 +60,7 @@ TEST_P(RenderCamera, NearerPointsHaveSmallerDepth) {
               OnScreen(camera, camera.position + forward * 50.0f).z);
 }
 
-INSTANTIATE_TEST_SUITE_P(Turns, RenderCamera,
+INSTANTIATE_TEST_SUITE_P(RenderTurns, RenderCamera,
                          ::testing::Values(Turn{"straight", {0, 0, 0}}, Turn{"yawRight", {0, 90, 0}},
                                            Turn{"lookingBack", {0, 180, 0}}, Turn{"lookingDown", {60, 0, 0}},
                                            Turn{"followCamera", {25, -140, 0}}, Turn{"rolled", {10, 30, 45}}),

@@ -90,7 +90,7 @@ TEST_P(RenderFontAlign, LineSitsWhereItsAlignmentPutsIt) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Alignments, RenderFontAlign,
+INSTANTIATE_TEST_SUITE_P(RenderAlignments, RenderFontAlign,
                          ::testing::Values(Alignment{"Left", UiText::Left, 100, 0},
                                            Alignment{"Centre", UiText::Centre, 200, 0.5f},
                                            Alignment{"Right", UiText::Right, 300, 1}),

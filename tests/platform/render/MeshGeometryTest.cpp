@@ -55,7 +55,7 @@ TEST_P(RenderMeshes, NormalsPointAwayFromTheMiddle) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Primitives, RenderMeshes,
+INSTANTIATE_TEST_SUITE_P(RenderPrimitives, RenderMeshes,
                          ::testing::Values(Primitive{"Box", Mesh::Box, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
                                            Primitive{"Sphere", Mesh::Sphere, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
                                            Primitive{"Capsule", Mesh::Capsule, {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}},

@@ -49,7 +49,7 @@ TEST_P(RenderParticles, NeverFallsThroughTheGround) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Effects, RenderParticles,
+INSTANTIATE_TEST_SUITE_P(RenderEffects, RenderParticles,
                          ::testing::Values(EffectCase{"Sparks", Effect::Sparks}, EffectCase{"Debris", Effect::Debris},
                                            EffectCase{"Blast", Effect::Blast},
                                            EffectCase{"GroundImpact", Effect::GroundImpact}),

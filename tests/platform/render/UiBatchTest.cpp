@@ -46,7 +46,7 @@ TEST_P(RenderUiFill, FillsFromTheLeft) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Amounts, RenderUiFill,
+INSTANTIATE_TEST_SUITE_P(RenderAmounts, RenderUiFill,
                          ::testing::Values(Fill{"Full", 1, 300}, Fill{"Half", 0.5f, 200}, Fill{"Tenth", 0.1f, 120},
                                            Fill{"Empty", 0, -1}, Fill{"Negative", -0.5f, -1},
                                            Fill{"Overfull", 1.7f, 300},
