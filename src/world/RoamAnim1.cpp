@@ -5,7 +5,6 @@
 #include "gameplay/Tags.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
-#include "platform/packages/ClipAnimation.h"
 #include "platform/services/DebugLog.h"
 
 namespace sb {
@@ -40,6 +39,7 @@ void RoamAnim1::Bind(TypeBuilder<RoamAnim1>& t) {
 void RoamAnim1::Start() {
     Dinos = FindWithTag(Tags::kPlayer);
     Is_Died = false;
+    if (GameObject* model = Animal1.Get()) clips_ = model->GetComponentInChildren<ClipAnimation>();
 }
 
 void RoamAnim1::Update() {
@@ -60,7 +60,7 @@ void RoamAnim1::React() {
     if (Is_ToFixAngle) Move1();
     else Move();
     RaiseLookRamp();
-    if (ClipAnimation* clips = Clips()) clips->CrossFade(Is_Hunt ? "RunNew" : "WalkNew");
+    if (ClipAnimation* clips = clips_.Get()) clips->CrossFade(Is_Hunt ? "RunNew" : "WalkNew");
     if (Is_Hunt) Animal1Speed = kHuntSpeed;
     RaiseLookRamp();
 }
@@ -97,14 +97,9 @@ void RoamAnim1::StepAlong(float direction) {
     Animal1->transform().Translate(glm::vec3(0, 0, direction) * Time::deltaTime() * Animal1Speed, Space::Self);
 }
 
-ClipAnimation* RoamAnim1::Clips() const {
-    GameObject* model = Animal1.Get();
-    return model ? model->GetComponentInChildren<ClipAnimation>() : nullptr;
-}
-
 void RoamAnim1::OnCollisionEnter(const Collision& collision) {
     if (Is_Died || !collision.gameObject || !collision.gameObject->CompareTag(Tags::kPlayerCol)) return;
-    if (ClipAnimation* clips = Clips()) clips->Play("DieNew");
+    if (ClipAnimation* clips = clips_.Get()) clips->Play("DieNew");
     Debug::Log("Dino");
     Is_Died = true;
     StartCoroutine(destroyObj());

@@ -5,10 +5,9 @@
 
 #include "platform/engine/Binding.h"
 #include "platform/engine/Task.h"
+#include "platform/packages/ClipAnimation.h"
 
 namespace sb {
-
-class ClipAnimation;
 
 class RoamAnim1 : public Behaviour {
     SB_TYPE(RoamAnim1, Behaviour)
@@ -39,8 +38,9 @@ private:
     void React();
     void StepAlong(float direction);
     void RaiseLookRamp();
-    ClipAnimation* Clips() const;
     Task destroyObj();
+
+    Ref<ClipAnimation> clips_;  // the model's, found at start
 };
 
 }  // namespace sb
