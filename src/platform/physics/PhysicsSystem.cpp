@@ -1,0 +1,292 @@
+#include "platform/physics/PhysicsSystem.h"
+
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace sb {
+namespace {
+
+physics::Pose WorldPose(const Transform& t) { return {t.Position(), t.Rotation()}; }
+
+// The live rigid body a collider belongs to: the nearest one on its object or above.
+Rigidbody* OwningBody(const Collider& c) {
+    for (const Transform* t = &c.transform(); t; t = t->Parent()) {
+        if (auto* b = t->gameObject().GetComponent<Rigidbody>())
+            if (b->enabled() && b->gameObject().activeInHierarchy()) return b;
+    }
+    return nullptr;
+}
+
+physics::Shape ShapeOf(const Collider& c) {
+    physics::Shape s;
+    s.centre = c.center;
+    s.scale = c.transform().LossyScale();
+    switch (c.ShapeKind()) {
+        case Collider::Kind::Box:
+            s.kind = physics::Shape::Box;
+            s.size = static_cast<const BoxCollider&>(c).size;
+            break;
+        case Collider::Kind::Sphere:
+            s.kind = physics::Shape::Sphere;
+            s.radius = static_cast<const SphereCollider&>(c).radius;
+            break;
+        case Collider::Kind::Capsule:
+            s.kind = physics::Shape::Capsule;
+            s.radius = static_cast<const CapsuleCollider&>(c).radius;
+            s.height = static_cast<const CapsuleCollider&>(c).height;
+            break;
+        case Collider::Kind::Ground: s.kind = physics::Shape::Ground; break;
+    }
+    return s;
+}
+
+// The touched object: the object of the touched collider's rigid body, or its own.
+GameObject& TouchedObject(Collider& c) {
+    Rigidbody* b = c.attachedRigidbody();
+    return b ? b->gameObject() : c.gameObject();
+}
+
+// Calls `hook` on every behaviour of the collider's object and, when it is
+// another object, of its rigid body's object.
+template <typename Hook>
+void Notify(Collider& receiver, Hook&& hook) {
+    GameObject* objects[2] = {&receiver.gameObject(), nullptr};
+    if (Rigidbody* b = receiver.attachedRigidbody(); b && &b->gameObject() != objects[0]) objects[1] = &b->gameObject();
+    for (GameObject* o : objects) {
+        if (!o) continue;
+        Ref<GameObject> alive(o);
+        for (size_t i = 0; alive && i < o->Components().size(); ++i) {
+            Behaviour& b = *o->Components()[i];
+            if (b.isActiveAndEnabled()) hook(b);
+        }
+    }
+}
+
+}  // namespace
+
+PhysicsSystem& PhysicsSystem::Get() {
+    static PhysicsSystem* system = [] {
+        auto* s = new PhysicsSystem();
+        Engine::Get().AddSystem(s);
+        return s;
+    }();
+    return *system;
+}
+
+PhysicsSystem::PhysicsSystem() : world_(std::make_unique<physics::PhysicsWorld>()) {}
+
+void PhysicsSystem::EngineReset() {
+    // Components were destroyed with the world of objects; start an empty world.
+    colliders_.clear();
+    bodies_.clear();
+    syncedStamp_.clear();
+    syncedBodyStamp_.clear();
+    inside_.clear();
+    pending_.clear();
+    world_ = std::make_unique<physics::PhysicsWorld>();
+}
+
+Collider* PhysicsSystem::ColliderFor(physics::ColliderId id) const {
+    auto it = colliders_.find(id);
+    return it == colliders_.end() ? nullptr : it->second;
+}
+
+Rigidbody* PhysicsSystem::BodyFor(physics::BodyId id) const {
+    auto it = bodies_.find(id);
+    return it == bodies_.end() ? nullptr : it->second;
+}
+
+void PhysicsSystem::Add(Rigidbody& b) {
+    if (b.handle) Enter(b);
+    else pending_.emplace_back(&b);
+}
+
+void PhysicsSystem::Add(Collider& c) {
+    if (c.handle) Enter(c);
+    else pending_.emplace_back(&c);
+}
+
+void PhysicsSystem::Flush() {
+    if (pending_.empty()) return;
+    std::vector<Ref<Behaviour>> entering;
+    entering.swap(pending_);
+    for (auto& ref : entering) {
+        Behaviour* b = ref.Get();
+        if (!b || !b->isActiveAndEnabled()) continue;
+        if (b->Type().IsA(Rigidbody::StaticType())) {
+            auto& body = static_cast<Rigidbody&>(*b);
+            if (!body.handle) Enter(body);
+        } else if (auto& c = static_cast<Collider&>(*b); !c.handle) {
+            Enter(c);
+        }
+    }
+}
+
+void PhysicsSystem::Enter(Rigidbody& b) {
+    if (b.handle) {
+        world_->SetPose(b.handle, WorldPose(b.transform()));
+        world_->SetBodyEnabled(b.handle, true);
+        syncedBodyStamp_[b.handle] = b.transform().MoveStamp();
+        return;
+    }
+    b.handle = world_->CreateBody(b.mass, b.isKinematic, b.useGravity, WorldPose(b.transform()), b.id());
+    bodies_[b.handle] = &b;
+    syncedBodyStamp_[b.handle] = b.transform().MoveStamp();
+    world_->SetConstraints(b.handle, static_cast<physics::Constraints>(static_cast<int>(b.constraints())));
+    // Colliders that entered the world before their body join it now.
+    std::vector<Collider*> below;
+    b.gameObject().GetComponentsInChildren(below);
+    for (Collider* c : below) {
+        if (!c->handle || OwningBody(*c) != &b) continue;
+        Remove(*c, true);
+        Enter(*c);
+    }
+}
+
+void PhysicsSystem::Remove(Rigidbody& b, bool destroyed) {
+    if (!b.handle) return;
+    if (!destroyed) {
+        world_->SetBodyEnabled(b.handle, false);
+        return;
+    }
+    world_->DestroyBody(b.handle);  // its colliders stay behind as static ones
+    bodies_.erase(b.handle);
+    syncedBodyStamp_.erase(b.handle);
+    b.handle = 0;
+}
+
+void PhysicsSystem::Enter(Collider& c) {
+    if (c.handle) {
+        if (!c.attachedRigidbody()) world_->SetColliderPose(c.handle, WorldPose(c.transform()));
+        world_->SetColliderEnabled(c.handle, true);
+        return;
+    }
+    Rigidbody* body = OwningBody(c);
+    if (body && !body->handle) Enter(*body);
+    physics::Pose local;
+    if (body) {
+        const glm::quat inverse = glm::inverse(body->transform().Rotation());
+        local.position = inverse * (c.transform().Position() - body->transform().Position());
+        local.rotation = inverse * c.transform().Rotation();
+    }
+    c.handle = world_->CreateCollider(ShapeOf(c), c.isTrigger, c.gameObject().layer(), WorldPose(c.transform()),
+                                      body ? body->handle : physics::NoBody, local, c.id());
+    colliders_[c.handle] = &c;
+    if (!body) syncedStamp_[c.handle] = c.transform().MoveStamp();
+}
+
+void PhysicsSystem::Remove(Collider& c, bool destroyed) {
+    if (!c.handle) return;
+    LeaveTriggers(c);
+    if (!destroyed) {
+        world_->SetColliderEnabled(c.handle, false);
+        return;
+    }
+    world_->DestroyCollider(c.handle);
+    colliders_.erase(c.handle);
+    syncedStamp_.erase(c.handle);
+    c.handle = 0;
+}
+
+// A collider that leaves the world leaves every trigger it was in, at once,
+// so no handler ever hears of a collider that is gone.
+void PhysicsSystem::LeaveTriggers(Collider& c) {
+    std::vector<std::pair<physics::ColliderId, physics::ColliderId>> leaving;
+    for (const auto& pair : inside_)
+        if (pair.first == c.handle || pair.second == c.handle) leaving.push_back(pair);
+    for (const auto& [triggerId, otherId] : leaving) {
+        inside_.erase({triggerId, otherId});
+        Collider* trigger = ColliderFor(triggerId);
+        Collider* other = ColliderFor(otherId);
+        if (!trigger || !other) continue;
+        if (!trigger->gameObject().IsBeingDestroyed()) Notify(*trigger, [&](Behaviour& b) { b.OnTriggerExit(*other); });
+        if (!other->gameObject().IsBeingDestroyed()) Notify(*other, [&](Behaviour& b) { b.OnTriggerExit(*trigger); });
+    }
+}
+
+void PhysicsSystem::FixedStep(float dt) {
+    Flush();
+    PushMovedTransforms();
+    world_->Step(dt);
+    PullSimulatedPoses();
+    DeliverContacts();
+    DeliverTriggers();
+}
+
+void PhysicsSystem::PushMovedTransforms() {
+    for (auto& [id, stamp] : syncedStamp_) {
+        Collider* c = ColliderFor(id);
+        if (!c || !c->isActiveAndEnabled()) continue;
+        const std::uint64_t now = c->transform().MoveStamp();
+        if (now == stamp) continue;
+        stamp = now;
+        world_->SetColliderPose(id, WorldPose(c->transform()));
+    }
+    for (auto& [id, stamp] : syncedBodyStamp_) {
+        Rigidbody* b = BodyFor(id);
+        if (!b || !b->isActiveAndEnabled()) continue;
+        const std::uint64_t now = b->transform().MoveStamp();
+        if (now == stamp) continue;
+        stamp = now;
+        world_->SetPose(id, WorldPose(b->transform()));
+    }
+}
+
+void PhysicsSystem::PullSimulatedPoses() {
+    for (auto& [id, stamp] : syncedBodyStamp_) {
+        Rigidbody* b = BodyFor(id);
+        if (!b || b->isKinematic || !b->isActiveAndEnabled()) continue;
+        const physics::Pose pose = world_->GetPose(id);
+        b->transform().SetPositionAndRotation(pose.position, pose.rotation);
+        stamp = b->transform().MoveStamp();
+    }
+}
+
+void PhysicsSystem::DeliverContacts() {
+    const std::vector<physics::ContactBegin> contacts = world_->Contacts();  // handlers may change the world
+    for (const physics::ContactBegin& contact : contacts) {
+        Ref<Collider> a(ColliderFor(contact.a));
+        Ref<Collider> b(ColliderFor(contact.b));
+        if (!a || !b) continue;
+        Collision aSees, bSees;
+        for (int i = 0; i < contact.pointCount; ++i) {
+            const physics::ContactPoint& p = contact.points[static_cast<size_t>(i)];
+            aSees.contacts.push_back({p.position, p.normal});
+            bSees.contacts.push_back({p.position, -p.normal});
+        }
+        aSees.collider = b.Get();
+        aSees.gameObject = &TouchedObject(*b);
+        aSees.rigidbody = b->attachedRigidbody();
+        bSees.collider = a.Get();
+        bSees.gameObject = &TouchedObject(*a);
+        bSees.rigidbody = a->attachedRigidbody();
+        Notify(*a, [&](Behaviour& h) { h.OnCollisionEnter(aSees); });
+        if (a && b) Notify(*b, [&](Behaviour& h) { h.OnCollisionEnter(bSees); });
+    }
+}
+
+void PhysicsSystem::DeliverTriggers() {
+    const std::vector<physics::TriggerEvent> events = world_->Triggers();
+    for (const physics::TriggerEvent& e : events) {
+        const auto pair = std::make_pair(e.trigger, e.other);
+        if (e.phase == physics::TriggerEvent::Exit) {
+            if (!inside_.erase(pair)) continue;  // already told when the collider left
+        } else if (e.phase == physics::TriggerEvent::Enter) {
+            inside_.insert(pair);
+        } else if (!inside_.count(pair)) {
+            continue;
+        }
+        Ref<Collider> trigger(ColliderFor(e.trigger));
+        Ref<Collider> other(ColliderFor(e.other));
+        if (!trigger || !other) continue;
+        auto call = [&](Behaviour& h, Collider& with) {
+            if (e.phase == physics::TriggerEvent::Enter) h.OnTriggerEnter(with);
+            else if (e.phase == physics::TriggerEvent::Stay) h.OnTriggerStay(with);
+            else h.OnTriggerExit(with);
+        };
+        Notify(*trigger, [&](Behaviour& h) { call(h, *other); });
+        if (trigger && other) Notify(*other, [&](Behaviour& h) { call(h, *trigger); });
+    }
+}
+
+}  // namespace sb

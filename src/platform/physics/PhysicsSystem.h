@@ -1,0 +1,61 @@
+// The physics world of the running game, tied to the engine's components:
+// colliders and rigid bodies enter and leave it as their objects activate,
+// deactivate and die; poses are mirrored both ways around every fixed step;
+// the step's contacts and triggers are delivered to behaviours as
+// OnCollisionEnter and OnTriggerEnter / Stay / Exit.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/Engine.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace sb {
+
+class Collider;
+class Rigidbody;
+
+class PhysicsSystem : public FrameSystem {
+public:
+    static PhysicsSystem& Get();  // registers itself with the engine on first use
+    physics::PhysicsWorld& World() { return *world_; }
+
+    void FixedStep(float dt) override;
+    void EngineReset() override;
+
+    void Add(Collider& c);
+    void Remove(Collider& c, bool destroyed);
+    void Add(Rigidbody& b);
+    void Remove(Rigidbody& b, bool destroyed);
+
+    // Components enabled since the last step enter the world now, so fields
+    // set right after AddComponent count.  Queries and steps call it first.
+    void Flush();
+
+    Collider* ColliderFor(physics::ColliderId id) const;
+    Rigidbody* BodyFor(physics::BodyId id) const;
+
+private:
+    PhysicsSystem();
+    void PushMovedTransforms();
+    void PullSimulatedPoses();
+    void DeliverContacts();
+    void DeliverTriggers();
+    void LeaveTriggers(Collider& c);
+    void Enter(Collider& c);
+    void Enter(Rigidbody& b);
+
+    std::unique_ptr<physics::PhysicsWorld> world_;
+    std::map<physics::ColliderId, Collider*> colliders_;
+    std::map<physics::BodyId, Rigidbody*> bodies_;
+    std::map<physics::ColliderId, std::uint64_t> syncedStamp_;  // static colliders
+    std::map<physics::BodyId, std::uint64_t> syncedBodyStamp_;
+    std::set<std::pair<physics::ColliderId, physics::ColliderId>> inside_;  // (trigger, other)
+    std::vector<Ref<Behaviour>> pending_;  // colliders and bodies waiting to enter
+};
+
+}  // namespace sb
