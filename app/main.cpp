@@ -7,6 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
+#include "app/WindowRun.h"
 #include "app/version.h"
 #include "platform/engine/Random.h"
 #include "platform/services/PlayerPrefs.h"
@@ -30,5 +31,9 @@ int main(int argc, char** argv) {
     // A script starts from a fresh store unless it names one.
     sb::PlayerPrefs::Open(options.prefsPath.value_or(options.script ? ":memory:" : sb::PlayerPrefs::DefaultPath()));
     sb::Random::Seed(options.seed.value_or(1));
+    if (!options.headless) {
+        const int code = sb::RunInWindow(options);
+        if (code >= 0) return code;
+    }
     return sb::RunHeadless(options);
 }

@@ -228,11 +228,6 @@ void RegisterCoreCommands(Console& c) {
     c.Register("clear", Clear, "clear");
     c.Register("prefs", PrefsCommand, "prefs clear | prefs set int|float|string KEY VALUE | prefs del KEY");
     c.Register("screenshot", Screenshot, "screenshot FILE");
-    for (const char* later : {"press", "axis", "ads"}) {
-        std::string name = later;
-        c.Register(name, [name](const std::vector<Word>&, Host&) { return Failed(name + " is not available in this build"); },
-                   name + " ... (not available)");
-    }
 }
 
 }  // namespace sb::console

@@ -1,0 +1,147 @@
+#include "app/WindowRun.h"
+
+#include <SDL.h>
+
+#include <iostream>
+#include <memory>
+
+#include "app/KeyBindings.h"
+#include "flow/SceneNames.h"
+#include "platform/audio/ClipBank.h"
+#include "platform/audio/Mixer.h"
+#include "platform/audio/MixerSoundBackend.h"
+#include "platform/audio/SdlAudioOutput.h"
+#include "platform/console/ScriptRunner.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Scenes.h"
+#include "platform/engine/Time.h"
+#include "platform/packages/BloodScreen.h"
+#include "platform/packages/CameraShake.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SceneDrawer.h"
+#include "platform/render/Screenshot.h"
+#include "platform/render/Window.h"
+#include "platform/services/Application.h"
+#include "platform/services/SoundPlayer.h"
+
+namespace sb {
+namespace {
+
+// The sound of a window run: synthesised clips mixed on the audio device.
+// Without a device the sound player keeps only its record.
+class Speakers {
+public:
+    Speakers() : backend_(mixer_, bank_) {
+        if (!output_.Open(mixer_)) return;
+        if (SoundPlayer* player = SoundPlayer::Instance()) player->SetBackend(&backend_);
+    }
+    ~Speakers() {
+        if (SoundPlayer* player = SoundPlayer::Instance()) player->SetBackend(nullptr);
+        output_.Close();
+    }
+
+private:
+    audio::ClipBank bank_;
+    audio::Mixer mixer_;
+    audio::MixerSoundBackend backend_;
+    audio::SdlAudioOutput output_;
+};
+
+class WindowLoop {
+public:
+    explicit WindowLoop(render::Window& window) : window_(window), last_(SDL_GetTicks64()) {}
+
+    bool Init() {
+        if (renderer_.Init()) return true;
+        std::cerr << "silverback: cannot draw: " << renderer_.LastError() << "\n";
+        return false;
+    }
+
+    // One frame of real time: events, the game, the picture.  False once the window closes.
+    bool Frame(float fixedDelta = 0) {
+        if (!PollEvents()) return false;
+        const std::uint64_t now = SDL_GetTicks64();
+        const float dt = fixedDelta > 0 ? fixedDelta : static_cast<float>(now - last_) / 1000.0f;
+        last_ = now;
+        Engine::Get().RunFrame(dt);
+        Draw();
+        window_.Swap();
+        return !Application::QuitRequested();
+    }
+
+    bool Screenshot(const std::string& file) {
+        Draw();  // the back buffer holds the last frame again
+        return render::SavePng(file, window_.Size());
+    }
+
+private:
+    bool PollEvents() {
+        render::InputEvent e;
+        while (window_.Poll(e)) {
+            switch (e.kind) {
+                case render::InputEvent::Quit: return false;
+                case render::InputEvent::KeyDown:
+                    Input::QueueKey(e.key, true);
+                    if (OnKeyPressed(e.key) == KeyAction::ToggleFullscreen) window_.ToggleFullscreen();
+                    break;
+                case render::InputEvent::KeyUp: Input::QueueKey(e.key, false); break;
+                case render::InputEvent::PointerDown: Input::QueuePointer(e.position, Input::PointerAction::Down, e.button); break;
+                case render::InputEvent::PointerUp: Input::QueuePointer(e.position, Input::PointerAction::Up, e.button); break;
+                case render::InputEvent::PointerMove: Input::QueuePointer(e.position, Input::PointerAction::Move, e.button); break;
+                case render::InputEvent::Resized: break;
+            }
+        }
+        const glm::ivec2 size = window_.Size();
+        Screen::SetSize(size.x, size.y);
+        return true;
+    }
+
+    void Draw() {
+        SceneDrawer::Effects effects{CameraShake::Offset(), BloodScreen::Amount()};
+        drawer_.Build(list_, effects, Time::deltaTime());
+        renderer_.Draw(list_, window_.Size());
+    }
+
+    render::Window& window_;
+    render::Renderer renderer_;
+    SceneDrawer drawer_;
+    render::DrawList list_;
+    std::uint64_t last_;
+};
+
+}  // namespace
+
+int RunInWindow(const CommandLine& options) {
+    render::Window window;
+    if (!window.Open("Silverback", 1280, 720)) {
+        std::cerr << "silverback: no window (" << window.LastError() << "); running headless\n";
+        return -1;
+    }
+    WindowLoop loop(window);
+    if (!loop.Init()) return -1;
+    Speakers speakers;
+    Application::SetDesktopOpener(true);
+    Application::SetScreenNeverSleep(true);
+
+    int code = 0;
+    if (options.script) {
+        console::Host host;
+        host.runFrame = [&] { loop.Frame(1.0f / 60.0f); };
+        host.screenshot = [&](const std::string& file) { return loop.Screenshot(file); };
+        host.out = &std::cout;
+        if (options.scene) SceneManager::LoadScene(*options.scene);
+        code = console::RunScriptFile(*options.script, host, std::cerr);
+    } else {
+        SceneManager::LoadScene(options.scene.value_or(SceneNames::kBoot));
+        for (int frame = 0; !options.frames || frame < *options.frames; ++frame)
+            if (!loop.Frame()) break;
+    }
+    if (options.screenshot && !loop.Screenshot(*options.screenshot)) {
+        std::cerr << "silverback: could not write " << *options.screenshot << "\n";
+        code = code ? code : 1;
+    }
+    return code;
+}
+
+}  // namespace sb

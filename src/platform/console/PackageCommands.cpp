@@ -1,0 +1,41 @@
+// Console commands for the packages: `press NAME` and `axis NAME VALUE` for
+// the joystick kit, `ads …` for the simulated ad services.
+#include "platform/console/Console.h"
+#include "platform/packages/AdSimulation.h"
+#include "platform/packages/Joystick.h"
+
+namespace sb::console {
+namespace {
+
+Reply Press(const std::vector<Word>& a, Host&) {
+    if (a.size() != 1) return BadScript("press NAME");
+    Joystick::PressButton(a[0].head);
+    return Ok();
+}
+
+Reply Axis(const std::vector<Word>& a, Host&) {
+    if (a.size() != 2) return BadScript("axis NAME VALUE");
+    PathResult v = ParseValue(a[1]);
+    if (v.outcome != Outcome::Ok || !v.value.IsNumber()) return BadScript("axis NAME VALUE: VALUE is a number");
+    Joystick::SetAxisOverride(a[0].head, v.value.AsFloat());
+    return Ok();
+}
+
+Reply Ads(const std::vector<Word>& a, Host&) {
+    const char* usage = "ads rewarded|video ready | ads none | ads result finished|skipped|failed";
+    if (a.size() == 1 && a[0].head == "none" && AdSimulation::SetReady("none")) return Ok();
+    if (a.size() == 2 && a[1].head == "ready" && AdSimulation::SetReady(a[0].head)) return Ok();
+    if (a.size() == 2 && a[0].head == "result" && AdSimulation::SetResult(a[1].head)) return Ok();
+    return BadScript(usage);
+}
+
+const bool kRegistered = [] {
+    Console& c = Console::Get();
+    c.Register("press", Press, "press NAME");
+    c.Register("axis", Axis, "axis NAME VALUE");
+    c.Register("ads", Ads, "ads rewarded|video ready | ads none | ads result finished|skipped|failed");
+    return true;
+}();
+
+}  // namespace
+}  // namespace sb::console

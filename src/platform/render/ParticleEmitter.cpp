@@ -1,0 +1,20 @@
+#include "platform/render/ParticleEmitter.h"
+
+namespace sb {
+
+void ParticleEmitter::Bind(TypeBuilder<ParticleEmitter>& t) { t.Field("effect", &ParticleEmitter::effect); }
+
+SB_REGISTER(ParticleEmitter)
+
+std::vector<ParticleEmitter::Burst>& ParticleEmitter::Pending() {
+    static std::vector<Burst> bursts;
+    return bursts;
+}
+
+void ParticleEmitter::Start() {
+    // Headless runs never draw; keep the queue from growing without a reader.
+    constexpr size_t kMaxPending = 256;
+    if (Pending().size() < kMaxPending) Pending().push_back({effect, transform().Position()});
+}
+
+}  // namespace sb

@@ -1,0 +1,124 @@
+#include "platform/render/SceneDrawer.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Time.h"
+#include "platform/packages/Animator.h"
+#include "platform/packages/ClipAnimation.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Figure.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleEmitter.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Material.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
+
+namespace sb {
+namespace {
+
+render::Mesh ToMesh(MeshShape s) { return static_cast<render::Mesh>(static_cast<int>(s)); }
+
+render::FigureKind ToFigure(FigureShape s) { return static_cast<render::FigureKind>(static_cast<int>(s)); }
+
+render::Effect ToEffect(ParticleEffect e) { return static_cast<render::Effect>(static_cast<int>(e)); }
+
+// The animation state a figure shows: its controller's state, else the clip playing.
+void FigureState(const GameObject& o, std::string& state, float& time) {
+    for (const Transform* t = &o.transform(); t; t = t->Parent()) {
+        if (auto* a = t->gameObject().GetComponent<Animator>()) {
+            state = a->state;
+            time = a->stateTime;
+            return;
+        }
+        if (auto* c = t->gameObject().GetComponent<ClipAnimation>()) {
+            state = c->clip;
+            time = c->clipTime;
+            return;
+        }
+    }
+    state = "Idle";
+    time = Time::time();
+}
+
+glm::vec4 ButtonTint(const GameObject& o, glm::vec4 colour) {
+    const Button* b = o.GetComponent<Button>();
+    if (!b) return colour;
+    if (!b->interactable) return colour * glm::vec4(0.55f, 0.55f, 0.55f, 1);
+    if (b->pressed) return colour * glm::vec4(0.75f, 0.75f, 0.75f, 1);
+    if (b->hovered) return glm::min(colour * glm::vec4(1.2f, 1.2f, 1.2f, 1), glm::vec4(1));
+    return colour;
+}
+
+}  // namespace
+
+void SceneDrawer::Build(render::DrawList& list, const Effects& effects, float dt) {
+    list.Clear();
+    AddCamera(list, effects);
+    AddMeshes(list);
+    AddFigures(list);
+    for (const ParticleEmitter::Burst& burst : ParticleEmitter::Pending()) particles_.Emit(ToEffect(burst.effect), burst.at);
+    ParticleEmitter::Pending().clear();
+    particles_.Update(dt);
+    particles_.AppendTo(list);
+    list.overlay.colour = {0.6f, 0.0f, 0.0f, 0.55f * glm::clamp(effects.bloodAmount, 0.0f, 1.0f)};
+    AddInterface(list);
+}
+
+void SceneDrawer::AddCamera(render::DrawList& list, const Effects& effects) {
+    Camera* camera = Camera::main();
+    if (!camera) return;
+    list.camera.position = camera->transform().Position() + effects.cameraShake;
+    list.camera.rotation = camera->transform().Rotation();
+    list.camera.fieldOfView = camera->fieldOfView;
+    list.camera.nearPlane = camera->nearClipPlane;
+    list.camera.farPlane = camera->farClipPlane;
+}
+
+void SceneDrawer::AddMeshes(render::DrawList& list) {
+    FindObjectsOfType(meshes_);
+    for (MeshRenderer* m : meshes_) {
+        if (!m->isActiveAndEnabled()) continue;
+        const glm::mat4 model = glm::scale(glm::translate(m->transform().LocalToWorld(), m->offset), m->size);
+        list.meshes.push_back({ToMesh(m->mesh), model, m->color});
+    }
+}
+
+void SceneDrawer::AddFigures(render::DrawList& list) {
+    FindObjectsOfType(figures_);
+    std::string state;
+    float time = 0;
+    for (FigureRenderer* f : figures_) {
+        if (!f->isActiveAndEnabled()) continue;
+        FigureState(f->gameObject(), state, time);
+        const glm::mat4 root = glm::scale(f->transform().LocalToWorld(), glm::vec3(f->scale));
+        render::AppendFigure(list, ToFigure(f->figure), root, state, time, f->tint);
+    }
+}
+
+void SceneDrawer::AddInterface(render::DrawList& list) {
+    UiSystem::Get().CollectInDrawOrder(elements_);
+    for (RectTransform* r : elements_) {
+        const GameObject& o = r->gameObject();
+        const ScreenRect rect = r->Rect();
+        if (const Image* image = o.GetComponent<Image>(); image && image->isActiveAndEnabled() && image->color.a > 0) {
+            float fill = image->fillAmount;
+            if (const Material* m = o.GetComponent<Material>()) fill = m->GetFloat("_Progress");
+            list.ui.push_back(render::UiRect{rect.min, rect.max, ButtonTint(o, image->color), fill});
+        }
+        if (const Text* text = o.GetComponent<Text>(); text && text->isActiveAndEnabled() && !text->text.empty()) {
+            render::UiText t;
+            t.min = rect.min;
+            t.max = rect.max;
+            t.text = text->text;
+            t.size = text->fontSize;
+            t.colour = text->color;
+            t.align = static_cast<render::UiText::Align>(static_cast<int>(text->alignment));
+            list.ui.push_back(std::move(t));
+        }
+    }
+}
+
+}  // namespace sb
