@@ -3,17 +3,17 @@
 #include "flow/SceneNames.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scenes.h"
-#include "scenes/ScreenKit.h"
+#include "scenes/MenuWidgets.h"
 
 namespace sb {
 namespace {
 
 void BuildHighScore(SceneBuild& build) {
     build.Step([] {
-        kit::MakeCamera("Main Camera", {0, 1, -10}, {0, 0, 0});
-        GameObject& canvas = kit::MakeCanvas("Canvas");
-        kit::MakePanel(canvas, "Backdrop", {{0.5f, 0.5f}, {0, 0}, {4000, 4000}}, {0.1f, 0.05f, 0.12f, 1});
-        kit::MakeLabel(canvas, "Title", "HIGH SCORES", {{0.5f, 0.3f}, {0, 0}, {800, 100}}, 72);
+        MenuWidgets::MainCamera({0, 1, -10}, {0, 0, 0});
+        GameObject& canvas = MenuWidgets::Canvas("Canvas");
+        MenuWidgets::Cover(canvas, "Backdrop", {0.1f, 0.05f, 0.12f, 1});
+        MenuWidgets::Label(canvas, "Title", "HIGH SCORES", {{0.5f, 0.3f}, {0, 0}, {800, 100}}, 72);
     });
 }
 

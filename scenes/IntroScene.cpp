@@ -3,19 +3,19 @@
 #include "flow/SceneNames.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scenes.h"
-#include "scenes/ScreenKit.h"
+#include "scenes/MenuWidgets.h"
 
 namespace sb {
 namespace {
 
 void BuildIntro(SceneBuild& build) {
     build.Step([] {
-        kit::MakeCamera("Main Camera", {0, 1, -10}, {0, 0, 0});
+        MenuWidgets::MainCamera({0, 1, -10}, {0, 0, 0});
         IntroHandler& intro = Engine::Get().CreateObject("IntroHandler").AddComponent<IntroHandler>();
-        GameObject& canvas = kit::MakeCanvas("Canvas");
-        kit::MakePanel(canvas, "Backdrop", {{0.5f, 0.5f}, {0, 0}, {4000, 4000}}, {0.02f, 0.02f, 0.05f, 1});
-        kit::MakeLabel(canvas, "Story", "A giant wakes beneath the city...", {{0.5f, 0.45f}, {0, 0}, {1000, 80}}, 44);
-        kit::MakeButton(canvas, "Skip", "SKIP", {{1, 1}, {-30, -30}, {180, 64}}).OnClick(intro, "SkipIntro");
+        GameObject& canvas = MenuWidgets::Canvas("Canvas");
+        MenuWidgets::Cover(canvas, "Backdrop", {0.02f, 0.02f, 0.05f, 1});
+        MenuWidgets::Label(canvas, "Story", "A giant wakes beneath the city...", {{0.5f, 0.45f}, {0, 0}, {1000, 80}}, 44);
+        MenuWidgets::TextButton(canvas, "Skip", "SKIP", {{1, 1}, {-30, -30}, {180, 64}}, MenuWidgets::Palette::kNeutral).OnClick(intro, "SkipIntro");
     });
 }
 

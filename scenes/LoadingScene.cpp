@@ -4,19 +4,18 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scenes.h"
 #include "platform/ui/Material.h"
-#include "scenes/ScreenKit.h"
+#include "scenes/MenuWidgets.h"
 
 namespace sb {
 namespace {
 
 void BuildLoading(SceneBuild& build) {
     build.Step([] {
-        kit::MakeCamera("Main Camera", {0, 1, -10}, {0, 0, 0});
-        GameObject& canvas = kit::MakeCanvas("Canvas");
-        kit::MakePanel(canvas, "Backdrop", {{0.5f, 0.5f}, {0, 0}, {4000, 4000}}, {0.08f, 0.1f, 0.08f, 1});
-        Text& label = kit::MakeLabel(canvas, "LoadingText", "", {{0.5f, 0.6f}, {0, 0}, {600, 60}}, 40);
-        kit::MakeImage(canvas, "ProgressFrame", {{0.5f, 0.7f}, {0, 0}, {620, 44}}, {0.2f, 0.2f, 0.2f, 1});
-        Image& bar = kit::MakeImage(canvas, "ProgressBar", {{0.5f, 0.7f}, {0, 0}, {600, 28}}, {0.35f, 0.8f, 0.3f, 1});
+        MenuWidgets::MainCamera({0, 1, -10}, {0, 0, 0});
+        GameObject& canvas = MenuWidgets::Canvas("Canvas");
+        MenuWidgets::Cover(canvas, "Backdrop", {0.08f, 0.1f, 0.08f, 1});
+        Text& label = MenuWidgets::Label(canvas, "LoadingText", "", {{0.5f, 0.6f}, {0, 0}, {600, 60}}, 40);
+                Image& bar = MenuWidgets::Bar(canvas, "ProgressBar", {{0.5f, 0.7f}, {0, 0}, {600, 28}}, MenuWidgets::Palette::kPlay);
         bar.fillAmount = 0;  // drawn from the material's "_Progress"
         Material& material = bar.gameObject().AddComponent<Material>();
         LoadGameScript& loader = Engine::Get().CreateObject("LoadGameScript").AddComponent<LoadGameScript>();
