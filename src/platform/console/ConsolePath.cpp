@@ -75,6 +75,10 @@ PathResult Step(const Value& from, const std::string& segment) {
         if (Behaviour* c = o->GetComponent(*type)) return Got(c);
         return Fail("\"" + o->name() + "\" has no " + segment);
     }
+    // A field of one of the object's components ("Ball".velocity).
+    if (!from.AsComponent())
+        for (const auto& c : o->Components())
+            if (const FieldInfo* f = c->Type().FindField(segment)) return Got(f->get(*c));
     if (from.AsComponent()) return Bad(from.AsComponent()->Type().name + " has no field " + segment);
     return Bad("unknown property ." + segment);
 }

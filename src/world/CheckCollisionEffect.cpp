@@ -1,0 +1,17 @@
+#include "world/CheckCollisionEffect.h"
+
+#include "platform/services/DebugLog.h"
+
+namespace sb {
+
+void CheckCollisionEffect::Bind(TypeBuilder<CheckCollisionEffect>& t) {
+    t.Field("DestructionEffect", &CheckCollisionEffect::DestructionEffect).Op("checkEffect", &CheckCollisionEffect::checkEffect);
+}
+
+SB_REGISTER(CheckCollisionEffect)
+
+void CheckCollisionEffect::OnCollisionEnter(const Collision& collision) {
+    Debug::Log("Collided collider" + collision.gameObject->name());
+}
+
+}  // namespace sb
