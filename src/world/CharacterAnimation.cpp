@@ -12,8 +12,9 @@ void CharacterAnimation::Bind(TypeBuilder<CharacterAnimation>& t) {
 
 void CharacterAnimation::Start() { animator = gameObject().GetComponentInChildren<Animator>(); }
 
-// Pushing forward reads as "isIdle" and turning on the spot as "isWalk": the
-// model's controller was wired that way round.
+// Forward or back on the stick sets "isIdle"; a turn alone sets "isWalk".
+// With the joystick's own start and stop hooks also in place, the later
+// trigger of a frame wins.
 void CharacterAnimation::LateUpdate() {
     Animator* a = animator.Get();
     if (!a) return;
