@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "app/Autopilot.h"
 #include "flow/SceneNames.h"
 #include "platform/console/ScriptRunner.h"
 #include "platform/engine/Engine.h"
@@ -11,7 +12,6 @@ namespace sb {
 namespace {
 
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
-constexpr int kBootFrameLimit = 60 * 60;  // a minute of game flow
 
 // One frame, and a line on stdout whenever the running scene changed.
 void RunFrameAndReport(std::string& lastScene) {
@@ -23,32 +23,46 @@ void RunFrameAndReport(std::string& lastScene) {
     }
 }
 
-}  // namespace
-
-int RunHeadless(const CommandLine& options) {
+int RunScript(const CommandLine& options) {
     std::string lastScene;
     console::Host host;
     host.runFrame = [&] { RunFrameAndReport(lastScene); };
     host.screenshot = [](const std::string&) { return false; };
     host.out = &std::cout;
-    if (options.script) {
-        if (options.scene) SceneManager::LoadScene(*options.scene);
-        return console::RunScriptFile(*options.script, host, std::cerr);
-    }
+    if (options.scene) SceneManager::LoadScene(*options.scene);
+    return console::RunScriptFile(*options.script, host, std::cerr);
+}
+
+}  // namespace
+
+int RunAttract(const CommandLine& options, const std::function<bool()>& frame) {
     const std::string first = options.scene.value_or(SceneNames::kBoot);
     if (!SceneCatalogue::Find(first)) {
         std::cerr << "silverback: no scene named " << first << "\n";
         return 2;
     }
     SceneManager::LoadScene(first);
-    const int limit = options.frames.value_or(kBootFrameLimit);
-    for (int frame = 0; frame < limit; ++frame) {
-        host.runFrame();
-        if (!options.frames && lastScene == SceneNames::kMainMenu) return 0;
+    Autopilot pilot([](const std::string& line) { std::cout << line << std::endl; });
+    for (int n = 0; !options.frames || n < *options.frames; ++n) {
+        if (!frame()) return 0;
+        switch (pilot.Step()) {
+            case Autopilot::Outcome::Running: continue;
+            case Autopilot::Outcome::Won:
+            case Autopilot::Outcome::Lost: return 0;
+            case Autopilot::Outcome::Stuck:
+                std::cerr << "silverback: the autopilot got stuck in " << SceneManager::GetActiveScene().name << "\n";
+                return 1;
+        }
     }
-    if (options.frames) return 0;
-    std::cerr << "silverback: the main menu was not reached\n";
-    return 1;
+    return 0;
+}
+
+int RunHeadless(const CommandLine& options) {
+    if (options.script) return RunScript(options);
+    return RunAttract(options, [] {
+        Engine::Get().RunFrame(kHeadlessFrame);
+        return true;
+    });
 }
 
 }  // namespace sb

@@ -1,11 +1,16 @@
-// Running the game without a window: a console script, or the boot flow
-// from the first scene to the main menu with a line per scene change.
+// Running the game without a window: a console script, or the attract mode
+// (the autopilot from the first scene to a level's result), printing a line
+// per scene change, press and result.
 #pragma once
+
+#include <functional>
 
 #include "app/CommandLine.h"
 
 namespace sb {
 
 int RunHeadless(const CommandLine& options);
+// The attract mode on any frame source (`frame` returns false once the window closes).
+int RunAttract(const CommandLine& options, const std::function<bool()>& frame);
 
 }  // namespace sb

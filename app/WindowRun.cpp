@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/HeadlessRun.h"
 #include "app/KeyBindings.h"
 #include "flow/SceneNames.h"
 #include "platform/audio/ClipBank.h"
@@ -132,6 +133,8 @@ int RunInWindow(const CommandLine& options) {
         host.out = &std::cout;
         if (options.scene) SceneManager::LoadScene(*options.scene);
         code = console::RunScriptFile(*options.script, host, std::cerr);
+    } else if (options.attract) {
+        code = RunAttract(options, [&] { return loop.Frame(); });
     } else {
         SceneManager::LoadScene(options.scene.value_or(SceneNames::kBoot));
         for (int frame = 0; !options.frames || frame < *options.frames; ++frame)
