@@ -1,0 +1,77 @@
+// What the scene drawer hands the renderer: only active things, in drawing
+// order, with the fill the game set.
+#include <variant>
+
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/SceneDrawer.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Material.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "support/EngineFixture.h"
+
+namespace sb {
+namespace {
+
+class SceneDrawing : public testing::EngineTest {
+protected:
+    render::DrawList Draw() {
+        render::DrawList list;
+        drawer.Build(list, {}, 1.0f / 60.0f);
+        return list;
+    }
+    SceneDrawer drawer;
+};
+
+TEST_F(SceneDrawing, TheActiveCameraWithTheHighestDepthIsUsed) {
+    GameObject& low = Make("Low");
+    low.transform().SetPosition({0, 1, 0});
+    low.AddComponent<Camera>();
+    GameObject& high = Make("High");
+    high.transform().SetPosition({0, 9, 0});
+    high.AddComponent<Camera>().depth = 1;
+    EXPECT_EQ(Draw().camera.position, glm::vec3(0, 9, 0));
+    high.SetActive(false);
+    EXPECT_EQ(Draw().camera.position, glm::vec3(0, 1, 0));
+}
+
+TEST_F(SceneDrawing, HiddenObjectsAndPanelsAreNotDrawn) {
+    GameObject& box = Make("Box");
+    box.AddComponent<MeshRenderer>().Set(MeshShape::Box, {1, 0, 0, 1});
+    GameObject& canvas = Make("Canvas");
+    canvas.AddComponent<RectTransform>().Stretch();
+    GameObject& panel = Engine::Get().CreateObject("Panel", &canvas.transform());
+    panel.AddComponent<RectTransform>().Place({0, 0}, {0, 0}, {100, 100});
+    panel.AddComponent<Image>();
+    GameObject& label = Engine::Get().CreateObject("Label", &panel.transform());
+    label.AddComponent<RectTransform>();
+    label.AddComponent<Text>().text = "hello";
+    render::DrawList shown = Draw();
+    EXPECT_EQ(shown.meshes.size(), 1u);
+    EXPECT_EQ(shown.ui.size(), 2u);
+    panel.SetActive(false);
+    box.SetActive(false);
+    render::DrawList hidden = Draw();
+    EXPECT_TRUE(hidden.meshes.empty());
+    EXPECT_TRUE(hidden.ui.empty());
+}
+
+TEST_F(SceneDrawing, BarsDrawTheirFillAmountOrTheMaterialsProgress) {
+    GameObject& canvas = Make("Canvas");
+    canvas.AddComponent<RectTransform>().Stretch();
+    GameObject& health = Engine::Get().CreateObject("Health", &canvas.transform());
+    health.AddComponent<RectTransform>();
+    health.AddComponent<Image>().fillAmount = 0.5f;
+    GameObject& loading = Engine::Get().CreateObject("Loading", &canvas.transform());
+    loading.AddComponent<RectTransform>();
+    loading.AddComponent<Image>();
+    loading.AddComponent<Material>().SetFloat("_Progress", 0.25f);
+    render::DrawList list = Draw();
+    ASSERT_EQ(list.ui.size(), 2u);
+    EXPECT_FLOAT_EQ(std::get<render::UiRect>(list.ui[0]).fillAmount, 0.5f);
+    EXPECT_FLOAT_EQ(std::get<render::UiRect>(list.ui[1]).fillAmount, 0.25f);
+}
+
+}  // namespace
+}  // namespace sb
