@@ -16,12 +16,12 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
 #include "scenes/LevelLayout.h"
-#include "scenes/ScreenKit.h"
+#include "scenes/MenuWidgets.h"
 
 namespace sb {
 namespace {
 
-using kit::Place;
+using MenuWidgets::Spot;
 
 const glm::vec4 kPanelColour{0.05f, 0.07f, 0.1f, 0.88f};
 const glm::vec4 kAttackColour{0.8f, 0.25f, 0.15f, 1};
@@ -46,7 +46,7 @@ void BuildGround() {
 }
 
 GameObject& BuildFollowCamera(GameObject& gorilla) {
-    GameObject& camera = kit::MakeCamera("Main Camera", {0, 7, -11}, {20, 0, 0});
+    GameObject& camera = MenuWidgets::MainCamera({0, 7, -11}, {20, 0, 0});
     auto& follow = camera.AddComponent<SmooothCamera>();
     if (Transform* lookAt = gorilla.transform().Find("CamLookAt")) follow.target = &lookAt->gameObject();
     return camera;
@@ -54,25 +54,25 @@ GameObject& BuildFollowCamera(GameObject& gorilla) {
 
 // A kit button pressed by its name, polled by the gorilla each frame.
 GameObject& PolledButton(GameObject& canvas, const char* name, const char* caption, const char* buttonName,
-                         const Place& place, glm::vec4 colour) {
-    GameObject& o = kit::MakeButton(canvas, name, caption, place, colour).gameObject();
+                         const Spot& place, glm::vec4 colour) {
+    GameObject& o = MenuWidgets::TextButton(canvas, name, caption, place, colour).gameObject();
     o.AddComponent<JoystickButton>().buttonName = buttonName;
     return o;
 }
 
-GameObject& InertPicture(GameObject& canvas, const char* name, const Place& place) {
-    GameObject& o = kit::MakePanel(canvas, name, place, kInertColour);
+GameObject& InertPicture(GameObject& canvas, const char* name, const Spot& place) {
+    GameObject& o = MenuWidgets::Panel(canvas, name, place, kInertColour);
     o.SetActive(false);
     return o;
 }
 
 void BuildCreatureHud(GameObject& canvas, PlayerManager& creature, GameObject& gorilla) {
-    kit::MakePanel(canvas, "PowerBarFrame", {{0, 0}, {20, 20}, {320, 30}}, {0.1f, 0.1f, 0.1f, 0.8f});
-    Image& bar = kit::MakeImage(canvas, "FilledPower", {{0, 0}, {25, 25}, {310, 20}}, {0.85f, 0.15f, 0.15f, 1});
+    MenuWidgets::Panel(canvas, "PowerBarFrame", {{0, 0}, {20, 20}, {320, 30}}, {0.1f, 0.1f, 0.1f, 0.8f});
+    Image& bar = *MenuWidgets::Panel(canvas, "FilledPower", {{0, 0}, {25, 25}, {310, 20}}, {0.85f, 0.15f, 0.15f, 1}).GetComponent<Image>();
     creature.FilledPower = &bar;
 
-    const Place stick{{0, 1}, {40, -40}, {220, 220}};
-    GameObject& joystickPad = kit::MakePanel(canvas, "Joystick", stick, {1, 1, 1, 0.18f});
+    const Spot stick{{0, 1}, {40, -40}, {220, 220}};
+    GameObject& joystickPad = MenuWidgets::Panel(canvas, "Joystick", stick, {1, 1, 1, 0.18f});
     auto& joystick = joystickPad.AddComponent<Joystick>();
     joystick.moved = &gorilla;
     Ref<PlayerManager> owner = &creature;
@@ -89,24 +89,24 @@ void BuildCreatureHud(GameObject& canvas, PlayerManager& creature, GameObject& g
     creature.dummyButtons = &InertPicture(canvas, "dummyButtons", {{1, 1}, {-40, -40}, {290, 240}});
     creature.Attack3 = &PolledButton(canvas, "Attack3", "LEAP", "SpecialAttack", {{1, 1}, {-40, -300}, {130, 100}},
                                      kSpecialColour);
-    Button& watch = kit::MakeButton(canvas, "AttackVideowatch", "+2 LEAPS", {{1, 1}, {-40, -300}, {160, 100}},
+    Button& watch = MenuWidgets::TextButton(canvas, "AttackVideowatch", "+2 LEAPS", {{1, 1}, {-40, -300}, {160, 100}},
                                     kGoodColour);
     watch.OnClick(creature, "WatchVidTOEarnEffect");
     watch.gameObject().SetActive(false);
     creature.AttackVideowatch = &watch.gameObject();
     creature.GorillaSpecialEffectCount =
-        &kit::MakeLabel(canvas, "GorillaSpecialEffectCount", "", {{1, 1}, {-175, -370}, {60, 40}}, 30);
+        &MenuWidgets::Label(canvas, "GorillaSpecialEffectCount", "", {{1, 1}, {-175, -370}, {60, 40}}, 30);
 }
 
 // A hidden panel with a title and a row of buttons bound to the controller.
 GameObject& ResultPanel(GameObject& canvas, InGameUIManager& level, const char* name, const char* title,
                         std::initializer_list<std::pair<const char*, const char*>> buttons) {
-    GameObject& panel = kit::MakePanel(canvas, name, {{0.5f, 0.5f}, {0, 0}, {640, 360}}, kPanelColour);
-    kit::MakeLabel(panel, std::string(name) + " Title", title, {{0.5f, 0}, {0, 40}, {600, 80}}, 56);
+    GameObject& panel = MenuWidgets::Panel(canvas, name, {{0.5f, 0.5f}, {0, 0}, {640, 360}}, kPanelColour);
+    MenuWidgets::Label(panel, std::string(name) + " Title", title, {{0.5f, 0}, {0, 40}, {600, 80}}, 56);
     const float spacing = 150;
     float x = -spacing * static_cast<float>(buttons.size() - 1) / 2;
     for (auto [caption, operation] : buttons) {
-        kit::MakeButton(panel, operation, caption, {{0.5f, 1}, {x, -50}, {140, 70}}).OnClick(level, operation);
+        MenuWidgets::TextButton(panel, operation, caption, {{0.5f, 1}, {x, -50}, {140, 70}}, MenuWidgets::Palette::kAction).OnClick(level, operation);
         x += spacing;
     }
     panel.SetActive(false);
@@ -114,11 +114,11 @@ GameObject& ResultPanel(GameObject& canvas, InGameUIManager& level, const char* 
 }
 
 void BuildLevelHud(GameObject& canvas, InGameUIManager& level) {
-    level.TargetTex = &kit::MakeLabel(canvas, "TargetTex", "", {{0.5f, 0}, {-110, 20}, {220, 50}}, 34);
-    level.TimerTex = &kit::MakeLabel(canvas, "TimerTex", "", {{0.5f, 0}, {110, 20}, {160, 50}}, 34);
-    GameObject& minimap = kit::MakePanel(canvas, "MiniMap", {{1, 0}, {-20, 20}, {200, 200}}, {0.1f, 0.15f, 0.1f, 0.7f});
+    level.TargetTex = &MenuWidgets::Label(canvas, "TargetTex", "", {{0.5f, 0}, {-110, 20}, {220, 50}}, 34);
+    level.TimerTex = &MenuWidgets::Label(canvas, "TimerTex", "", {{0.5f, 0}, {110, 20}, {160, 50}}, 34);
+    GameObject& minimap = MenuWidgets::Panel(canvas, "MiniMap", {{1, 0}, {-20, 20}, {200, 200}}, {0.1f, 0.15f, 0.1f, 0.7f});
     minimap.SetTag(Tags::kMiniMap);
-    kit::MakeButton(canvas, "PauseButton", "II", {{0, 0}, {360, 15}, {60, 60}}, kQuietColour).OnClick(level, "PausePress");
+    MenuWidgets::TextButton(canvas, "PauseButton", "II", {{0, 0}, {360, 15}, {60, 60}}, kQuietColour).OnClick(level, "PausePress");
 
     level.PauseScreen = &ResultPanel(canvas, level, "PauseScreen", "PAUSED",
                                      {{"RESUME", "ResumePress"}, {"RETRY", "RetryPress"}, {"HOME", "HomePress"}});
@@ -146,7 +146,7 @@ void BuildBase(LevelUnderConstruction& site) {
     controller.AddComponent<TaskManager>();
     site.level = &level;
 
-    GameObject& canvas = kit::MakeCanvas("HUD");
+    GameObject& canvas = MenuWidgets::Canvas("HUD");
     BuildLevelHud(canvas, level);
     BuildCreatureHud(canvas, creature, *gorilla);
 
