@@ -12,16 +12,15 @@
 namespace sb {
 namespace {
 
-class AutopilotRun : public testing::EngineTest {
+class AutopilotRun : public testing::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        PlayerPrefs::Open(":memory:");
+        GameTest::SetUp();
         Joystick::ResetAll();
     }
     void TearDown() override {
         Joystick::ResetAll();
-        EngineTest::TearDown();
+        GameTest::TearDown();
     }
     Autopilot::Outcome Fly(int frameLimit) {
         Autopilot pilot([this](const std::string& line) { said.push_back(line); });

@@ -16,13 +16,10 @@ void BuildLongLevel(SceneBuild& b) {
 }
 SB_SCENE("TestLongLevel", 950, BuildLongLevel)
 
-class LoadingScreen : public testing::EngineTest {
+class LoadingScreen : public testing::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        PlayerPrefs::Open(":memory:");
-        SoundPlayer::SetExists(true);
-        SoundPlayer::Instance()->Reset();
+        GameTest::SetUp();
         SceneManager::LoadScene("Loading");
         Frames(2);
         loader = FindObjectOfType<LoadGameScript>();

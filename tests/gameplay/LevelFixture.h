@@ -31,14 +31,10 @@ inline constexpr const char* kHitFlash = "test.HitFlash";
 inline constexpr const char* kWreckage = "test.Wreckage";
 inline constexpr const char* kImpact = "test.Impact";
 
-class SandboxTest : public EngineTest {
+class SandboxTest : public GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        PlayerPrefs::Open(":memory:");
-        SoundPlayer::SetExists(true);
-        SoundPlayer::Instance()->Reset();
-        Application::ClearOpenedLinks();
+        GameTest::SetUp();
         CameraShake::Reset();
         PlayerPrefs::SetInt("CurrentLevel", 1);
         PlayerPrefs::SetInt("TargetValue", 3);

@@ -18,22 +18,13 @@
 
 namespace sb::testing {
 
-class MenuTest : public EngineTest {
+class MenuTest : public GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        PlayerPrefs::Open(":memory:");
-        SoundPlayer::SetExists(true);
-        SoundPlayer::Instance()->Reset();
-        Application::ClearOpenedLinks();
+        GameTest::SetUp();
         AdFacade::Reset();
         AdSimulation::Reset();
     }
-    void TearDown() override {
-        SoundPlayer::SetExists(true);
-        EngineTest::TearDown();
-    }
-
     // Loads a scene and runs the frame in which its components start.
     static void Open(std::string_view scene) {
         SceneManager::LoadScene(scene);

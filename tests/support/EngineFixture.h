@@ -5,7 +5,10 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
+#include "platform/services/Application.h"
 #include "platform/services/DebugLog.h"
+#include "platform/services/PlayerPrefs.h"
+#include "platform/services/SoundPlayer.h"
 
 namespace sb::testing {
 
@@ -26,6 +29,23 @@ protected:
     // Runs whole frames covering the given real seconds.
     static void RunSeconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
     static GameObject& Make(const char* name) { return Engine::Get().CreateObject(name); }
+};
+
+// A fresh engine and fresh services: an empty store in memory, a sound
+// player with no cues yet, no links opened.
+class GameTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        PlayerPrefs::Open(":memory:");
+        SoundPlayer::SetExists(true);
+        SoundPlayer::Instance()->Reset();
+        Application::ClearOpenedLinks();
+    }
+    void TearDown() override {
+        SoundPlayer::SetExists(true);
+        EngineTest::TearDown();
+    }
 };
 
 }  // namespace sb::testing

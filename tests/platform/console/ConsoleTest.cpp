@@ -67,14 +67,10 @@ GameObject& BuildGadget() {
 }
 SB_TEMPLATE("TestGadget", BuildGadget)
 
-class ConsoleScript : public testing::EngineTest {
+class ConsoleScript : public testing::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        PlayerPrefs::Open(":memory:");
-        SoundPlayer::SetExists(true);
-        SoundPlayer::Instance()->Reset();
-        Application::ClearOpenedLinks();
+        GameTest::SetUp();
         host.runFrame = [] { Engine::Get().RunFrame(1.0f / 60.0f); };
         host.out = &out;
     }
