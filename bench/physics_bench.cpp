@@ -88,6 +88,7 @@ void BM_OverlapSphereRadius20Among10000(benchmark::State& state) {
     PhysicsWorld world;
     for (int i = 0; i < 10000; ++i)
         world.CreateCollider(i % 3 ? Box(glm::vec3(2)) : Ball(1), false, i % 4, At({(i % 100) * 5.0f, 1, (i / 100) * 5.0f}));
+    for (int i = 0; i < 5; ++i) world.Step(kStep);  // a running level, not one still being built
     std::vector<ColliderId> found;
     std::size_t total = 0;
     int query = 0;

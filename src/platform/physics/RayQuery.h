@@ -1,10 +1,11 @@
-// Nearest-hit ray casts.  Bullet's broadphase lists the objects whose bounds
-// the ray crosses; they are tried in the order the ray enters their bounds,
-// and the search stops once the nearest hit is closer than the next bounds,
-// so a long ray through a city tests one or two buildings, not every one.
+// Nearest-hit ray casts on Bullet's broadphase trees.  The walk goes nearer
+// branches first and drops every branch the ray enters beyond the nearest
+// hit so far, so a long ray through a city tests the buildings in front of
+// it and leaves the rest of the tree alone.  Each object found is tested with
+// Bullet's own ray test for its shape.
 #pragma once
 
-#include <btBulletDynamicsCommon.h>
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 
 #include <cstdint>
 #include <optional>
@@ -18,16 +19,17 @@ class RayQuery {
 public:
     // A direction of zero length or a distance that is not positive finds
     // nothing; an endless distance reaches 100 km.
-    std::optional<RayHit> Cast(btBroadphaseInterface& broadphase, const glm::vec3& origin, const glm::vec3& direction,
-                               float maxDistance, std::uint32_t layerMask, bool hitTriggers);
+    std::optional<RayHit> Cast(const btDbvtBroadphase& broadphase, const glm::vec3& origin,
+                               const glm::vec3& direction, float maxDistance, std::uint32_t layerMask,
+                               bool hitTriggers);
 
-    struct Candidate {
-        btScalar entry;  // fraction of the ray where it enters the object's bounds
-        btCollisionObject* object;
+    struct Branch {
+        btScalar entry;  // how far along the ray it enters the branch's bounds
+        const btDbvtNode* node;
     };
 
 private:
-    std::vector<Candidate> candidates_;  // kept between casts so they allocate nothing
+    std::vector<Branch> toWalk_;  // kept between casts so they allocate nothing
 };
 
 }  // namespace sb::physics

@@ -36,8 +36,9 @@ struct TouchingSphere : btBroadphaseAabbCallback {
         : centre(centre), radius(radius), layerMask(layerMask), includeTriggers(includeTriggers), out(out) {}
 
     bool process(const btBroadphaseProxy* proxy) override {
-        if (!MaySee(*proxy, layerMask, includeTriggers)) return true;
+        if (!CarriesLayers(*proxy, layerMask)) return true;
         const auto& object = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (!Visible(object, includeTriggers)) return true;
         const btCollisionShape& shape = *object.getCollisionShape();
         if (!shape.isCompound()) {
             Consider(ColliderOf(object, -1), shape, object.getWorldTransform());
