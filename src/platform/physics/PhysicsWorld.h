@@ -7,7 +7,8 @@
 // A collider created without a body is static: game code may move it, and the
 // bodies resting on or near it wake up.  Colliders created with a body make up
 // that body's shape; its mass is shared among its solid colliders by volume and
-// its centre of mass follows from them.  A Ground collider is always static.
+// its centre of mass follows from them.  A Ground collider is always static
+// and reaches 10 km around its pose.
 //
 // Calls with a handle that names nothing (never made, destroyed) do nothing
 // and read as zero; the debug log says so.

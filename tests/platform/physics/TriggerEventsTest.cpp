@@ -93,6 +93,19 @@ TEST_F(PhysicsTriggers, BodyAsleepInsideKeepsStaying) {
     EXPECT_EQ(phases.substr(1), std::string(phases.size() - 1, 'S'));
 }
 
+TEST_F(PhysicsTriggers, StaticTriggerMovedOntoASleepingBodyFindsIt) {
+    Ground(-20);
+    const Thing crate = Dynamic(BoxShape(), {30, -19.5f, 0});
+    RunSeconds(4);  // asleep on the ground
+    triggers.clear();
+    world.SetColliderPose(zone, At({30, -19, 0}));
+    Run(2);
+    EXPECT_EQ(PhasesOf(triggers, zone, crate.collider), "ES");
+    world.SetColliderPose(zone, At({0, 0, 0}));
+    Run(1);
+    EXPECT_EQ(PhasesOf(triggers, zone, crate.collider), "ESX");
+}
+
 TEST_F(PhysicsTriggers, TriggerRidingOnABodyFindsStaticColliders) {
     const ColliderId wall = Static(BoxShape(), {10, 0, 0});
     const Thing paw = Kinematic(BallShape(), {0, 0, 0}, true);
