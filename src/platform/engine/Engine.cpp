@@ -121,11 +121,7 @@ Behaviour* Engine::FindObjectOfType(const TypeInfo& type) const {
 
 void Engine::FindObjectsOfType(const TypeInfo& type, std::vector<Behaviour*>& out) const {
     out.clear();
-    auto it = byType_.find(&type);
-    if (it == byType_.end()) return;
-    it->second.ForEach([&](Behaviour* b) {
-        if (b->gameObject().activeInHierarchy()) out.push_back(b);
-    });
+    ForEachOfType(type, [&](Behaviour* b) { out.push_back(b); });
 }
 
 void Engine::AddSystem(FrameSystem* system) {

@@ -55,6 +55,15 @@ public:
     int CountWithTag(std::string_view tag) const;
     Behaviour* FindObjectOfType(const TypeInfo& type) const;  // first active
     void FindObjectsOfType(const TypeInfo& type, std::vector<Behaviour*>& out) const;
+    // Calls fn on every component of the type whose object is active, oldest first.
+    template <typename Fn>
+    void ForEachOfType(const TypeInfo& type, Fn&& fn) const {
+        auto it = byType_.find(&type);
+        if (it == byType_.end()) return;
+        it->second.ForEach([&](Behaviour* b) {
+            if (b->gameObject().activeInHierarchy()) fn(b);
+        });
+    }
     size_t ObjectCount() const { return objects_.size(); }
 
     void RunFrame(float realDelta);
@@ -120,12 +129,11 @@ template <typename T>
 T* FindObjectOfType() {
     return static_cast<T*>(Engine::Get().FindObjectOfType(T::StaticType()));
 }
+// Fills `out` (keeping its capacity, so a reused list costs no allocation per frame).
 template <typename T>
 void FindObjectsOfType(std::vector<T*>& out) {
-    std::vector<Behaviour*> found;
-    Engine::Get().FindObjectsOfType(T::StaticType(), found);
     out.clear();
-    for (Behaviour* b : found) out.push_back(static_cast<T*>(b));
+    Engine::Get().ForEachOfType(T::StaticType(), [&](Behaviour* b) { out.push_back(static_cast<T*>(b)); });
 }
 
 }  // namespace sb

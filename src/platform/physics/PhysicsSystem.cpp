@@ -243,8 +243,8 @@ void PhysicsSystem::PullSimulatedPoses() {
 }
 
 void PhysicsSystem::DeliverContacts() {
-    const std::vector<physics::ContactBegin> contacts = world_->Contacts();  // handlers may change the world
-    for (const physics::ContactBegin& contact : contacts) {
+    contacts_.assign(world_->Contacts().begin(), world_->Contacts().end());  // handlers may change the world
+    for (const physics::ContactBegin& contact : contacts_) {
         Ref<Collider> a(ColliderFor(contact.a));
         Ref<Collider> b(ColliderFor(contact.b));
         if (!a || !b) continue;
@@ -266,8 +266,8 @@ void PhysicsSystem::DeliverContacts() {
 }
 
 void PhysicsSystem::DeliverTriggers() {
-    const std::vector<physics::TriggerEvent> events = world_->Triggers();
-    for (const physics::TriggerEvent& e : events) {
+    triggers_.assign(world_->Triggers().begin(), world_->Triggers().end());
+    for (const physics::TriggerEvent& e : triggers_) {
         const auto pair = std::make_pair(e.trigger, e.other);
         if (e.phase == physics::TriggerEvent::Exit) {
             if (!inside_.erase(pair)) continue;  // already told when the collider left

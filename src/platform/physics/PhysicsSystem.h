@@ -56,6 +56,8 @@ private:
     std::map<physics::BodyId, std::uint64_t> syncedBodyStamp_;
     std::set<std::pair<physics::ColliderId, physics::ColliderId>> inside_;  // (trigger, other)
     std::vector<Ref<Behaviour>> pending_;  // colliders and bodies waiting to enter
+    std::vector<physics::ContactBegin> contacts_;  // this step's events, kept for their capacity
+    std::vector<physics::TriggerEvent> triggers_;
 };
 
 }  // namespace sb

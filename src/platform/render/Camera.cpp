@@ -13,11 +13,11 @@ void Camera::Bind(TypeBuilder<Camera>& t) {
 SB_REGISTER(Camera)
 
 Camera* Camera::main() {
-    static std::vector<Camera*> cameras;
-    FindObjectsOfType(cameras);
     Camera* best = nullptr;
-    for (Camera* c : cameras)
+    Engine::Get().ForEachOfType(StaticType(), [&](Behaviour* b) {
+        auto* c = static_cast<Camera*>(b);
         if (c->isActiveAndEnabled() && (!best || c->depth > best->depth)) best = c;
+    });
     return best;
 }
 

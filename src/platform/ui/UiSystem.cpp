@@ -54,9 +54,8 @@ void UiSystem::EngineReset() {
 
 void UiSystem::CollectInDrawOrder(std::vector<RectTransform*>& out) const {
     out.clear();
-    std::vector<RectTransform*> all;
-    FindObjectsOfType(all);
-    for (RectTransform* r : all) {
+    FindObjectsOfType(roots_);
+    for (RectTransform* r : roots_) {
         Transform* parent = r->transform().Parent();
         if (parent && parent->gameObject().GetComponent<RectTransform>()) continue;  // reached from its root
         Collect(*r, out);

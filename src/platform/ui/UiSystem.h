@@ -28,6 +28,7 @@ private:
     Ref<GameObject> pressed_;
     bool overUi_ = false;
     mutable std::vector<RectTransform*> scratch_;
+    mutable std::vector<RectTransform*> roots_;
 };
 
 }  // namespace sb
