@@ -17,6 +17,7 @@ namespace sb {
 
 GameObject* FindObjectForValue(const Value& v);  // an object value, or an object by name
 
+inline Value ToValue(const Value& v) { return v; }  // a property that computes its own value
 inline Value ToValue(bool v) { return Value(v); }
 inline Value ToValue(int v) { return Value(v); }
 inline Value ToValue(float v) { return Value(v); }
