@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/DevConsole.h"
 #include "app/HeadlessRun.h"
 #include "app/KeyBindings.h"
 #include "flow/SceneNames.h"
@@ -83,10 +84,12 @@ private:
             switch (e.kind) {
                 case render::InputEvent::Quit: return false;
                 case render::InputEvent::KeyDown:
+                    if (console_.OnKeyDown(e.key)) break;
                     Input::QueueKey(e.key, true);
                     if (OnKeyPressed(e.key) == KeyAction::ToggleFullscreen) window_.ToggleFullscreen();
                     break;
                 case render::InputEvent::KeyUp: Input::QueueKey(e.key, false); break;
+                case render::InputEvent::Text: console_.OnText(e.key); break;
                 case render::InputEvent::PointerDown: Input::QueuePointer(e.position, Input::PointerAction::Down, e.button); break;
                 case render::InputEvent::PointerUp: Input::QueuePointer(e.position, Input::PointerAction::Up, e.button); break;
                 case render::InputEvent::PointerMove: Input::QueuePointer(e.position, Input::PointerAction::Move, e.button); break;
@@ -101,12 +104,14 @@ private:
     void Draw() {
         SceneDrawer::Effects effects{CameraShake::Offset(), BloodScreen::Amount()};
         drawer_.Build(list_, effects, Time::deltaTime());
+        console_.AppendTo(list_, window_.Size());
         renderer_.Draw(list_, window_.Size());
     }
 
     render::Window& window_;
     render::Renderer renderer_;
     SceneDrawer drawer_;
+    DevConsole console_;
     render::DrawList list_;
     std::uint64_t last_;
 };

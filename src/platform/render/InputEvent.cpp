@@ -39,6 +39,12 @@ std::optional<InputEvent> TranslateEvent(const SDL_Event& event, glm::vec2 pixel
             if (event.key.repeat != 0) return std::nullopt;
             return Key(InputEvent::KeyDown, event.key.keysym.sym);
         case SDL_KEYUP: return Key(InputEvent::KeyUp, event.key.keysym.sym);
+        case SDL_TEXTINPUT: {  // typed characters, as UTF-8 in `key`
+            InputEvent text;
+            text.kind = InputEvent::Text;
+            text.key = event.text.text;
+            return text;
+        }
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (event.button.which == SDL_TOUCH_MOUSEID) return std::nullopt;

@@ -1,0 +1,70 @@
+#include "app/DevConsole.h"
+
+#include <sstream>
+
+#include "platform/console/Console.h"
+#include "platform/engine/Engine.h"
+
+namespace sb {
+namespace {
+
+constexpr size_t kAnswersShown = 10;
+constexpr float kLineHeight = 24;
+
+bool IsToggle(const std::string& key) { return key == "F1" || key == "`"; }
+
+}  // namespace
+
+bool DevConsole::OnKeyDown(const std::string& key) {
+    if (IsToggle(key)) {
+        open_ = !open_;
+        return true;
+    }
+    if (!open_) return false;
+    if (key == "Escape") open_ = false;
+    else if (key == "Return" || key == "Keypad Enter") Run();
+    else if (key == "Backspace" && !line_.empty()) line_.pop_back();
+    return true;
+}
+
+void DevConsole::OnText(const std::string& text) {
+    if (open_ && text != "`") line_ += text;
+}
+
+void DevConsole::Say(std::string line) {
+    answers_.push_back(std::move(line));
+    while (answers_.size() > kAnswersShown) answers_.pop_front();
+}
+
+void DevConsole::Run() {
+    if (line_.empty()) return;
+    Say("> " + line_);
+    std::ostringstream printed;
+    console::Host host;
+    // Frames run without drawing while a command waits; the picture catches up after.
+    host.runFrame = [] { Engine::Get().RunFrame(1.0f / 60.0f); };
+    host.screenshot = [](const std::string&) { return false; };
+    host.out = &printed;
+    const console::Reply reply = console::Console::Get().Execute(line_, host);
+    std::istringstream lines(printed.str());
+    for (std::string out; std::getline(lines, out);) Say(out);
+    if (reply.outcome != console::Outcome::Ok) Say(reply.message);
+    line_.clear();
+}
+
+void DevConsole::AppendTo(render::DrawList& list, glm::ivec2 screen) const {
+    if (!open_) return;
+    const float width = static_cast<float>(screen.x);
+    const float height = kLineHeight * static_cast<float>(kAnswersShown + 2);
+    list.ui.push_back(render::UiRect{{0, 0}, {width, height}, {0.02f, 0.02f, 0.05f, 0.85f}});
+    float y = 6;
+    for (const std::string& answer : answers_) {
+        list.ui.push_back(render::UiText{{12, y}, {width - 12, y + kLineHeight}, answer, 20, {0.8f, 0.85f, 0.9f, 1},
+                                         render::UiText::Left});
+        y += kLineHeight;
+    }
+    list.ui.push_back(render::UiText{{12, height - kLineHeight - 6}, {width - 12, height - 6}, "] " + line_ + "_", 22,
+                                     {1, 0.9f, 0.4f, 1}, render::UiText::Left});
+}
+
+}  // namespace sb
