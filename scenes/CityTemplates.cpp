@@ -2,21 +2,36 @@
 // gorilla can smash (registered under its tag, so level files and console
 // scripts can place them), the gorilla itself ("Player"), and the effects and
 // collapsed replacements that smashing leaves behind, which clear themselves.
+// Also what fights back (gun turrets, soldiers, their shots and hit effects)
+// and the traffic that drives round its routes.
 #include <glm/vec4.hpp>
 
+#include "gameplay/Bullet.h"
+#include "gameplay/DamageManager.h"
+#include "gameplay/EnemyBullet.h"
 #include "gameplay/PlayerManager.h"
+#include "gameplay/SoldierCeasefire.h"
 #include "gameplay/Tags.h"
+#include "gameplay/Turret.h"
 #include "gameplay/attackCollider.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Templates.h"
 #include "platform/packages/Animator.h"
 #include "platform/packages/ClipAnimation.h"
+#include "platform/packages/ShooterKitSoldier.h"
 #include "platform/packages/TweenPath.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleEmitter.h"
+#include "world/CarBodyCollisionCheck.h"
+#include "world/CarCollisionCheck.h"
+#include "world/CarToPlayerCollisionDetection.h"
+#include "world/EditorPathCreate.h"
+#include "world/MoveOnEditorPath.h"
 #include "world/RoamAnim1.h"
+#include "world/TrafficRoute.h"
 
 namespace sb {
 namespace {
@@ -149,6 +164,145 @@ GameObject& Rubble(const char* name, glm::vec3 size) {
 GameObject& BuildDummyBuilding() { return Rubble("DummyBuilding", {7, 1.5f, 7}); }
 GameObject& BuildSmallDummyBuilding() { return Rubble("smallDummyBuilding", {4.5f, 0.8f, 4.5f}); }
 
+// ---- what fights back --------------------------------------------------------
+
+// A gun turret guards its spot: a squat base the gorilla can smash like a
+// launcher, and a swivelling head whose barrel fires homing shots at it.
+GameObject& BuildGunTurret() {
+    GameObject& o = Root("GunTurret", Tags::kMissileLauncher);
+    StandingBox(o, {2.4f, 1.2f, 2.4f}, {0.32f, 0.34f, 0.3f, 1});
+    GameObject& swivel = Part(o, "Swivel", {0, 1.2f, 0});
+    swivel.AddComponent<MeshRenderer>().Set(MeshShape::Cylinder, {0.42f, 0.44f, 0.4f, 1}, {1.4f, 0.3f, 1.4f}).offset =
+        {0, 0.3f, 0};
+    GameObject& barrel = Part(swivel, "Barrel", {0, 0.35f, 0.9f});
+    barrel.AddComponent<MeshRenderer>().Set(MeshShape::Box, {0.15f, 0.15f, 0.15f, 1}, {0.25f, 0.25f, 1.6f});
+    GameObject& muzzle = Part(swivel, "Muzzle", {0, 0.35f, 1.8f});
+    auto& gun = o.AddComponent<Turret>();
+    gun.enemyTag = Tags::kPlayer;
+    gun.bulletTemplate = {"TurretBullet"};
+    gun.partToRotate = &swivel;
+    gun.firePoint = &muzzle;
+    return o;
+}
+
+GameObject& BuildTurretBullet() {
+    GameObject& o = Engine::Get().CreateObject("TurretBullet");
+    o.AddComponent<MeshRenderer>().Set(MeshShape::Sphere, {1, 0.85f, 0.3f, 1}, glm::vec3(0.3f));
+    o.AddComponent<Bullet>().impactEffect = {"BulletImpact"};
+    return o;
+}
+
+// Hit effects are removed by whatever spawns them.
+GameObject& HitEffect(const char* name, ParticleEffect effect, glm::vec4 colour, float size) {
+    GameObject& o = Engine::Get().CreateObject(name);
+    o.AddComponent<ParticleEmitter>().effect = effect;
+    o.AddComponent<MeshRenderer>().Set(MeshShape::Sphere, colour, glm::vec3(size));
+    return o;
+}
+
+GameObject& BuildBulletImpact() { return HitEffect("BulletImpact", ParticleEffect::Sparks, {1, 0.7f, 0.2f, 0.9f}, 0.8f); }
+GameObject& BuildBodyHitFX() { return HitEffect("BodyHitFX", ParticleEffect::Sparks, {0.75f, 0.1f, 0.1f, 0.9f}, 0.5f); }
+GameObject& BuildGroundHitFX() {
+    return HitEffect("GroundHitFX", ParticleEffect::GroundImpact, {0.55f, 0.5f, 0.42f, 0.9f}, 0.4f);
+}
+
+constexpr float kStrayShotLifetime = 3;  // a shot into the sky strikes nothing
+
+GameObject& BuildEnemyBullet() {
+    GameObject& o = Engine::Get().CreateObject("EnemyBullet");
+    o.AddComponent<MeshRenderer>().Set(MeshShape::Capsule, {1, 0.9f, 0.5f, 1}, {0.08f, 0.2f, 0.08f});
+    auto& shot = o.AddComponent<EnemyBullet>();
+    shot.GroundHitFX = {"GroundHitFX"};
+    shot.BodyHitFX = {"BodyHitFX"};
+    Destroy(&o, kStrayShotLifetime);
+    return o;
+}
+
+const glm::vec4 kUniform{0.3f, 0.38f, 0.22f, 1};
+
+// A soldier stands its ground and shoots at the gorilla until the level is
+// won.  It is one of the people the gorilla smashes; shots that hit it can
+// kill it too, leaving a ragdoll whose parts take the soldier's pose.
+GameObject& BuildSoldier() {
+    GameObject& o = Root("Soldier", Tags::kHuman);
+    auto& look = o.AddComponent<FigureRenderer>();
+    look.figure = FigureShape::Human;
+    look.tint = kUniform;
+    auto& body = o.AddComponent<CapsuleCollider>();
+    body.radius = 0.35f;
+    body.height = 1.8f;
+    body.center = {0, 0.9f, 0};
+    Part(o, "Torso", {0, 1.2f, 0});
+    Part(o, "Head", {0, 1.7f, 0});
+    GameObject& muzzle = Part(o, "Muzzle", {0.2f, 1.45f, 0.7f});
+    auto& soldier = o.AddComponent<ShooterKitSoldier>();
+    soldier.sightRange = 25;
+    soldier.spreadDegrees = 1.5f;
+    soldier.projectile = {"EnemyBullet"};
+    soldier.muzzle = &muzzle;
+    o.AddComponent<SoldierCeasefire>();
+    o.AddComponent<DamageManager>().deadbody = {{"SoldierRagdoll"}};
+    return o;
+}
+
+GameObject& RagdollPart(GameObject& ragdoll, const char* name, glm::vec3 at, float mass) {
+    GameObject& part = Part(ragdoll, name, at);
+    part.AddComponent<Rigidbody>().mass = mass;
+    return part;
+}
+
+GameObject& BuildSoldierRagdoll() {
+    GameObject& o = Engine::Get().CreateObject("SoldierRagdoll");
+    GameObject& torso = RagdollPart(o, "Torso", {0, 1.2f, 0}, 50);
+    torso.AddComponent<BoxCollider>().size = {0.5f, 0.8f, 0.3f};
+    torso.AddComponent<MeshRenderer>().Set(MeshShape::Box, kUniform, {0.5f, 0.8f, 0.3f});
+    GameObject& head = RagdollPart(o, "Head", {0, 1.7f, 0}, 5);
+    head.AddComponent<SphereCollider>().radius = 0.15f;
+    head.AddComponent<MeshRenderer>().Set(MeshShape::Sphere, {0.85f, 0.7f, 0.55f, 1}, glm::vec3(0.3f));
+    return o;
+}
+
+// ---- traffic ------------------------------------------------------------------
+
+// A traffic car drives its route on a kinematic body, so its front trigger
+// rides along; the trigger starts past the bumper and above the road, so it
+// sees only what is ahead.  Root, body, front: the front trigger finds the
+// car's driver two levels up.
+GameObject& BuildTrafficCar() {
+    GameObject& o = Root("TrafficCar", Tags::kAICar);
+    auto& rig = o.AddComponent<Rigidbody>();
+    rig.isKinematic = true;
+    rig.useGravity = false;
+    auto& shape = o.AddComponent<BoxCollider>();
+    shape.size = {2, 1.4f, 4};
+    shape.center = {0, 0.7f, 0};
+    o.AddComponent<MoveOnEditorPath>();
+    o.AddComponent<CarToPlayerCollisionDetection>();
+    GameObject& body = Part(o, "Body", {0, 0, 0});
+    body.AddComponent<MeshRenderer>().Set(MeshShape::Box, {0.2f, 0.45f, 0.8f, 1}, {2, 1.1f, 4}).offset = {0, 0.55f, 0};
+    body.AddComponent<CarBodyCollisionCheck>();
+    GameObject& cabin = Part(body, "Cabin", {0, 1.1f, -0.3f});
+    cabin.AddComponent<MeshRenderer>().Set(MeshShape::Box, {0.75f, 0.85f, 0.95f, 1}, {1.7f, 0.6f, 2}).offset =
+        {0, 0.3f, 0};
+    GameObject& front = Part(body, "Front", {0, 0.8f, 4.6f});
+    auto& ahead = front.AddComponent<BoxCollider>();
+    ahead.isTrigger = true;
+    ahead.size = {1.8f, 1.2f, 5};
+    front.AddComponent<CarCollisionCheck>();
+    return o;
+}
+
+// A ring of road with one car, for trying traffic out; level files give each
+// route its own points, cars and speed.
+GameObject& BuildTrafficRoute() {
+    GameObject& o = Engine::Get().CreateObject("TrafficRoute");
+    o.AddComponent<EditorPathCreate>();
+    auto& route = o.AddComponent<TrafficRoute>();
+    route.points = {{0, 0, -20}, {0, 0, 20}, {6, 0, 20}, {6, 0, -20}};
+    route.car = {"TrafficCar"};
+    return o;
+}
+
 // ---- the gorilla -----------------------------------------------------------
 
 // The smash hit-box reaches from just in front of the gorilla's chest to
@@ -249,5 +403,15 @@ SB_TEMPLATE("SpecialEffectParticle", BuildSpecialEffectParticle)
 SB_TEMPLATE("DummyBuilding", BuildDummyBuilding)
 SB_TEMPLATE("smallDummyBuilding", BuildSmallDummyBuilding)
 SB_TEMPLATE("Player", BuildGorilla)
+SB_TEMPLATE("GunTurret", BuildGunTurret)
+SB_TEMPLATE("TurretBullet", BuildTurretBullet)
+SB_TEMPLATE("BulletImpact", BuildBulletImpact)
+SB_TEMPLATE("BodyHitFX", BuildBodyHitFX)
+SB_TEMPLATE("GroundHitFX", BuildGroundHitFX)
+SB_TEMPLATE("EnemyBullet", BuildEnemyBullet)
+SB_TEMPLATE("Soldier", BuildSoldier)
+SB_TEMPLATE("SoldierRagdoll", BuildSoldierRagdoll)
+SB_TEMPLATE("TrafficCar", BuildTrafficCar)
+SB_TEMPLATE("TrafficRoute", BuildTrafficRoute)
 
 }  // namespace sb

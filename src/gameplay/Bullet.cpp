@@ -1,0 +1,49 @@
+#include "gameplay/Bullet.h"
+
+#include "gameplay/CreatureWound.h"
+#include "gameplay/PlayerManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Time.h"
+
+namespace sb {
+
+SB_REGISTER(Bullet)
+
+void Bullet::Bind(TypeBuilder<Bullet>& t) {
+    t.Field("target", &Bullet::target)
+        .Field("speed", &Bullet::speed)
+        .Field("impactEffect", &Bullet::impactEffect)
+        .Op("Seek", &Bullet::Seek);
+}
+
+void Bullet::Seek(GameObject* _target) { target = _target; }
+
+void Bullet::Update() {
+    if (!target) {
+        Destroy(&gameObject());
+        return;
+    }
+    const glm::vec3 aim = target->transform().Position();
+    const glm::vec3 toTarget = aim - transform().Position();
+    const float step = speed * Time::deltaTime();
+    if (glm::length(toTarget) <= step) {
+        HitTarget();
+        return;
+    }
+    transform().Translate(glm::normalize(toTarget) * step, Space::World);
+    transform().LookAt(aim);
+}
+
+void Bullet::HitTarget() {
+    if (impactEffect.IsSet())
+        if (GameObject* effect = Instantiate(impactEffect.name, transform().Position(), transform().Rotation()))
+            Destroy(effect, kImpactEffectSeconds);
+    if (PlayerManager* creature = target ? target->GetComponent<PlayerManager>() : nullptr) {
+        PlayerManager* gorilla = PlayerManager::Instance();
+        if (gorilla && gorilla->animator) gorilla->animator->SetTrigger("isHit");
+        WoundCreature(*creature, kTurretShotHarm);
+    }
+    Destroy(&gameObject());
+}
+
+}  // namespace sb

@@ -1,0 +1,7 @@
+#include "world/CarBodyCollisionCheck.h"
+
+namespace sb {
+
+SB_REGISTER(CarBodyCollisionCheck)
+
+}  // namespace sb

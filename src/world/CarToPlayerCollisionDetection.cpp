@@ -1,0 +1,7 @@
+#include "world/CarToPlayerCollisionDetection.h"
+
+namespace sb {
+
+SB_REGISTER(CarToPlayerCollisionDetection)
+
+}  // namespace sb
