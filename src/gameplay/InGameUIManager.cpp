@@ -1,5 +1,6 @@
 #include "gameplay/InGameUIManager.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "ads/AdsManager.h"
@@ -87,13 +88,13 @@ void InGameUIManager::StartMusic() {
 }
 
 void InGameUIManager::EnableChosenLevel() {
-    int level = PlayerPrefs::GetInt("CurrentLevel");
-    if (level < 1 || level > static_cast<int>(levelManager.size())) {
-        // The store is outside input: a level we have no content for plays level 1.
-        Debug::Log("CurrentLevel " + std::to_string(level) + " has no content; playing level 1");
-        level = 1;
-    }
-    if (!levelManager.empty()) Show(levelManager[static_cast<size_t>(level - 1)]);
+    if (levelManager.empty()) return;
+    const int stored = PlayerPrefs::GetInt("CurrentLevel");
+    // The store is outside input: a level we have no content for plays the nearest one we have.
+    const int level = std::clamp(stored, 1, static_cast<int>(levelManager.size()));
+    if (level != stored)
+        Debug::Log("CurrentLevel " + std::to_string(stored) + " has no content; playing level " + std::to_string(level));
+    Show(levelManager[static_cast<size_t>(level - 1)]);
 }
 
 // ---- every frame -----------------------------------------------------------

@@ -38,18 +38,27 @@ TEST_F(LevelController, StartsTheChosenLevelWithItsTargetCountAndMusic) {
     EXPECT_NE(TaskManager::Instance(), nullptr);
 }
 
-class StoredLevel : public LevelController, public ::testing::WithParamInterface<int> {};
+struct StoredLevelCase {
+    int stored;
+    int played;
+};
 
-TEST_P(StoredLevel, ALevelWeHaveNoContentForPlaysLevelOne) {
-    PlayerPrefs::SetInt("CurrentLevel", GetParam());
+class StoredLevel : public LevelController, public ::testing::WithParamInterface<StoredLevelCase> {};
+
+TEST_P(StoredLevel, ALevelWeHaveNoContentForPlaysTheNearestOne) {
+    const StoredLevelCase c = GetParam();
+    PlayerPrefs::SetInt("CurrentLevel", c.stored);
     SceneManager::LoadScene("Sandbox");
     Frames(2);
-    EXPECT_TRUE(RootActive(0));
-    for (int i = 1; i < 15; ++i) EXPECT_FALSE(RootActive(i));
-    EXPECT_EQ(Logged("CurrentLevel " + std::to_string(GetParam()) + " has no content; playing level 1"), 1);
+    for (int i = 0; i < 15; ++i) EXPECT_EQ(RootActive(i), i == c.played - 1) << "root " << i;
+    EXPECT_EQ(Logged("CurrentLevel " + std::to_string(c.stored) + " has no content; playing level " +
+                     std::to_string(c.played)),
+              1);
 }
 
-INSTANTIATE_TEST_SUITE_P(OutOfRange, StoredLevel, ::testing::Values(0, -3, 16, 99999));
+INSTANTIATE_TEST_SUITE_P(OutOfRange, StoredLevel,
+                         ::testing::Values(StoredLevelCase{0, 1}, StoredLevelCase{-3, 1}, StoredLevelCase{16, 15},
+                                           StoredLevelCase{99999, 15}));
 
 TEST_F(LevelController, NoTargetCountWinsInTheFirstFrame) {
     PlayerPrefs::DeleteKey("TargetValue");
@@ -200,9 +209,12 @@ TEST_F(LevelController, AWinPaysOnceAndCelebratesBeforeTheWinPanel) {
     RunGameSeconds(1.05f);
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.3f);
     EXPECT_TRUE(Triggered("isWin"));
+    const float clockBeforeWinSound = Level().TimeValue;
     RunGameSeconds(1.0f);
     EXPECT_EQ(Cues(SoundEvent::Kind::MusicStop, "Ingame"), 1);
     EXPECT_EQ(Sounds("Win"), 1);
+    // five seconds more on the clock, less the second of game time that passed
+    EXPECT_NEAR(Level().TimeValue, clockBeforeWinSound + 5 - 1, 0.05f);
     EXPECT_FALSE(Shown(Level().WinScreen));
     RunGameSeconds(1.0f);
     EXPECT_TRUE(Shown(Level().WinScreen));
@@ -332,6 +344,23 @@ TEST_F(LevelController, ThePointerTurnsTowardARemainingTarget) {
     Frames(1);
     EXPECT_GE(Logged("+++++++++Depot"), 1);
     EXPECT_NEAR(pointer.transform().Forward().x, 1.0f, 1e-4f);
+}
+
+TEST_F(LevelController, ADisabledFirstMarkerLeavesThePointerAlone) {
+    OpenSandbox();
+    GameObject& target = Spawn("SmallBuilding", {10, 0, 0});
+    target.SetName("Depot");
+    target.AddComponent<MapMarker>().SetEnabled(false);
+    GameObject& other = Spawn("SmallBuilding", {-10, 0, 0});
+    other.SetName("Silo");
+    other.AddComponent<MapMarker>();
+    GameObject& pointer = Make("Pointer");
+    pointer.AddComponent<TargetManager>().TargetList = &pointer;
+    Debug::ClearCaptured();
+    Frames(2);
+    EXPECT_EQ(pointer.transform().Forward(), glm::vec3(0, 0, 1));
+    EXPECT_EQ(Logged("+++++++++Depot"), 0);
+    EXPECT_EQ(Logged("+++++++++Silo"), 0);
 }
 
 }  // namespace
