@@ -70,6 +70,7 @@ void RoamAnim1::RaiseLookRamp() {
 }
 
 void RoamAnim1::FindDist() {
+    if (!Animal1 || !Dinos) return;
     DistanceBt = glm::distance(Animal1->transform().Position(), Dinos->transform().Position());
 }
 

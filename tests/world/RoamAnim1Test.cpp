@@ -44,6 +44,20 @@ TEST_F(Roamer, FindsTheGorillaByItsTagAtStart) {
     EXPECT_EQ(roam->Dinos.Get(), gorilla);
 }
 
+// Scene content the actor relies on may be missing: it then stands still
+// rather than reading through an empty reference, also when a button or the
+// console calls its steps.
+TEST_F(Roamer, WithoutAGorillaItStandsStill) {
+    gorilla->SetTag(Tags::kBuilding);
+    Frames(1);
+    ASSERT_FALSE(roam->Dinos);
+    for (const char* step : {"FindDist", "LookingToDino"}) roam->Type().FindOperation(step)->call(*roam, {});
+    Frames(10);
+    EXPECT_EQ(roam->DistanceBt, 0);
+    EXPECT_EQ(ActorAt(), glm::vec3(0));
+    EXPECT_EQ(Clip(), "");
+}
+
 struct RangeCase {
     float distance;
     bool reacts;
