@@ -15,7 +15,7 @@ void BuildLoading(SceneBuild& build) {
         GameObject& canvas = MenuWidgets::Canvas("Canvas");
         MenuWidgets::Cover(canvas, "Backdrop", {0.08f, 0.1f, 0.08f, 1});
         Text& label = MenuWidgets::Label(canvas, "LoadingText", "", {{0.5f, 0.6f}, {0, 0}, {600, 60}}, 40);
-                Image& bar = MenuWidgets::Bar(canvas, "ProgressBar", {{0.5f, 0.7f}, {0, 0}, {600, 28}}, MenuWidgets::Palette::kPlay);
+        Image& bar = MenuWidgets::Bar(canvas, "ProgressBar", {{0.5f, 0.7f}, {0, 0}, {600, 28}}, MenuWidgets::Palette::kPlay);
         bar.fillAmount = 0;  // drawn from the material's "_Progress"
         Material& material = bar.gameObject().AddComponent<Material>();
         LoadGameScript& loader = Engine::Get().CreateObject("LoadGameScript").AddComponent<LoadGameScript>();
