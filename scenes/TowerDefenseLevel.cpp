@@ -1,0 +1,321 @@
+#include "scenes/TowerDefenseLevel.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "platform/packages/BuildManager.h"
+#include "platform/packages/BuildManagerNodeUI.h"
+#include "platform/packages/BuildManagerPointer.h"
+#include "platform/packages/BuildManagerShop.h"
+#include "platform/physics/Collider.h"
+#include "platform/ui/RectTransform.h"
+#include "scenes/MenuWidgets.h"
+#include "scenes/TowerDefenseScreens.h"
+#include "scenes/TowerDefenseTemplates.h"
+#include "towerdefense/CameraController.h"
+#include "towerdefense/CompleteLevel.h"
+#include "towerdefense/GameManager.h"
+#include "towerdefense/GameOver.h"
+#include "towerdefense/LivesUI.h"
+#include "towerdefense/MoneyUI.h"
+#include "towerdefense/Node.h"
+#include "towerdefense/PauseMenu.h"
+#include "towerdefense/PlayerStats.h"
+#include "towerdefense/RoundsSurvived.h"
+#include "towerdefense/TowerDefenseScenes.h"
+#include "towerdefense/WaveSpawner.h"
+#include "towerdefense/Waypoints.h"
+
+namespace sb {
+namespace {
+
+using namespace MenuWidgets;
+namespace Names = TowerDefenseTemplates;
+
+constexpr float kCellPitch = 5;        // world units from one map cell to the next
+constexpr float kWalkHeight = 0.9f;    // enemies, the spawn point and the waypoints
+constexpr glm::vec4 kTileColour{0.55f, 0.58f, 0.62f, 1};
+
+// What the later steps of a level's build wire to what the earlier ones made.
+struct LevelParts {
+    TowerDefenseLevel level;
+    Ref<GameObject> start;
+    Ref<WaveSpawner> spawner;
+    Ref<GameManager> gameManager;
+    Ref<BuildManager> buildManager;
+};
+
+char Cell(const std::vector<std::string>& map, glm::ivec2 at) {
+    if (at.y < 0 || at.y >= static_cast<int>(map.size())) return ' ';
+    const std::string& row = map[static_cast<size_t>(at.y)];
+    return at.x >= 0 && at.x < static_cast<int>(row.size()) ? row[static_cast<size_t>(at.x)] : ' ';
+}
+
+bool Find(const std::vector<std::string>& map, char wanted, glm::ivec2& at) {
+    for (int row = 0; row < static_cast<int>(map.size()); ++row)
+        for (int column = 0; column < static_cast<int>(map[static_cast<size_t>(row)].size()); ++column)
+            if (Cell(map, {column, row}) == wanted) {
+                at = {column, row};
+                return true;
+            }
+    return false;
+}
+
+size_t Columns(const std::vector<std::string>& map) {
+    size_t widest = 0;
+    for (const std::string& row : map) widest = std::max(widest, row.size());
+    return widest;
+}
+
+// The map is centred on the world origin; its first row lies furthest away (+z).
+glm::vec3 CellCentre(const std::vector<std::string>& map, glm::ivec2 at, float height) {
+    const float columns = static_cast<float>(Columns(map));
+    const float rows = static_cast<float>(map.size());
+    return {(static_cast<float>(at.x) - (columns - 1) / 2) * kCellPitch, height,
+            ((rows - 1) / 2 - static_cast<float>(at.y)) * kCellPitch};
+}
+
+// ---- the world ---------------------------------------------------------------
+
+void BuildGround(const std::vector<std::string>& map) {
+    const glm::vec3 size{static_cast<float>(Columns(map)) * kCellPitch + 30, 1,
+                         static_cast<float>(map.size()) * kCellPitch + 30};
+    Prop("Ground", MeshShape::Box, {0.24f, 0.36f, 0.24f, 1}, {0, -0.5f, 0}, size);
+}
+
+void BuildTile(const std::vector<std::string>& map, glm::ivec2 at, int number) {
+    GameObject& tile = Prop("Node" + std::to_string(number), MeshShape::Box, kTileColour,
+                            CellCentre(map, at, 0.25f), {4, 0.5f, 4});
+    tile.AddComponent<BoxCollider>().size = {4, 0.5f, 4};
+    auto& node = tile.AddComponent<Node>();
+    node.hoverColor = {0.75f, 0.85f, 0.75f, 1};
+    node.notEnoughMoneyColor = {0.85f, 0.35f, 0.35f, 1};
+    node.positionOffset = {0, 0.25f, 0};
+}
+
+void BuildCells(const std::vector<std::string>& map) {
+    int tiles = 0;
+    for (int row = 0; row < static_cast<int>(map.size()); ++row)
+        for (int column = 0; column < static_cast<int>(Columns(map)); ++column) {
+            const glm::ivec2 at{column, row};
+            const char cell = Cell(map, at);
+            if (cell == '#') BuildTile(map, at, ++tiles);
+            else if (cell == '.' || cell == 'S' || cell == 'E')
+                Prop("PathCell", MeshShape::Box, {0.72f, 0.64f, 0.48f, 1}, CellCentre(map, at, 0.02f),
+                     {kCellPitch, 0.04f, kCellPitch});
+        }
+}
+
+GameObject& BuildMarker(const std::vector<std::string>& map, char cell, const char* name, glm::vec4 colour) {
+    glm::ivec2 at{0, 0};
+    Find(map, cell, at);
+    // The marker stands at walking height, where enemies appear or leave; its slab lies on the ground.
+    GameObject& marker = Prop(name, MeshShape::Box, colour, CellCentre(map, at, kWalkHeight), {4.5f, 0.1f, 4.5f});
+    marker.GetComponent<MeshRenderer>()->offset = {0, 0.08f - kWalkHeight, 0};
+    return marker;
+}
+
+void BuildWaypoints(const std::vector<std::string>& map) {
+    GameObject& path = Engine::Get().CreateObject("Waypoints");
+    path.AddComponent<Waypoints>();
+    int number = 0;
+    for (glm::ivec2 corner : PathCorners(map)) {
+        GameObject& point = Engine::Get().CreateObject("Waypoint" + std::to_string(number++), &path.transform());
+        point.transform().SetPosition(CellCentre(map, corner, kWalkHeight));
+    }
+}
+
+void BuildCamera(const std::vector<std::string>& map) {
+    const float depth = static_cast<float>(map.size()) * kCellPitch;
+    GameObject& camera = MainCamera({0, 48, -depth * 0.5f - 14}, {55, 0, 0});
+    camera.AddComponent<CameraController>();
+}
+
+void BuildWorld(LevelParts& parts) {
+    const std::vector<std::string>& map = parts.level.map;
+    BuildGround(map);
+    BuildCells(map);
+    parts.start = &BuildMarker(map, 'S', "START", {0.3f, 0.8f, 0.35f, 1});
+    BuildMarker(map, 'E', "END", {0.85f, 0.25f, 0.25f, 1});
+    BuildWaypoints(map);
+    BuildCamera(map);
+}
+
+// ---- the game master -------------------------------------------------------
+
+void BuildGameMaster(LevelParts& parts) {
+    GameObject& master = Engine::Get().CreateObject("GameMaster");
+    auto& stats = master.AddComponent<PlayerStats>();
+    stats.startMoney = parts.level.startMoney;
+    stats.startLives = parts.level.startLives;
+    auto& gameManager = master.AddComponent<GameManager>();
+    auto& spawner = master.AddComponent<WaveSpawner>();
+    spawner.waves = parts.level.waves;
+    spawner.spawnPoint = parts.start;
+    spawner.gameManager = &gameManager;
+    auto& builder = master.AddComponent<BuildManager>();
+    builder.buildEffect = {Names::kBuildEffect};
+    builder.sellEffect = {Names::kSellEffect};
+    builder.money = &PlayerStats::Money;
+    master.AddComponent<BuildPointer>();
+    parts.spawner = &spawner;
+    parts.gameManager = &gameManager;
+    parts.buildManager = &builder;
+}
+
+// ---- the screens -----------------------------------------------------------
+
+const std::vector<TurretBlueprint> kBlueprints = {
+    {{Names::kStandardTurret}, 100, {Names::kStandardTurretUpgraded}, 60},
+    {{Names::kMissileLauncher}, 250, {Names::kMissileLauncherUpgraded}, 150},
+};
+
+void BuildCounters(GameObject& hud, WaveSpawner& spawner) {
+    hud.AddComponent<LivesUI>().livesText =
+        &Label(hud, "LivesText", "", {{0, 0}, {24, 14}, {320, 48}}, 34, Palette::kInk, TextAlign::Left);
+    hud.AddComponent<MoneyUI>().moneyText =
+        &Label(hud, "MoneyText", "", {{0, 0}, {24, 60}, {320, 48}}, 34, Palette::kGold, TextAlign::Left);
+    spawner.waveCountdownText = &Label(hud, "WaveCountdownText", "", {{0.5f, 0}, {0, 10}, {260, 70}}, 58);
+}
+
+void BuildShop(GameObject& hud) {
+    GameObject& panel = Panel(hud, "Shop", {{0.5f, 1}, {0, -12}, {540, 92}}, Palette::kPanel);
+    auto& shop = panel.AddComponent<Shop>();
+    shop.blueprints = kBlueprints;
+    TextButton(panel, "StandardTurretItem", "STANDARD  $100", {{0, 0.5f}, {16, 0}, {245, 68}}, Palette::kAction, 24)
+        .OnClick(shop, "SelectTurret", {Value(0)});
+    TextButton(panel, "MissileLauncherItem", "MISSILE  $250", {{1, 0.5f}, {-16, 0}, {245, 68}}, Palette::kAction, 24)
+        .OnClick(shop, "SelectTurret", {Value(1)});
+}
+
+// A captioned button with a price under the caption; returns the price label.
+Text& PriceButton(GameObject& panel, const char* name, const char* caption, const char* priceName, float top,
+                  glm::vec4 colour, Button*& button) {
+    button = &TextButton(panel, name, caption, {{0.5f, 0}, {0, top}, {200, 58}}, colour, 22);
+    GameObject& face = button->gameObject();
+    face.transform().Find(std::string(name) + "Label")->gameObject().GetComponent<RectTransform>()->Place(
+        {0.5f, 0}, {0, 4}, {200, 26});
+    return Label(face, priceName, "", {{0.5f, 1}, {0, -4}, {200, 26}}, 20, Palette::kGold);
+}
+
+void BuildNodePanel(GameObject& hud, BuildManager& builder) {
+    GameObject& panel = Panel(hud, "NodeUI", {{0, 0}, {0, 0}, {220, 148}}, Palette::kPanel);
+    panel.GetComponent<RectTransform>()->pivot = {0.5f, 1.0f};  // stands above its tile
+    auto& nodeUI = hud.AddComponent<NodeUI>();
+    nodeUI.ui = &panel;
+    Button* upgrade = nullptr;
+    Button* sell = nullptr;
+    nodeUI.upgradeCost = &PriceButton(panel, "UpgradeButton", "UPGRADE", "UpgradeCost", 10, Palette::kPlay, upgrade);
+    nodeUI.sellAmount = &PriceButton(panel, "SellButton", "SELL", "SellAmount", 78, Palette::kAlert, sell);
+    nodeUI.upgradeButton = upgrade;
+    upgrade->OnClick(nodeUI, "Upgrade");
+    sell->OnClick(nodeUI, "Sell");
+    panel.SetActive(false);
+    builder.nodeUI = &nodeUI;
+}
+
+GameObject& Dialog(GameObject& hud, const char* name, const char* title, glm::vec4 titleColour) {
+    GameObject& cover = Cover(hud, name, Palette::kShade);
+    GameObject& box = Panel(cover, "Box", {{0.5f, 0.5f}, {0, 0}, {520, 380}}, Palette::kDialog);
+    Label(box, "Title", title, {{0.5f, 0}, {0, 24}, {480, 70}}, 54, titleColour);
+    cover.SetActive(false);
+    return box;
+}
+
+Button& DialogButton(GameObject& box, const char* name, const char* caption, float fromTop, glm::vec4 colour) {
+    return TextButton(box, name, caption, {{0.5f, 0}, {0, fromTop}, {300, 62}}, colour, 28);
+}
+
+PauseMenu& BuildPausePanel(GameObject& hud) {
+    auto& pause = hud.AddComponent<PauseMenu>();
+    pause.menuSceneName = TowerDefenseScenes::kMenu;
+    TextButton(hud, "PauseButton", "II", {{1, 0}, {-20, 14}, {70, 60}}, Palette::kNeutral, 30).OnClick(pause, "Toggle");
+    GameObject& box = Dialog(hud, "PauseMenuUI", "PAUSED", Palette::kInk);
+    pause.ui = &box.transform().Parent()->gameObject();
+    DialogButton(box, "ContinueButton", "CONTINUE", 120, Palette::kPlay).OnClick(pause, "Toggle");
+    DialogButton(box, "RetryButton", "RETRY", 200, Palette::kAction).OnClick(pause, "Retry");
+    DialogButton(box, "MenuButton", "MENU", 280, Palette::kNeutral).OnClick(pause, "Menu");
+    return pause;
+}
+
+GameOver& BuildGameOverPanel(GameObject& hud, GameManager& gameManager) {
+    GameObject& box = Dialog(hud, "GameOverUI", "GAME OVER", Palette::kAlert);
+    gameManager.gameOverUI = &box.transform().Parent()->gameObject();
+    auto& gameOver = box.AddComponent<GameOver>();
+    gameOver.menuSceneName = TowerDefenseScenes::kMenu;
+    Label(box, "RoundsCaption", "ROUNDS SURVIVED", {{0.5f, 0}, {0, 100}, {480, 36}}, 26, Palette::kMutedInk);
+    Text& rounds = Label(box, "RoundsText", "0", {{0.5f, 0}, {0, 136}, {480, 70}}, 60, Palette::kGold);
+    rounds.gameObject().AddComponent<RoundsSurvived>().roundsText = &rounds;
+    DialogButton(box, "RetryButton", "RETRY", 220, Palette::kAction).OnClick(gameOver, "Retry");
+    DialogButton(box, "MenuButton", "MENU", 296, Palette::kNeutral).OnClick(gameOver, "Menu");
+    return gameOver;
+}
+
+CompleteLevel& BuildCompletePanel(GameObject& hud, GameManager& gameManager, const TowerDefenseLevel& level) {
+    GameObject& box = Dialog(hud, "CompleteLevelUI", "LEVEL COMPLETE", Palette::kGold);
+    gameManager.completeLevelUI = &box.transform().Parent()->gameObject();
+    auto& complete = box.AddComponent<CompleteLevel>();
+    complete.menuSceneName = TowerDefenseScenes::kMenu;
+    complete.nextLevel = level.nextLevel;
+    complete.levelToUnlock = level.levelToUnlock;
+    DialogButton(box, "ContinueButton", "CONTINUE", 150, Palette::kPlay).OnClick(complete, "Continue");
+    DialogButton(box, "MenuButton", "MENU", 240, Palette::kNeutral).OnClick(complete, "Menu");
+    return complete;
+}
+
+void BuildScreens(LevelParts& parts) {
+    GameObject& hud = Canvas("HUD");
+    BuildCounters(hud, *parts.spawner);
+    BuildShop(hud);
+    BuildNodePanel(hud, *parts.buildManager);
+    PauseMenu& pause = BuildPausePanel(hud);
+    GameOver& gameOver = BuildGameOverPanel(hud, *parts.gameManager);
+    CompleteLevel& complete = BuildCompletePanel(hud, *parts.gameManager, parts.level);
+    SceneFader& fader = TowerDefenseScreens::Fader();
+    pause.sceneFader = &fader;
+    gameOver.sceneFader = &fader;
+    complete.sceneFader = &fader;
+}
+
+}  // namespace
+
+std::vector<glm::ivec2> PathCorners(const std::vector<std::string>& map) {
+    std::vector<glm::ivec2> corners;
+    glm::ivec2 at{0, 0};
+    if (!Find(map, 'S', at)) return corners;
+    const glm::ivec2 steps[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    glm::ivec2 heading{0, 0};
+    glm::ivec2 cameFrom = at;
+    // A path never visits more cells than the map has, whatever loops a careless map draws.
+    const size_t cells = map.size() * Columns(map);
+    for (size_t walked = 0; walked < cells; ++walked) {
+        bool moved = false;
+        // Keep going straight where the path allows, so only real turns become waypoints.
+        glm::ivec2 order[5] = {heading, steps[0], steps[1], steps[2], steps[3]};
+        for (glm::ivec2 step : order) {
+            const glm::ivec2 next = at + step;
+            if (step == glm::ivec2{0, 0} || next == cameFrom) continue;
+            const char cell = Cell(map, next);
+            if (cell != '.' && cell != 'E') continue;
+            if (heading != glm::ivec2{0, 0} && step != heading) corners.push_back(at);
+            cameFrom = at;
+            at = next;
+            heading = step;
+            moved = true;
+            break;
+        }
+        if (!moved || Cell(map, at) == 'E') break;
+    }
+    corners.push_back(at);
+    return corners;
+}
+
+void BuildTowerDefenseLevel(SceneBuild& build, const TowerDefenseLevel& level) {
+    auto parts = std::make_shared<LevelParts>();
+    parts->level = level;
+    build.Step([parts] { BuildWorld(*parts); });
+    build.Step([parts] { BuildGameMaster(*parts); });
+    build.Step([parts] { BuildScreens(*parts); });
+}
+
+}  // namespace sb

@@ -1,0 +1,7 @@
+#include "platform/packages/BuildManagerSite.h"
+
+namespace sb {
+
+SB_REGISTER(BuildSite)
+
+}  // namespace sb

@@ -1,0 +1,69 @@
+#include "towerdefense/EnemyMovement.h"
+
+#include <glm/geometric.hpp>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Time.h"
+#include "towerdefense/PlayerStats.h"
+#include "towerdefense/WaveSpawner.h"
+#include "towerdefense/Waypoints.h"
+
+namespace sb {
+
+void EnemyMovement::Bind(TypeBuilder<EnemyMovement>& t) {
+    t.Field("target", &EnemyMovement::target)
+        .Field("wavepointIndex", &EnemyMovement::wavepointIndex)
+        .Field("enemy", &EnemyMovement::enemy)
+        .Op("GetNextWaypoint", &EnemyMovement::GetNextWaypoint)
+        .Op("EndPath", &EnemyMovement::EndPath);
+}
+
+SB_REGISTER(EnemyMovement)
+
+namespace {
+
+GameObject* Waypoint(int index) {
+    const auto& points = Waypoints::points;
+    if (index < 0 || static_cast<size_t>(index) >= points.size()) return nullptr;
+    return points[static_cast<size_t>(index)].Get();
+}
+
+}  // namespace
+
+void EnemyMovement::Start() {
+    enemy = GetComponent<EnemyTurret>();
+    target = Waypoint(0);
+}
+
+void EnemyMovement::Update() {
+    EnemyTurret* self = enemy.Get();
+    GameObject* goal = target.Get();
+    if (!self || !goal) return;
+    const glm::vec3 d = goal->transform().Position() - transform().Position();
+    const float length = glm::length(d);
+    if (length > 0) transform().Translate(d / length * self->speed * Time::deltaTime(), Space::World);
+    if (glm::distance(transform().Position(), goal->transform().Position()) <= kReachDistance) GetNextWaypoint();
+    self->speed = self->startSpeed;
+}
+
+void EnemyMovement::GetNextWaypoint() {
+    if (wavepointIndex >= static_cast<int>(Waypoints::points.size()) - 1) {
+        EndPath();
+        return;
+    }
+    ++wavepointIndex;
+    target = Waypoint(wavepointIndex);
+}
+
+void EnemyMovement::EndPath() {
+    // An enemy is counted once: one that was killed in this frame does not also cost a life.
+    if (EnemyTurret* self = enemy.Get()) {
+        if (self->isDead) return;
+        self->isDead = true;
+    }
+    --PlayerStats::Lives;
+    --WaveSpawner::EnemiesAlive;
+    Destroy(&gameObject());
+}
+
+}  // namespace sb

@@ -1,0 +1,55 @@
+#include "towerdefense/EnemyTurret.h"
+
+#include "platform/engine/Engine.h"
+#include "towerdefense/PlayerStats.h"
+#include "towerdefense/WaveSpawner.h"
+
+namespace sb {
+
+void EnemyTurret::Bind(TypeBuilder<EnemyTurret>& t) {
+    t.Field("startSpeed", &EnemyTurret::startSpeed)
+        .Field("speed", &EnemyTurret::speed)
+        .Field("startHealth", &EnemyTurret::startHealth)
+        .Field("health", &EnemyTurret::health)
+        .Field("worth", &EnemyTurret::worth)
+        .Field("deathEffect", &EnemyTurret::deathEffect)
+        .Field("healthBar", &EnemyTurret::healthBar)
+        .Field("isDead", &EnemyTurret::isDead)
+        .Op("TakeDamage", &EnemyTurret::TakeDamage)
+        .Op("Die", &EnemyTurret::Die)
+        .Op("Slow", &EnemyTurret::Slow);
+}
+
+SB_REGISTER(EnemyTurret)
+
+namespace {
+
+constexpr float kDeathEffectLifetime = 5;
+
+}  // namespace
+
+void EnemyTurret::Start() {
+    speed = startSpeed;
+    health = startHealth;
+}
+
+void EnemyTurret::TakeDamage(float amount) {
+    health -= amount;
+    if (Image* bar = healthBar.Get()) bar->fillAmount = startHealth > 0 ? health / startHealth : 0.0f;
+    if (health <= 0 && !isDead) Die();
+}
+
+void EnemyTurret::Die() {
+    isDead = true;
+    PlayerStats::Money += worth;
+    if (deathEffect.IsSet()) {
+        GameObject* effect = Instantiate(deathEffect.name, transform().Position(), glm::quat(1, 0, 0, 0));
+        if (effect) Destroy(effect, kDeathEffectLifetime);
+    }
+    --WaveSpawner::EnemiesAlive;
+    Destroy(&gameObject());
+}
+
+void EnemyTurret::Slow(float pct) { speed = startSpeed * (1 - pct); }
+
+}  // namespace sb

@@ -1,0 +1,42 @@
+#include "towerdefense/GameManager.h"
+
+#include "towerdefense/PlayerStats.h"
+#include "towerdefense/SharedValue.h"
+
+namespace sb {
+
+void GameManager::Bind(TypeBuilder<GameManager>& t) {
+    t.Property("GameIsOver", SharedGet<GameManager>(GameIsOver), SharedSet<GameManager>(GameIsOver))
+        .Field("gameOverUI", &GameManager::gameOverUI)
+        .Field("completeLevelUI", &GameManager::completeLevelUI)
+        .Op("EndGame", &GameManager::EndGame)
+        .Op("WinLevel", &GameManager::WinLevel);
+}
+
+SB_REGISTER(GameManager)
+
+namespace {
+
+void Show(const Ref<GameObject>& panel) {
+    if (GameObject* p = panel.Get()) p->SetActive(true);
+}
+
+}  // namespace
+
+void GameManager::Start() { GameIsOver = false; }
+
+void GameManager::Update() {
+    if (!GameIsOver && PlayerStats::Lives <= 0) EndGame();
+}
+
+void GameManager::EndGame() {
+    GameIsOver = true;
+    Show(gameOverUI);
+}
+
+void GameManager::WinLevel() {
+    GameIsOver = true;
+    Show(completeLevelUI);
+}
+
+}  // namespace sb

@@ -1,0 +1,22 @@
+#include "towerdefense/HealthBarMesh.h"
+
+#include <algorithm>
+
+namespace sb {
+
+void HealthBarMesh::Bind(TypeBuilder<HealthBarMesh>& t) {
+    t.Field("bar", &HealthBarMesh::bar).Field("mesh", &HealthBarMesh::mesh).Field("fullWidth", &HealthBarMesh::fullWidth);
+}
+
+SB_REGISTER(HealthBarMesh)
+
+void HealthBarMesh::LateUpdate() {
+    const Image* image = bar.Get();
+    MeshRenderer* renderer = mesh.Get();
+    if (!image || !renderer) return;
+    const float width = fullWidth * std::clamp(image->fillAmount, 0.0f, 1.0f);
+    renderer->size.x = width;
+    renderer->offset.x = (width - fullWidth) * 0.5f;  // keeps the left end in place
+}
+
+}  // namespace sb

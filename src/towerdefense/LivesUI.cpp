@@ -1,0 +1,17 @@
+#include "towerdefense/LivesUI.h"
+
+#include <string>
+
+#include "towerdefense/PlayerStats.h"
+
+namespace sb {
+
+void LivesUI::Bind(TypeBuilder<LivesUI>& t) { t.Field("livesText", &LivesUI::livesText); }
+
+SB_REGISTER(LivesUI)
+
+void LivesUI::Update() {
+    if (Text* label = livesText.Get()) label->text = std::to_string(PlayerStats::Lives) + " LIVES";
+}
+
+}  // namespace sb

@@ -1,0 +1,17 @@
+#include "towerdefense/MoneyUI.h"
+
+#include <string>
+
+#include "towerdefense/PlayerStats.h"
+
+namespace sb {
+
+void MoneyUI::Bind(TypeBuilder<MoneyUI>& t) { t.Field("moneyText", &MoneyUI::moneyText); }
+
+SB_REGISTER(MoneyUI)
+
+void MoneyUI::Update() {
+    if (Text* label = moneyText.Get()) label->text = "$" + std::to_string(PlayerStats::Money);
+}
+
+}  // namespace sb

@@ -1,0 +1,109 @@
+#include "towerdefense/Node.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/services/DebugLog.h"
+#include "platform/ui/UiSystem.h"
+#include "towerdefense/PlayerStats.h"
+
+namespace sb {
+
+void Node::Bind(TypeBuilder<Node>& t) {
+    t.Field("positionOffset", &Node::positionOffset)
+        .Field("turret", &Node::turret)
+        .Property(
+            "turretBlueprint",
+            [](Node& n) { return n.turretBlueprint ? n.turretBlueprint->turretTemplate.name : std::string(); },
+            [](Node&, const Value&) { return false; })
+        .Field("isUpgraded", &Node::isUpgraded)
+        .Field("rend", &Node::rend)
+        .Field("buildManager", &Node::buildManager)
+        .Op("UpgradeTurret", &Node::UpgradeTurret)
+        .Op("SellTurret", &Node::SellTurret);
+}
+
+SB_REGISTER(Node)
+
+namespace {
+
+constexpr float kEffectLifetime = 5;
+const glm::quat kNoRotation{1, 0, 0, 0};
+
+bool PointerOverInterface() { return UiSystem::Get().IsPointerOverUi(); }
+
+}  // namespace
+
+void Node::Start() {
+    rend = GetComponent<MeshRenderer>();
+    if (MeshRenderer* r = rend.Get()) startColor = r->color;
+    buildManager = BuildManager::Instance();
+}
+
+glm::vec3 Node::GetBuildPosition() const { return transform().Position() + positionOffset; }
+
+void Node::OnPointerDown(const PointerEventData&) {
+    if (PointerOverInterface()) return;
+    BuildManager* manager = buildManager.Get();
+    if (!manager) return;
+    if (turret) {
+        manager->SelectNode(*this);
+        return;
+    }
+    if (const TurretBlueprint* chosen = manager->GetTurretToBuild()) BuildTurret(*chosen);
+}
+
+void Node::OnPointerEnter(const PointerEventData&) {
+    if (PointerOverInterface()) return;
+    const BuildManager* manager = buildManager.Get();
+    if (!manager || !manager->CanBuild()) return;
+    Tint(manager->HasMoney() ? hoverColor : notEnoughMoneyColor);
+}
+
+void Node::OnPointerExit(const PointerEventData&) { Tint(startColor); }
+
+void Node::BuildTurret(const TurretBlueprint& blueprint) {
+    if (PlayerStats::Money < blueprint.cost) {
+        Debug::Log("Not enough money to build that!");
+        return;
+    }
+    PlayerStats::Money -= blueprint.cost;
+    turret = Instantiate(blueprint.turretTemplate.name, GetBuildPosition(), kNoRotation);
+    turretBlueprint = blueprint;
+    if (const BuildManager* manager = buildManager.Get()) LeaveEffect(manager->buildEffect);
+    Debug::Log("Turret build!");
+}
+
+void Node::UpgradeTurret() {
+    if (!turretBlueprint) return;
+    if (PlayerStats::Money < turretBlueprint->upgradeCost) {
+        Debug::Log("Not enough money to upgrade that!");
+        return;
+    }
+    PlayerStats::Money -= turretBlueprint->upgradeCost;
+    Destroy(turret.Get());
+    turret = Instantiate(turretBlueprint->upgradedTemplate.name, GetBuildPosition(), kNoRotation);
+    if (const BuildManager* manager = buildManager.Get()) LeaveEffect(manager->buildEffect);
+    isUpgraded = true;
+    Debug::Log("Turret upgraded!");
+}
+
+void Node::SellTurret() {
+    if (!turretBlueprint) return;
+    PlayerStats::Money += turretBlueprint->GetSellAmount();
+    if (const BuildManager* manager = buildManager.Get()) LeaveEffect(manager->sellEffect);
+    Destroy(turret.Get());
+    turret = nullptr;
+    turretBlueprint.reset();
+    // The next turret built here starts plain, so the panel offers its upgrade again.
+    isUpgraded = false;
+}
+
+void Node::LeaveEffect(const Prefab& effect) const {
+    if (!effect.IsSet()) return;
+    if (GameObject* made = Instantiate(effect.name, GetBuildPosition(), kNoRotation)) Destroy(made, kEffectLifetime);
+}
+
+void Node::Tint(glm::vec4 colour) {
+    if (MeshRenderer* r = rend.Get()) r->color = colour;
+}
+
+}  // namespace sb

@@ -1,0 +1,41 @@
+#include "towerdefense/PauseMenu.h"
+
+#include "platform/engine/Input.h"
+#include "platform/engine/Time.h"
+#include "towerdefense/SceneChange.h"
+
+namespace sb {
+
+void PauseMenu::Bind(TypeBuilder<PauseMenu>& t) {
+    t.Field("ui", &PauseMenu::ui)
+        .Field("menuSceneName", &PauseMenu::menuSceneName)
+        .Field("sceneFader", &PauseMenu::sceneFader)
+        .Op("Toggle", &PauseMenu::Toggle)
+        .Op("Retry", &PauseMenu::Retry)
+        .Op("Menu", &PauseMenu::Menu);
+}
+
+SB_REGISTER(PauseMenu)
+
+void PauseMenu::Update() {
+    if (Input::GetKeyDown("Escape") || Input::GetKeyDown("P")) Toggle();
+}
+
+void PauseMenu::Toggle() {
+    GameObject* panel = ui.Get();
+    if (!panel) return;
+    panel->SetActive(!panel->activeSelf());
+    Time::SetTimeScale(panel->activeSelf() ? 0.0f : 1.0f);
+}
+
+void PauseMenu::Retry() {
+    Toggle();
+    FadeToActiveScene(sceneFader);
+}
+
+void PauseMenu::Menu() {
+    Toggle();
+    FadeToScene(sceneFader, menuSceneName);
+}
+
+}  // namespace sb
