@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "gameplay/Tags.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 #include "platform/services/DebugLog.h"
@@ -39,6 +40,7 @@ void RoamAnim1::Bind(TypeBuilder<RoamAnim1>& t) {
 void RoamAnim1::Start() {
     Dinos = FindWithTag(Tags::kPlayer);
     Is_Died = false;
+    if (AudioSource* sound = GetComponent<AudioSource>()) sound->loop = true;
     if (GameObject* model = Animal1.Get()) clips_ = model->GetComponentInChildren<ClipAnimation>();
 }
 
@@ -102,6 +104,7 @@ void RoamAnim1::OnCollisionEnter(const Collision& collision) {
     if (Is_Died || !collision.gameObject || !collision.gameObject->CompareTag(Tags::kPlayerCol)) return;
     if (ClipAnimation* clips = clips_.Get()) clips->Play("DieNew");
     Debug::Log("Dino");
+    if (AudioSource* sound = GetComponent<AudioSource>()) sound->loop = false;  // the sound playing runs out
     Is_Died = true;
     StartCoroutine(destroyObj());
 }

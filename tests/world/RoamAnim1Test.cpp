@@ -4,6 +4,7 @@
 
 #include "gameplay/Tags.h"
 #include "platform/packages/ClipAnimation.h"
+#include "platform/audio/AudioSource.h"
 #include "support/EngineFixture.h"
 #include "world/RoamAnim1.h"
 
@@ -185,6 +186,21 @@ TEST_F(Roamer, MarkedDeadByTheHitBoxItStopsButStays) {
     RunSeconds(5);
     EXPECT_TRUE(self);
     EXPECT_EQ(ActorAt(), at);
+}
+
+}  // namespace
+}  // namespace sb
+
+namespace sb {
+namespace {
+
+// The actor's own sound loops while it lives and runs out once it dies.
+TEST_F(Roamer, ItsSoundLoopsUntilItDies) {
+    AudioSource& sound = actor->AddComponent<AudioSource>();
+    Frames(1);
+    EXPECT_TRUE(sound.loop);
+    HitBy(Tags::kPlayerCol);
+    EXPECT_FALSE(sound.loop);
 }
 
 }  // namespace
