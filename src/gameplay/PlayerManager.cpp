@@ -1,5 +1,6 @@
 #include "gameplay/PlayerManager.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "ads/AdsManager.h"
@@ -83,12 +84,14 @@ void PlayerManager::Start() {
 
 void PlayerManager::WearStoredSkin() {
     int chosen = PlayerPrefs::GetInt("GorillaMat");
-    if (chosen < 0 || chosen >= static_cast<int>(GorillaMat.size())) {
-        // The store is outside input: a creature we have no skin for plays as the first one.
-        Debug::Log("GorillaMat " + std::to_string(chosen) + " has no skin; playing creature 0");
-        chosen = 0;
-    }
     if (!GorillaMat.empty()) {
+        // The store is outside input: a creature we have no skin for plays as
+        // the nearest one we have.
+        const int nearest = std::clamp(chosen, 0, static_cast<int>(GorillaMat.size()) - 1);
+        if (nearest != chosen)
+            Debug::Log("GorillaMat " + std::to_string(chosen) + " has no skin; playing creature " +
+                       std::to_string(nearest));
+        chosen = nearest;
         if (GameObject* skin = GorillaSkin.Get()) {
             if (auto* figure = skin->GetComponent<FigureRenderer>()) figure->tint = GorillaMat[chosen];
             if (auto* mesh = skin->GetComponent<MeshRenderer>()) mesh->color = GorillaMat[chosen];

@@ -29,6 +29,7 @@ protected:
 
 // ---- start -------------------------------------------------------------------
 
+// A stored creature we have no skin for plays as the nearest one we have.
 struct SkinCase {
     int stored;
     int wornSkin;
@@ -48,14 +49,15 @@ TEST_P(GorillaSkin, TheStoredCreatureSetsSkinAndCharges) {
     EXPECT_EQ(creature.GorillaSpecialEffectCount->text, std::to_string(c.charges));
     const glm::vec4 tint = creature.GorillaSkin->GetComponent<FigureRenderer>()->tint;
     EXPECT_EQ(tint, creature.GorillaMat[static_cast<size_t>(c.wornSkin)]);
-    EXPECT_EQ(Logged("GorillaMat " + std::to_string(c.stored) + " has no skin; playing creature 0"),
+    EXPECT_EQ(Logged("GorillaMat " + std::to_string(c.stored) + " has no skin; playing creature " +
+                     std::to_string(c.wornSkin)),
               c.complains ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stored, GorillaSkin,
                          ::testing::Values(SkinCase{0, 0, 1, false}, SkinCase{2, 2, 3, false},
-                                           SkinCase{4, 4, 5, false}, SkinCase{5, 0, 1, true},
-                                           SkinCase{-1, 0, 1, true}, SkinCase{1000, 0, 1, true}));
+                                           SkinCase{4, 4, 5, false}, SkinCase{5, 4, 5, true},
+                                           SkinCase{-1, 0, 1, true}, SkinCase{1000, 4, 5, true}));
 
 TEST_F(Gorilla, StartsWithItsRigidBodyAndAFullBar) {
     Open();
