@@ -64,8 +64,9 @@ void Joystick::Bind(TypeBuilder<Joystick>& t) {
         .Field("moving", &Joystick::moving);
 }
 
+// The finger is held even while the creature is busy: the stick only starts
+// to follow it once the lock ends, and lifting it always counts as a release.
 void Joystick::OnPointerDown(const PointerEventData&) {
-    if (Locked()) return;  // the stick does not take the finger while the creature is busy
     dragging = true;
     centre_ = Centre();
 }

@@ -110,14 +110,30 @@ TEST_F(JoystickTest, StickTravelBeyondItsRadiusIsFullStick) {
     EXPECT_NEAR(stick.axis.x, std::sqrt(0.5f), 1e-5);
 }
 
-TEST_F(JoystickTest, FingerPutDownWhileLockedIsIgnored) {
+TEST_F(JoystickTest, FingerPutDownWhileLockedIsIgnoredUntilTheLockEnds) {
     Joystick& stick = MakeStick();
     locked = true;
     Finger(kStickCentre, Input::PointerAction::Down);
     Finger(kStickCentre + glm::vec2(0, -80), Input::PointerAction::Move);
-    EXPECT_FALSE(stick.dragging);
+    Frames(30);
     EXPECT_EQ(stick.axis, glm::vec2(0));
+    EXPECT_EQ(stick.moved->transform().Position(), glm::vec3(0));
     EXPECT_TRUE(calls.empty());
+    // The same finger steers once the creature is free again.
+    locked = false;
+    Finger(kStickCentre + glm::vec2(0, -80), Input::PointerAction::Move);
+    EXPECT_NEAR(stick.axis.y, 1.0f, 1e-5);
+    EXPECT_EQ(calls, (std::vector<std::string>{"MoveStart"}));
+}
+
+// Lifting a finger that touched the stick during the lock still goes idle first.
+TEST_F(JoystickTest, FingerPutDownAndLiftedWhileLockedStillGoesIdle) {
+    MakeStick();
+    locked = true;
+    Finger(kStickCentre, Input::PointerAction::Down);
+    Finger(kStickCentre + glm::vec2(0, -80), Input::PointerAction::Move);
+    Finger(kStickCentre + glm::vec2(0, -80), Input::PointerAction::Up);
+    EXPECT_EQ(calls, (std::vector<std::string>{"isIdle"}));
 }
 
 TEST_F(JoystickTest, DragWhileLockedTakesNoNewDirectionAndDoesNotMove) {
