@@ -14,9 +14,12 @@
 #include "platform/engine/Templates.h"
 #include "platform/packages/Joystick.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "radar/UIRadarV3.h"
 #include "scenes/LevelLayout.h"
 #include "scenes/MenuWidgets.h"
+#include "world/LOD.h"
 
 namespace sb {
 namespace {
@@ -113,6 +116,28 @@ GameObject& ResultPanel(GameObject& canvas, InGameUIManager& level, const char* 
     return panel;
 }
 
+// The threat radar: over the whole HUD, beneath its buttons, it marks every
+// missile launcher where the follow camera sees it, larger and redder the
+// nearer it is, fading out towards the screen's edges.
+void BuildThreatRadar(GameObject& canvas, Camera& camera) {
+    GameObject& element = MenuWidgets::Cover(canvas, "ThreatRadar", MenuWidgets::Palette::kClear);
+    UIRadarV3& radar = element.AddComponent<UIRadarV3>();
+    radar.m_Camera = &camera;
+    radar.m_Tag = Tags::kMissileLauncher;
+    radar.m_Sprite = "RadarBlip";
+    radar.m_BaseSize = {40, 40};
+    radar.SetDistances(6, 70);
+    radar.SetScales(1, 0.45f);
+    radar.SetGradient(Gradient({{0, {1, 0.15f, 0.1f, 1}}, {1, {1, 0.8f, 0.2f, 1}}}));
+    radar.SetRotation(6, 1, UIRadarV3::RotationSpeedMode::OverDistance);
+    radar.SetLerpsUsage(true);
+    radar.SetLerpsUsage(false, true, true, false, true);
+    radar.SetLerpsSpeeds(12, 5, 8, 4, 5);
+    radar.m_UseAlphaBlending = true;
+    radar.m_AlphaStartPercentage = 0.1f;
+    radar.m_MaxAlpha = 0.85f;
+}
+
 void BuildLevelHud(GameObject& canvas, InGameUIManager& level) {
     level.TargetTex = &MenuWidgets::Label(canvas, "TargetTex", "", {{0.5f, 0}, {-110, 20}, {220, 50}}, 34);
     level.TimerTex = &MenuWidgets::Label(canvas, "TimerTex", "", {{0.5f, 0}, {110, 20}, {160, 50}}, 34);
@@ -139,7 +164,8 @@ void BuildBase(LevelUnderConstruction& site) {
     if (!gorilla) return;
     site.gorilla = gorilla;
     PlayerManager& creature = *gorilla->GetComponent<PlayerManager>();
-    creature.CameraMain = &BuildFollowCamera(*gorilla);
+    GameObject& followCamera = BuildFollowCamera(*gorilla);
+    creature.CameraMain = &followCamera;
 
     GameObject& controller = Engine::Get().CreateObject("InGameUIManager");
     InGameUIManager& level = controller.AddComponent<InGameUIManager>();
@@ -147,6 +173,7 @@ void BuildBase(LevelUnderConstruction& site) {
     site.level = &level;
 
     GameObject& canvas = MenuWidgets::Canvas("HUD");
+    BuildThreatRadar(canvas, *followCamera.GetComponent<Camera>());
     BuildLevelHud(canvas, level);
     BuildCreatureHud(canvas, creature, *gorilla);
 
@@ -159,11 +186,52 @@ void BuildBase(LevelUnderConstruction& site) {
     if (Templates::Exists("AdsManager")) Instantiate("AdsManager", {}, {});
 }
 
+// Street furniture along the boulevard, in three stretches.  Each stretch is
+// a detail zone: its lamps and benches are only there while the gorilla is
+// in it.
+struct DetailStretch {
+    const char* name;
+    float centreZ;
+};
+constexpr DetailStretch kDetailStretches[] = {{"South", -22}, {"Centre", 0}, {"North", 22}};
+constexpr float kStretchLength = 22;
+constexpr float kKerbX = 9.5f;
+
+// A box standing on the pavement; no collider, so it is scenery only.
+GameObject& StreetProp(GameObject& group, const std::string& name, glm::vec4 colour, glm::vec3 at, glm::vec3 size) {
+    GameObject& prop = Engine::Get().CreateObject(name, &group.transform());
+    prop.transform().SetLocalPosition(at);
+    prop.AddComponent<MeshRenderer>().Set(MeshShape::Box, colour, size).offset = {0, size.y / 2, 0};
+    return prop;
+}
+
+void BuildDetailStretch(GameObject& city, const DetailStretch& stretch) {
+    GameObject& zone = Engine::Get().CreateObject(std::string("StreetDetail ") + stretch.name, &city.transform());
+    zone.transform().SetPosition({0, 0, stretch.centreZ});
+    auto& volume = zone.AddComponent<BoxCollider>();
+    volume.isTrigger = true;
+    volume.size = {2 * kKerbX + 6, 10, kStretchLength};
+    volume.center = {0, 5, 0};
+
+    GameObject& group = Engine::Get().CreateObject(std::string(stretch.name) + " Detail", &zone.transform());
+    for (int i = 0; i < 4; ++i) {
+        const float z = -kStretchLength / 2 + 2.75f + 5.5f * static_cast<float>(i);
+        for (float side : {-1.0f, 1.0f}) {
+            const std::string where = std::to_string(i) + (side < 0 ? "W" : "E");
+            StreetProp(group, "Lamp " + where, {0.2f, 0.22f, 0.25f, 1}, {side * kKerbX, 0, z}, {0.2f, 4.5f, 0.2f});
+            StreetProp(group, "Bench " + where, {0.45f, 0.3f, 0.18f, 1}, {side * (kKerbX - 1.3f), 0, z + 2},
+                       {0.6f, 0.5f, 1.8f});
+        }
+    }
+    zone.AddComponent<LOD>().ObjectYouWantToShow = {&group};
+}
+
 void BuildCity(LevelUnderConstruction& site) {
     if (site.layoutPath.empty()) return;
     site.layout = LoadLevelLayout(site.layoutPath);
     GameObject& city = Engine::Get().CreateObject("City");
     for (const LayoutEntry& entry : site.layout.city) PlaceLayoutEntry(site.layout, entry, &city.transform());
+    for (const DetailStretch& stretch : kDetailStretches) BuildDetailStretch(city, stretch);
 }
 
 void BuildContentRoot(LevelUnderConstruction& site, int level) {
