@@ -11,7 +11,7 @@ void CheckCollisionEffect::Bind(TypeBuilder<CheckCollisionEffect>& t) {
 SB_REGISTER(CheckCollisionEffect)
 
 void CheckCollisionEffect::OnCollisionEnter(const Collision& collision) {
-    Debug::Log("Collided collider" + collision.gameObject->name());
+    if (collision.gameObject) Debug::Log("Collided collider" + collision.gameObject->name());
 }
 
 }  // namespace sb
