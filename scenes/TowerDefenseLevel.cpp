@@ -232,9 +232,9 @@ PauseMenu& BuildPausePanel(GameObject& hud) {
     TextButton(hud, "PauseButton", "II", {{1, 0}, {-20, 14}, {70, 60}}, Palette::kNeutral, 30).OnClick(pause, "Toggle");
     GameObject& box = Dialog(hud, "PauseMenuUI", "PAUSED", Palette::kInk);
     pause.ui = &box.transform().Parent()->gameObject();
-    DialogButton(box, "ContinueButton", "CONTINUE", 120, Palette::kPlay).OnClick(pause, "Toggle");
-    DialogButton(box, "RetryButton", "RETRY", 200, Palette::kAction).OnClick(pause, "Retry");
-    DialogButton(box, "MenuButton", "MENU", 280, Palette::kNeutral).OnClick(pause, "Menu");
+    DialogButton(box, "PauseContinueButton", "CONTINUE", 120, Palette::kPlay).OnClick(pause, "Toggle");
+    DialogButton(box, "PauseRetryButton", "RETRY", 200, Palette::kAction).OnClick(pause, "Retry");
+    DialogButton(box, "PauseMenuButton", "MENU", 280, Palette::kNeutral).OnClick(pause, "Menu");
     return pause;
 }
 
@@ -246,8 +246,8 @@ GameOver& BuildGameOverPanel(GameObject& hud, GameManager& gameManager) {
     Label(box, "RoundsCaption", "ROUNDS SURVIVED", {{0.5f, 0}, {0, 100}, {480, 36}}, 26, Palette::kMutedInk);
     Text& rounds = Label(box, "RoundsText", "0", {{0.5f, 0}, {0, 136}, {480, 70}}, 60, Palette::kGold);
     rounds.gameObject().AddComponent<RoundsSurvived>().roundsText = &rounds;
-    DialogButton(box, "RetryButton", "RETRY", 220, Palette::kAction).OnClick(gameOver, "Retry");
-    DialogButton(box, "MenuButton", "MENU", 296, Palette::kNeutral).OnClick(gameOver, "Menu");
+    DialogButton(box, "GameOverRetryButton", "RETRY", 220, Palette::kAction).OnClick(gameOver, "Retry");
+    DialogButton(box, "GameOverMenuButton", "MENU", 296, Palette::kNeutral).OnClick(gameOver, "Menu");
     return gameOver;
 }
 
@@ -258,8 +258,8 @@ CompleteLevel& BuildCompletePanel(GameObject& hud, GameManager& gameManager, con
     complete.menuSceneName = TowerDefenseScenes::kMenu;
     complete.nextLevel = level.nextLevel;
     complete.levelToUnlock = level.levelToUnlock;
-    DialogButton(box, "ContinueButton", "CONTINUE", 150, Palette::kPlay).OnClick(complete, "Continue");
-    DialogButton(box, "MenuButton", "MENU", 240, Palette::kNeutral).OnClick(complete, "Menu");
+    DialogButton(box, "CompleteContinueButton", "CONTINUE", 150, Palette::kPlay).OnClick(complete, "Continue");
+    DialogButton(box, "CompleteMenuButton", "MENU", 240, Palette::kNeutral).OnClick(complete, "Menu");
     return complete;
 }
 
