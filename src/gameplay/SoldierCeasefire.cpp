@@ -4,13 +4,16 @@
 #include "platform/packages/ShooterKitSoldier.h"
 
 namespace sb {
+namespace {
 
-SB_REGISTER(SoldierCeasefire)
-
-bool SoldierCeasefire::LevelWon() {
+bool LevelWon() {
     InGameUIManager* level = InGameUIManager::Instance();
     return level && level->isWin;
 }
+
+}  // namespace
+
+SB_REGISTER(SoldierCeasefire)
 
 void SoldierCeasefire::Start() {
     if (ShooterKitSoldier* soldier = GetComponent<ShooterKitSoldier>()) soldier->mayFire = [] { return !LevelWon(); };

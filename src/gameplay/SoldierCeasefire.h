@@ -10,8 +10,6 @@ class SoldierCeasefire : public Behaviour {
     SB_TYPE(SoldierCeasefire, Behaviour)
 public:
     void Start() override;
-
-    static bool LevelWon();
 };
 
 }  // namespace sb

@@ -1,7 +1,8 @@
 // A gun turret: every half second it picks the nearest object bearing its
 // enemy tag within range, swings its swivel towards it and fires homing
-// projectiles at a steady rate.  Aimed at the gorilla (enemy tag "Player")
-// it holds fire once the gorilla's power is gone.
+// projectiles at a steady rate.  In a level with the gorilla it holds fire
+// while the gorilla has no power left; city turrets aim at it (enemy tag
+// "Player"), the tower-defence ones at the module's enemies.
 #pragma once
 
 #include <string>

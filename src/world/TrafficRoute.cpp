@@ -23,6 +23,7 @@ void TrafficRoute::Awake() {
     if (!path || points.empty()) return;
     PlacePoints();
     path->CollectPoints();
+    if (!car.IsSet()) return;
     const int pointCount = static_cast<int>(path->path_objs.size());
     for (int n = 0; n < cars; ++n) PlaceCar(*path, n + 1, n * pointCount / cars);
 }

@@ -1,0 +1,63 @@
+// The city level's file puts gun turrets, soldiers and traffic into several
+// levels' content, and traffic through the shared city; all of it wakes with
+// its level and goes about its business.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "gameplay/LevelFixture.h"
+#include "gameplay/Turret.h"
+#include "platform/packages/ShooterKitSoldier.h"
+#include "world/MoveOnEditorPath.h"
+#include "world/TrafficRoute.h"
+
+namespace sb {
+namespace {
+
+class CityThreats : public testing::SandboxTest {
+protected:
+    template <typename T>
+    int LevelsWith() {
+        int levels = 0;
+        for (const Ref<GameObject>& root : Level().levelManager) {
+            std::vector<T*> found;
+            root->GetComponentsInChildren(found, true);
+            if (!found.empty()) ++levels;
+        }
+        return levels;
+    }
+};
+
+TEST_F(CityThreats, SeveralLevelsHaveTurretsSoldiersAndTrafficOfTheirOwn) {
+    SceneManager::LoadScene("Level3");
+    Frames(2);
+    EXPECT_GE(LevelsWith<Turret>(), 3);
+    EXPECT_GE(LevelsWith<ShooterKitSoldier>(), 3);
+    EXPECT_GE(LevelsWith<TrafficRoute>(), 2);
+}
+
+TEST_F(CityThreats, TheChosenLevelsFireAndTrafficWakeWithIt) {
+    PlayerPrefs::SetInt("CurrentLevel", 4);
+    SceneManager::LoadScene("Level3");
+    Frames(2);
+    std::vector<MoveOnEditorPath*> cars;
+    FindObjectsOfType(cars);
+    EXPECT_GE(cars.size(), 3u);  // the city's loop and level 4's
+    std::vector<Ref<MoveOnEditorPath>> driving(cars.begin(), cars.end());
+    std::vector<glm::vec3> before;
+    for (MoveOnEditorPath* car : cars) before.push_back(car->transform().Position());
+    std::vector<ShooterKitSoldier*> soldiers;
+    FindObjectsOfType(soldiers);
+    EXPECT_EQ(soldiers.size(), 2u);
+    RunSeconds(2);
+    for (size_t i = 0; i < driving.size(); ++i) {
+        if (!driving[i]) continue;  // the gorilla may have run one over
+        EXPECT_GT(glm::distance(driving[i]->transform().Position(), before[i]), 1) << i;
+    }
+    std::vector<Turret*> turrets;
+    FindObjectsOfType(turrets);
+    EXPECT_TRUE(turrets.empty());  // level 4 has soldiers, not turrets
+}
+
+}  // namespace
+}  // namespace sb
