@@ -8,6 +8,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/TypeRegistry.h"
+#include "platform/packages/BloodScreen.h"
+#include "platform/packages/CameraShake.h"
 
 namespace sb::console {
 namespace {
@@ -104,6 +106,9 @@ Start Root(const Word& path, const std::vector<std::string>& segments) {
         if (segments[1] == "deltaTime") return {Got(Time::deltaTime()), 2};
         return {Bad("Time has no ." + segments[1]), 0};
     }
+    // The screen effects are global amounts, not components.
+    if (head == "BloodScreen" && segments.size() == 2 && segments[1] == "amount") return {Got(BloodScreen::Amount()), 2};
+    if (head == "CameraShake" && segments.size() == 2 && segments[1] == "count") return {Got(CameraShake::ShakeCount()), 2};
     const TypeInfo* type = TypeRegistry::Find(head);
     if (!type) return {Bad("unknown type " + head), 0};
     Behaviour* c = Engine::Get().FindObjectOfType(*type);

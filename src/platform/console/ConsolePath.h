@@ -1,5 +1,6 @@
 // Reading and writing values by path: `TYPE.field.sub`, `"NAME".TYPE.field`,
-// `"NAME".active|exists|position|tag`, `Time.timeScale`, `Time.time`.
+// `"NAME".active|exists|position|tag`, `Time.timeScale`, `Time.time`,
+// `BloodScreen.amount`, `CameraShake.count`.
 // A field that refers to an object answers .active, .name, .position; a
 // component answers its fields; a list answers .count and .N.
 #pragma once
