@@ -127,7 +127,7 @@ void BuildWaypoints(const std::vector<std::string>& map) {
 
 void BuildCamera(const std::vector<std::string>& map) {
     const float depth = static_cast<float>(map.size()) * kCellPitch;
-    GameObject& camera = MainCamera({0, 48, -depth * 0.5f - 14}, {55, 0, 0});
+    GameObject& camera = MainCamera({0, 40, -depth * 0.5f - 10}, {57, 0, 0});
     camera.AddComponent<CameraController>();
 }
 

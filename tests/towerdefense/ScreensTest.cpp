@@ -67,6 +67,7 @@ TEST_F(TowerDefenceScreens, TheFaderRunsOnRealTimeSoAStoppedGameStillLeaves) {
 
 TEST_F(TowerDefenceScreens, ASecondChangeAskedWhileFadingOutKeepsTheFirst) {
     SceneFader& fader = Open(kMenuScene);
+    RunSeconds(1.2f);  // faded in, so fading out takes the whole second
     fader.FadeTo(kSelectScene);
     RunSeconds(0.3f);
     fader.FadeTo("MainLevel");
