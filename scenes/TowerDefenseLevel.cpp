@@ -1,6 +1,7 @@
 #include "scenes/TowerDefenseLevel.h"
 
 #include <algorithm>
+#include <glm/vec2.hpp>
 #include <memory>
 
 #include "platform/packages/BuildManager.h"
@@ -113,6 +114,38 @@ GameObject& BuildMarker(const std::vector<std::string>& map, char cell, const ch
     GameObject& marker = Prop(name, MeshShape::Box, colour, CellCentre(map, at, kWalkHeight), {4.5f, 0.1f, 4.5f});
     marker.GetComponent<MeshRenderer>()->offset = {0, 0.08f - kWalkHeight, 0};
     return marker;
+}
+
+// The turning points of the map's path from 'S' to 'E', ending at 'E', as (column, row).
+std::vector<glm::ivec2> PathCorners(const std::vector<std::string>& map) {
+    std::vector<glm::ivec2> corners;
+    glm::ivec2 at{0, 0};
+    if (!Find(map, 'S', at)) return corners;
+    const glm::ivec2 steps[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    glm::ivec2 heading{0, 0};
+    glm::ivec2 cameFrom = at;
+    // A path never visits more cells than the map has, whatever loops a careless map draws.
+    const size_t cells = map.size() * Columns(map);
+    for (size_t walked = 0; walked < cells; ++walked) {
+        bool moved = false;
+        // Keep going straight where the path allows, so only real turns become waypoints.
+        glm::ivec2 order[5] = {heading, steps[0], steps[1], steps[2], steps[3]};
+        for (glm::ivec2 step : order) {
+            const glm::ivec2 next = at + step;
+            if (step == glm::ivec2{0, 0} || next == cameFrom) continue;
+            const char cell = Cell(map, next);
+            if (cell != '.' && cell != 'E') continue;
+            if (heading != glm::ivec2{0, 0} && step != heading) corners.push_back(at);
+            cameFrom = at;
+            at = next;
+            heading = step;
+            moved = true;
+            break;
+        }
+        if (!moved || Cell(map, at) == 'E') break;
+    }
+    corners.push_back(at);
+    return corners;
 }
 
 void BuildWaypoints(const std::vector<std::string>& map) {
@@ -278,37 +311,6 @@ void BuildScreens(LevelParts& parts) {
 }
 
 }  // namespace
-
-std::vector<glm::ivec2> PathCorners(const std::vector<std::string>& map) {
-    std::vector<glm::ivec2> corners;
-    glm::ivec2 at{0, 0};
-    if (!Find(map, 'S', at)) return corners;
-    const glm::ivec2 steps[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-    glm::ivec2 heading{0, 0};
-    glm::ivec2 cameFrom = at;
-    // A path never visits more cells than the map has, whatever loops a careless map draws.
-    const size_t cells = map.size() * Columns(map);
-    for (size_t walked = 0; walked < cells; ++walked) {
-        bool moved = false;
-        // Keep going straight where the path allows, so only real turns become waypoints.
-        glm::ivec2 order[5] = {heading, steps[0], steps[1], steps[2], steps[3]};
-        for (glm::ivec2 step : order) {
-            const glm::ivec2 next = at + step;
-            if (step == glm::ivec2{0, 0} || next == cameFrom) continue;
-            const char cell = Cell(map, next);
-            if (cell != '.' && cell != 'E') continue;
-            if (heading != glm::ivec2{0, 0} && step != heading) corners.push_back(at);
-            cameFrom = at;
-            at = next;
-            heading = step;
-            moved = true;
-            break;
-        }
-        if (!moved || Cell(map, at) == 'E') break;
-    }
-    corners.push_back(at);
-    return corners;
-}
 
 void BuildTowerDefenseLevel(SceneBuild& build, const TowerDefenseLevel& level) {
     auto parts = std::make_shared<LevelParts>();

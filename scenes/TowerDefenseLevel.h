@@ -4,7 +4,6 @@
 #pragma once
 
 #include <string>
-#include <glm/vec2.hpp>
 #include <vector>
 
 #include "platform/engine/Scenes.h"
@@ -24,8 +23,5 @@ struct TowerDefenseLevel {
 };
 
 void BuildTowerDefenseLevel(SceneBuild& build, const TowerDefenseLevel& level);
-
-// The turning points of the map's path from 'S' to 'E', ending at 'E', as (column, row).
-std::vector<glm::ivec2> PathCorners(const std::vector<std::string>& map);
 
 }  // namespace sb

@@ -87,11 +87,13 @@ struct TurretKind {
 
 GameObject& BuildTurret(const TurretKind& kind) {
     GameObject& o = Engine::Get().CreateObject(kind.name);
-    o.AddComponent<MeshRenderer>().Set(MeshShape::Cylinder, {0.35f, 0.37f, 0.42f, 1}, {2.4f, 0.4f, 2.4f}).offset = {0, 0.4f, 0};
+    auto& base = o.AddComponent<MeshRenderer>().Set(MeshShape::Cylinder, {0.35f, 0.37f, 0.42f, 1}, {2.4f, 0.4f, 2.4f});
+    base.offset = {0, 0.4f, 0};
     GameObject& head = Child(o, "PartToRotate", {0, 1.4f, 0});
     head.AddComponent<MeshRenderer>().Set(MeshShape::Box, kind.colour, glm::vec3(kind.headSize));
     GameObject& barrel = Child(head, "Barrel", {0, 0, kind.headSize * 0.5f + 0.5f});
-    barrel.AddComponent<MeshRenderer>().Set(MeshShape::Box, kind.colour * 0.7f + glm::vec4(0, 0, 0, 0.3f), {0.35f, 0.35f, 1.2f});
+    const glm::vec4 darker{glm::vec3(kind.colour) * 0.7f, 1};
+    barrel.AddComponent<MeshRenderer>().Set(MeshShape::Box, darker, {0.35f, 0.35f, 1.2f});
     GameObject& muzzle = Child(head, "FirePoint", {0, 0, kind.headSize * 0.5f + 1.2f});
     auto& turret = o.AddComponent<Turret>();
     turret.enemyTag = Tags::kEnemy;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "gameplay/Tags.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsQueries.h"
@@ -17,7 +18,7 @@ void Explode(const glm::vec3& centre, float radius, float amount) {
     static std::vector<Collider*> caught;  // reused: a blast costs no allocation once warm
     Physics::OverlapSphere(centre, radius, caught);
     for (Collider* collider : caught)
-        if (collider->gameObject().CompareTag(kEnemyTag)) Damage(collider->gameObject(), amount);
+        if (collider->gameObject().CompareTag(Tags::kEnemy)) Damage(collider->gameObject(), amount);
 }
 
 void Impact(GameObject* target, const glm::vec3& impactPoint, float explosionRadius, float amount) {

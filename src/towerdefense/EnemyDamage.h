@@ -11,8 +11,6 @@ class GameObject;
 
 namespace EnemyDamage {
 
-inline constexpr const char* kEnemyTag = "Enemy";
-
 void Damage(GameObject& struck, float amount);
 void Explode(const glm::vec3& centre, float radius, float amount);
 void Impact(GameObject* target, const glm::vec3& impactPoint, float explosionRadius, float amount);

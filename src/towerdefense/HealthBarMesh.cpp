@@ -5,7 +5,9 @@
 namespace sb {
 
 void HealthBarMesh::Bind(TypeBuilder<HealthBarMesh>& t) {
-    t.Field("bar", &HealthBarMesh::bar).Field("mesh", &HealthBarMesh::mesh).Field("fullWidth", &HealthBarMesh::fullWidth);
+    t.Field("bar", &HealthBarMesh::bar)
+        .Field("mesh", &HealthBarMesh::mesh)
+        .Field("fullWidth", &HealthBarMesh::fullWidth);
 }
 
 SB_REGISTER(HealthBarMesh)

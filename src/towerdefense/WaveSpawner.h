@@ -33,8 +33,6 @@ public:
     void SpawnWave();
     void SpawnEnemy(Prefab enemy);
 
-    bool IsSpawning() const { return spawning_; }
-
     static void Bind(TypeBuilder<WaveSpawner>& t);
 
 private:
