@@ -90,6 +90,7 @@ private:
                     break;
                 case render::InputEvent::KeyUp: Input::QueueKey(e.key, false); break;
                 case render::InputEvent::Text: console_.OnText(e.key); break;
+                case render::InputEvent::Wheel: Input::QueueWheel(e.position.y); break;
                 case render::InputEvent::PointerDown: Input::QueuePointer(e.position, Input::PointerAction::Down, e.button); break;
                 case render::InputEvent::PointerUp: Input::QueuePointer(e.position, Input::PointerAction::Up, e.button); break;
                 case render::InputEvent::PointerMove: Input::QueuePointer(e.position, Input::PointerAction::Move, e.button); break;

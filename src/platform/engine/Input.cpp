@@ -1,6 +1,7 @@
 #include "platform/engine/Input.h"
 
 #include <cmath>
+#include <utility>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -28,6 +29,7 @@ struct State {
     glm::vec2 pointer{0}, previousPointer{0};
     std::unordered_map<std::string, float, StringHash, std::equal_to<>> axes;
     std::vector<QueuedEvent> queue;
+    float queuedWheel = 0, wheel = 0;
 };
 
 State& S() {
@@ -62,6 +64,7 @@ float GetAxis(std::string_view axis) {
     // Pointer movement in the game's sense: right and up are positive.
     if (axis == "Mouse X") return MouseDelta().x * 0.1f;
     if (axis == "Mouse Y") return -MouseDelta().y * 0.1f;
+    if (axis == "Mouse ScrollWheel") return S().wheel * 0.1f;
     return 0;
 }
 
@@ -78,6 +81,8 @@ void QueuePointer(glm::vec2 position, PointerAction action, int button) {
     S().queue.push_back(std::move(e));
 }
 
+void QueueWheel(float notches) { S().queuedWheel += notches; }
+
 void SetAxis(std::string_view axis, float value) {
     if (std::isnan(value)) S().axes.erase(std::string(axis));
     else S().axes[std::string(axis)] = value;
@@ -89,6 +94,7 @@ void BeginFrame() {
     s.released.clear();
     for (int b = 0; b < kButtons; ++b) s.buttonPressed[b] = s.buttonReleased[b] = false;
     s.previousPointer = s.pointer;
+    s.wheel = std::exchange(s.queuedWheel, 0.0f);
     for (QueuedEvent& e : s.queue) {
         if (e.kind == QueuedEvent::Kind::Key) {
             if (e.down && !s.held.contains(e.key)) {

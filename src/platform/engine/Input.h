@@ -18,12 +18,14 @@ bool GetMouseButtonUp(int button);
 glm::vec2 MousePosition();
 glm::vec2 MouseDelta();                    // movement since the last frame
 // "Horizontal" / "Vertical" from A-D / W-S and the arrows (or a set value),
-// "Mouse X" / "Mouse Y" from pointer movement (or a set value).
+// "Mouse X" / "Mouse Y" from pointer movement, "Mouse ScrollWheel" from the
+// wheel turned since the last frame (or a set value).
 float GetAxis(std::string_view axis);
 
 enum class PointerAction { Down, Up, Move };
 void QueueKey(std::string_view key, bool down);
 void QueuePointer(glm::vec2 position, PointerAction action, int button = 0);
+void QueueWheel(float notches);  // "Mouse ScrollWheel" reads it in the next frame
 void SetAxis(std::string_view axis, float value);  // holds until set again; NaN clears
 void BeginFrame();
 void Reset();

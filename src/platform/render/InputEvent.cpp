@@ -39,6 +39,13 @@ std::optional<InputEvent> TranslateEvent(const SDL_Event& event, glm::vec2 pixel
             if (event.key.repeat != 0) return std::nullopt;
             return Key(InputEvent::KeyDown, event.key.keysym.sym);
         case SDL_KEYUP: return Key(InputEvent::KeyUp, event.key.keysym.sym);
+        case SDL_MOUSEWHEEL: {  // notches scrolled, away from the user positive, in position.y
+            InputEvent wheel;
+            wheel.kind = InputEvent::Wheel;
+            const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            wheel.position = {static_cast<float>(event.wheel.x) * flip, static_cast<float>(event.wheel.y) * flip};
+            return wheel;
+        }
         case SDL_TEXTINPUT: {  // typed characters, as UTF-8 in `key`
             InputEvent text;
             text.kind = InputEvent::Text;

@@ -12,7 +12,7 @@ union SDL_Event;
 namespace sb::render {
 
 struct InputEvent {
-    enum Kind { Quit, KeyDown, KeyUp, PointerDown, PointerUp, PointerMove, Resized, Text };
+    enum Kind { Quit, KeyDown, KeyUp, PointerDown, PointerUp, PointerMove, Resized, Text, Wheel };
     Kind kind = Quit;
     std::string key;
     glm::vec2 position{0.0f};  // pointer position; for Resized, the new size in pixels
