@@ -33,6 +33,15 @@ int RunScript(const CommandLine& options) {
     return console::RunScriptFile(*options.script, host, std::cerr);
 }
 
+// The scenes the autopilot finds its way through.
+bool OnTheAutopilotsWay(const std::string& scene) {
+    for (const char* known : {SceneNames::kBoot, SceneNames::kIntro, SceneNames::kMainMenu, SceneNames::kGorillaSelection,
+                              SceneNames::kLevelSelection, SceneNames::kLoading, SceneNames::kTutorial,
+                              SceneNames::kLevel3, SceneNames::kSandbox})
+        if (scene == known) return true;
+    return false;
+}
+
 }  // namespace
 
 int RunAttract(const CommandLine& options, const std::function<bool()>& frame) {
@@ -40,6 +49,17 @@ int RunAttract(const CommandLine& options, const std::function<bool()>& frame) {
     if (!SceneCatalogue::Find(first)) {
         std::cerr << "silverback: no scene named " << first << "\n";
         return 2;
+    }
+    if (!OnTheAutopilotsWay(first)) {
+        // Another module (the tower-defence game): run it as it is, for the frames asked.
+        if (!options.frames) {
+            std::cerr << "silverback: the autopilot plays the main game; add --frames N to run " << first
+                      << " on its own\n";
+            return 2;
+        }
+        SceneManager::LoadScene(first);
+        for (int n = 0; n < *options.frames && frame(); ++n) {}
+        return 0;
     }
     SceneManager::LoadScene(first);
     Autopilot pilot([](const std::string& line) { std::cout << line << std::endl; });
