@@ -2,7 +2,8 @@
 // turrets find them, carry a trigger collider so blasts catch them (without
 // blocking the pointer on the tiles) and a health bar above them.  Turrets
 // have a swivelling head with a muzzle and no collider, so a press on a built
-// tile still reaches the tile.
+// tile still reaches the tile.  Missiles burst over an area; laser turrets
+// carry their beam, its glow and the glow's light, hidden until they fire.
 #include <glm/vec4.hpp>
 
 #include "gameplay/Bullet.h"
@@ -118,6 +119,56 @@ GameObject& BuildMissileLauncherUpgraded() {
     return BuildTurret({kMissileLauncherUpgraded, kMissile, {1.0f, 0.65f, 0.25f, 1}, 24, 0.8f, 1.6f});
 }
 
+// Laser turrets: not in the level's shop yet, but placed by name like the others.
+constexpr const char* kLaserBeamer = "TDLaserBeamer";
+constexpr const char* kLaserBeamerUpgraded = "TDLaserBeamerUpgraded";
+
+struct LaserKind {
+    TurretKind turret;
+    int damageOverTime;
+    float slowAmount;
+};
+
+constexpr glm::vec4 kBeamRed{1.0f, 0.25f, 0.2f, 1};
+
+// The beam is a unit-long bar the turret stretches out to its target each frame.
+GameObject& HiddenBeam(GameObject& turret) {
+    GameObject& beam = Child(turret, "LaserBeam", {0, 0, 0});
+    beam.AddComponent<MeshRenderer>().Set(MeshShape::Box, kBeamRed, {0.12f, 0.12f, 1});
+    beam.SetActive(false);
+    return beam;
+}
+
+GameObject& HiddenGlow(GameObject& turret) {
+    GameObject& glow = Child(turret, "LaserImpact", {0, 0, 0});
+    glow.AddComponent<MeshRenderer>().Set(MeshShape::Sphere, {1.0f, 0.55f, 0.4f, 1}, glm::vec3(0.5f));
+    glow.SetActive(false);
+    return glow;
+}
+
+GameObject& BuildLaserTurret(const LaserKind& kind) {
+    GameObject& o = BuildTurret(kind.turret);
+    auto& turret = *o.GetComponent<Turret>();
+    turret.useLaser = true;
+    turret.damageOverTime = kind.damageOverTime;
+    turret.slowAmount = kind.slowAmount;
+    turret.lineRenderer = &HiddenBeam(o);
+    GameObject& glow = HiddenGlow(o);
+    turret.impactEffect = &glow;
+    // The light rides with the glow; the turret switches it with the beam.
+    GameObject& light = Child(glow, "ImpactLight", {0, 0, 0});
+    light.SetActive(false);
+    turret.impactLight = &light;
+    return o;
+}
+
+GameObject& BuildLaserBeamer() {
+    return BuildLaserTurret({{kLaserBeamer, "", {0.8f, 0.2f, 0.25f, 1}, 12, 0, 1.1f}, 30, 0.5f});
+}
+GameObject& BuildLaserBeamerUpgraded() {
+    return BuildLaserTurret({{kLaserBeamerUpgraded, "", {1.0f, 0.3f, 0.35f, 1}, 14, 0, 1.3f}, 50, 0.7f});
+}
+
 GameObject& BuildRound(const char* name, MeshShape shape, glm::vec3 size, float speed) {
     GameObject& o = Engine::Get().CreateObject(name);
     o.AddComponent<MeshRenderer>().Set(shape, {1.0f, 0.9f, 0.4f, 1}, size);
@@ -127,8 +178,15 @@ GameObject& BuildRound(const char* name, MeshShape shape, glm::vec3 size, float 
     return o;
 }
 
+// A missile bursts where it lands: every enemy within this reach takes its damage.
+constexpr float kMissileBlastRadius = 5;
+
 GameObject& BuildBullet() { return BuildRound(kBullet, MeshShape::Sphere, glm::vec3(0.3f), 70); }
-GameObject& BuildMissile() { return BuildRound(kMissile, MeshShape::Capsule, {0.3f, 0.3f, 0.3f}, 40); }
+GameObject& BuildMissile() {
+    GameObject& o = BuildRound(kMissile, MeshShape::Capsule, {0.3f, 0.3f, 0.3f}, 40);
+    o.GetComponent<Bullet>()->explosionRadius = kMissileBlastRadius;
+    return o;
+}
 
 // ---- effects ---------------------------------------------------------------
 
@@ -152,6 +210,8 @@ SB_TEMPLATE(TowerDefenseTemplates::kStandardTurret, BuildStandardTurret)
 SB_TEMPLATE(TowerDefenseTemplates::kStandardTurretUpgraded, BuildStandardTurretUpgraded)
 SB_TEMPLATE(TowerDefenseTemplates::kMissileLauncher, BuildMissileLauncher)
 SB_TEMPLATE(TowerDefenseTemplates::kMissileLauncherUpgraded, BuildMissileLauncherUpgraded)
+SB_TEMPLATE(kLaserBeamer, BuildLaserBeamer)
+SB_TEMPLATE(kLaserBeamerUpgraded, BuildLaserBeamerUpgraded)
 SB_TEMPLATE(TowerDefenseTemplates::kBullet, BuildBullet)
 SB_TEMPLATE(TowerDefenseTemplates::kMissile, BuildMissile)
 SB_TEMPLATE(TowerDefenseTemplates::kDeathEffect, BuildDeathEffect)

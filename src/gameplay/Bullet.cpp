@@ -4,6 +4,7 @@
 #include "gameplay/PlayerManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
+#include "towerdefense/EnemyDamage.h"
 
 namespace sb {
 
@@ -13,6 +14,8 @@ void Bullet::Bind(TypeBuilder<Bullet>& t) {
     t.Field("target", &Bullet::target)
         .Field("speed", &Bullet::speed)
         .Field("impactEffect", &Bullet::impactEffect)
+        .Field("damage", &Bullet::damage)
+        .Field("explosionRadius", &Bullet::explosionRadius)
         .Op("Seek", &Bullet::Seek);
 }
 
@@ -43,6 +46,7 @@ void Bullet::HitTarget() {
         if (gorilla && gorilla->animator) gorilla->animator->SetTrigger("isHit");
         WoundCreature(*creature, kTurretShotHarm);
     }
+    EnemyDamage::Impact(target.Get(), transform().Position(), explosionRadius, static_cast<float>(damage));
     Destroy(&gameObject());
 }
 

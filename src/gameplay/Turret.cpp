@@ -33,10 +33,17 @@ SB_REGISTER(Turret)
 
 void Turret::Bind(TypeBuilder<Turret>& t) {
     t.Field("target", &Turret::target)
+        .Field("targetEnemy", &Turret::targetEnemy)
         .Field("range", &Turret::range)
         .Field("bulletTemplate", &Turret::bulletTemplate)
         .Field("fireRate", &Turret::fireRate)
         .Field("fireCountdown", &Turret::fireCountdown)
+        .Field("useLaser", &Turret::useLaser)
+        .Field("damageOverTime", &Turret::damageOverTime)
+        .Field("slowAmount", &Turret::slowAmount)
+        .Field("lineRenderer", &Turret::lineRenderer)
+        .Field("impactEffect", &Turret::impactEffect)
+        .Field("impactLight", &Turret::impactLight)
         .Field("enemyTag", &Turret::enemyTag)
         .Field("partToRotate", &Turret::partToRotate)
         .Field("turnSpeed", &Turret::turnSpeed)
@@ -59,12 +66,24 @@ void Turret::UpdateTarget() {
             nearest = candidate;
         }
     }
-    target = nearest && shortest <= range ? nearest : nullptr;
+    if (nearest && shortest <= range) {
+        target = nearest;
+        targetEnemy = nearest->GetComponent<EnemyTurret>();
+    } else {
+        target = nullptr;  // the last enemy record stays; nothing reads it without a target
+    }
 }
 
 void Turret::Update() {
-    if (!target) return;
+    if (!target) {
+        if (useLaser && BeamShowing()) ShowBeam(false);
+        return;
+    }
     LockOnTarget();
+    if (useLaser) {
+        Laser();
+        return;
+    }
     if (fireCountdown <= 0 && CreatureStillStanding()) {
         Shoot();
         fireCountdown = SecondsBetweenShots();
@@ -87,13 +106,59 @@ void Turret::LockOnTarget() {
     swivel.SetRotation(EulerToQuat({0, QuatToEuler(eased).y, 0}));
 }
 
+const Transform& Turret::Muzzle() { return firePoint ? firePoint->transform() : transform(); }
+
 void Turret::Shoot() {
     PlayCue(SoundCues::kBulletEffect);
     if (!bulletTemplate.IsSet()) return;
-    const Transform& muzzle = firePoint ? firePoint->transform() : transform();
+    const Transform& muzzle = Muzzle();
     GameObject* shot = Instantiate(bulletTemplate.name, muzzle.Position(), muzzle.Rotation());
     if (!shot) return;
     if (Bullet* bullet = shot->GetComponent<Bullet>()) bullet->Seek(target.Get());
+}
+
+// The beam burns and slows whatever enemy it holds, frame after frame; a
+// target without enemy health (a stray tagged prop) is lit but takes nothing.
+void Turret::Laser() {
+    if (EnemyTurret* enemy = targetEnemy.Get()) {
+        enemy->TakeDamage(damageOverTime * Time::deltaTime());
+        enemy->Slow(slowAmount);
+    }
+    if (!BeamShowing()) ShowBeam(true);
+    const glm::vec3 from = Muzzle().Position();
+    const glm::vec3 to = target->transform().Position();
+    PlaceBeam(from, to);
+    PlaceImpact(from, to);
+}
+
+bool Turret::BeamShowing() const { return lineRenderer && lineRenderer->activeSelf(); }
+
+void Turret::ShowBeam(bool on) {
+    for (const Ref<GameObject>* part : {&lineRenderer, &impactEffect, &impactLight})
+        if (GameObject* o = part->Get()) o->SetActive(on);
+}
+
+// The beam is a unit-long bar along its forward axis, stretched between the ends.
+void Turret::PlaceBeam(const glm::vec3& from, const glm::vec3& to) {
+    GameObject* beam = lineRenderer.Get();
+    if (!beam) return;
+    Transform& bar = beam->transform();
+    bar.SetPosition((from + to) * 0.5f);
+    if (const auto look = LookRotation(to - from)) bar.SetRotation(*look);
+    const glm::vec3 scale = bar.LocalScale();
+    bar.SetLocalScale({scale.x, scale.y, glm::distance(from, to)});
+}
+
+// The glow sits one unit out of the target towards the muzzle, facing back along the beam.
+void Turret::PlaceImpact(const glm::vec3& from, const glm::vec3& to) {
+    GameObject* glow = impactEffect.Get();
+    if (!glow) return;
+    const auto facing = LookRotation(from - to);
+    if (!facing) {  // the muzzle inside the target: no way back out to face
+        glow->transform().SetPosition(to);
+        return;
+    }
+    glow->transform().SetPositionAndRotation(to + glm::normalize(from - to), *facing);
 }
 
 }  // namespace sb
