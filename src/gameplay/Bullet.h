@@ -14,8 +14,8 @@ class Bullet : public Behaviour {
     SB_TYPE(Bullet, Behaviour)
 public:
     Ref<GameObject> target;
-    float speed = 70;     // world units per second
-    Prefab impactEffect;  // spawned where it hits
+    float speed = 70;            // world units per second
+    Prefab impactEffect;         // spawned where it hits
     int damage = 50;             // dealt to a tower-defence enemy it hits
     float explosionRadius = 0;   // above 0 the hit damages every enemy this close
 
