@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 
@@ -11,6 +12,8 @@
 namespace sb {
 namespace {
 std::uint64_t moveCounter = 0;
+std::uint64_t moveEpoch = 1;
+Transform::MoveListener moveListener = nullptr;
 
 float Wrap360(float degrees) {
     float d = std::fmod(degrees, 360.0f);
@@ -44,6 +47,36 @@ glm::vec3 QuatToEuler(const glm::quat& q) {
 
 void Transform::Moved() {
     stamp_ = ++moveCounter;
+    if (watchedBelow_ > 0 && moveListener) NotifyWatched();
+}
+
+void Transform::NotifyWatched() {
+    if (watchers_ > 0 && notifiedEpoch_ != moveEpoch) {
+        notifiedEpoch_ = moveEpoch;
+        moveListener(*this);
+    }
+    for (Transform* child : children_)
+        if (child->watchedBelow_ > 0) child->NotifyWatched();
+}
+
+Transform::MoveListener Transform::SetMoveListener(MoveListener listener) {
+    return std::exchange(moveListener, listener);
+}
+void Transform::NextMoveEpoch() { ++moveEpoch; }
+
+void Transform::Watch() {
+    ++watchers_;
+    AddWatchedBelow(1);
+}
+
+void Transform::Unwatch() {
+    if (watchers_ == 0) return;
+    --watchers_;
+    AddWatchedBelow(-1);
+}
+
+void Transform::AddWatchedBelow(int delta) {
+    for (Transform* t = this; t; t = t->parent_) t->watchedBelow_ += delta;
 }
 
 std::uint64_t Transform::MoveStamp() const {
@@ -143,9 +176,15 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const glm::vec3 worldPos = Position();
     const glm::quat worldRot = Rotation();
     const glm::vec3 worldScale = LossyScale();
-    if (parent_) std::erase(parent_->children_, this);
+    if (parent_) {
+        std::erase(parent_->children_, this);
+        parent_->AddWatchedBelow(-watchedBelow_);
+    }
     parent_ = parent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_) {
+        parent_->children_.push_back(this);
+        parent_->AddWatchedBelow(watchedBelow_);
+    }
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);

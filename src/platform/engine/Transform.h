@@ -73,9 +73,20 @@ public:
     // that mirror poses (physics, drawing) can tell what changed.
     std::uint64_t MoveStamp() const;
 
+    // Watched transforms tell the move listener when they (or an ancestor)
+    // move, so a system mirroring poses looks only at what moved.  The
+    // listener hears each watched transform at most once per epoch.
+    using MoveListener = void (*)(Transform& moved);
+    static MoveListener SetMoveListener(MoveListener listener);  // returns the one it replaces
+    static void NextMoveEpoch();
+    void Watch();
+    void Unwatch();
+
 private:
     friend class Engine;
     void Moved();
+    void NotifyWatched();
+    void AddWatchedBelow(int delta);
 
     GameObject& owner_;
     Transform* parent_ = nullptr;
@@ -84,6 +95,9 @@ private:
     glm::quat localRotation_{1, 0, 0, 0};
     glm::vec3 localScale_{1.0f};
     std::uint64_t stamp_ = 0;
+    int watchers_ = 0;        // systems watching this transform
+    int watchedBelow_ = 0;    // watchers on this transform and everything below it
+    std::uint64_t notifiedEpoch_ = 0;
 };
 
 }  // namespace sb

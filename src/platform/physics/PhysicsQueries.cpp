@@ -14,7 +14,7 @@ namespace Physics {
 bool Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hit, float maxDistance,
              std::uint32_t layerMask) {
     PhysicsSystem& physics = PhysicsSystem::Get();
-    physics.Flush();
+    physics.SyncTransforms();
     const float reach = std::isfinite(maxDistance) ? maxDistance : 1e6f;
     auto found = physics.World().RayCast(origin, direction, reach, layerMask, false);
     if (!found) return false;
@@ -27,7 +27,7 @@ bool Raycast(const glm::vec3& origin, const glm::vec3& direction, RaycastHit& hi
 void OverlapSphere(const glm::vec3& centre, float radius, std::vector<Collider*>& out, std::uint32_t layerMask) {
     static std::vector<physics::ColliderId> ids;
     PhysicsSystem& physics = PhysicsSystem::Get();
-    physics.Flush();
+    physics.SyncTransforms();
     physics.World().OverlapSphere(centre, radius, layerMask, ids, true);
     out.clear();
     for (physics::ColliderId id : ids)

@@ -73,7 +73,11 @@ PhysicsSystem& PhysicsSystem::Get() {
     return *system;
 }
 
-PhysicsSystem::PhysicsSystem() : world_(std::make_unique<physics::PhysicsWorld>()) {}
+PhysicsSystem::PhysicsSystem() : world_(std::make_unique<physics::PhysicsWorld>()) {
+    Transform::SetMoveListener(&PhysicsSystem::HeardMove);
+}
+
+void PhysicsSystem::HeardMove(Transform& moved) { Get().moved_.emplace_back(&moved.gameObject()); }
 
 void PhysicsSystem::EngineReset() {
     // Components were destroyed with the world of objects; start an empty world.
@@ -83,6 +87,7 @@ void PhysicsSystem::EngineReset() {
     syncedBodyStamp_.clear();
     inside_.clear();
     pending_.clear();
+    moved_.clear();
     world_ = std::make_unique<physics::PhysicsWorld>();
 }
 
@@ -122,6 +127,11 @@ void PhysicsSystem::Flush() {
     }
 }
 
+void PhysicsSystem::SyncTransforms() {
+    Flush();
+    PushMovedTransforms();
+}
+
 void PhysicsSystem::Enter(Rigidbody& b) {
     if (b.handle) {
         world_->SetPose(b.handle, WorldPose(b.transform()));
@@ -131,6 +141,7 @@ void PhysicsSystem::Enter(Rigidbody& b) {
     }
     b.handle = world_->CreateBody(b.mass, b.isKinematic, b.useGravity, WorldPose(b.transform()), b.id());
     bodies_[b.handle] = &b;
+    b.transform().Watch();
     syncedBodyStamp_[b.handle] = b.transform().MoveStamp();
     world_->SetConstraints(b.handle, static_cast<physics::Constraints>(static_cast<int>(b.constraints())));
     // Colliders that entered the world before their body join it now.
@@ -151,6 +162,7 @@ void PhysicsSystem::Remove(Rigidbody& b, bool destroyed) {
     }
     world_->DestroyBody(b.handle);  // its colliders stay behind as static ones
     bodies_.erase(b.handle);
+    b.transform().Unwatch();
     syncedBodyStamp_.erase(b.handle);
     b.handle = 0;
 }
@@ -172,7 +184,10 @@ void PhysicsSystem::Enter(Collider& c) {
     c.handle = world_->CreateCollider(ShapeOf(c), c.isTrigger, c.gameObject().layer(), WorldPose(c.transform()),
                                       body ? body->handle : physics::NoBody, local, c.id());
     colliders_[c.handle] = &c;
-    if (!body) syncedStamp_[c.handle] = c.transform().MoveStamp();
+    if (!body) {
+        syncedStamp_[c.handle] = c.transform().MoveStamp();
+        c.transform().Watch();
+    }
 }
 
 void PhysicsSystem::Remove(Collider& c, bool destroyed) {
@@ -184,7 +199,7 @@ void PhysicsSystem::Remove(Collider& c, bool destroyed) {
     }
     world_->DestroyCollider(c.handle);
     colliders_.erase(c.handle);
-    syncedStamp_.erase(c.handle);
+    if (syncedStamp_.erase(c.handle)) c.transform().Unwatch();
     c.handle = 0;
 }
 
@@ -205,30 +220,43 @@ void PhysicsSystem::LeaveTriggers(Collider& c) {
 }
 
 void PhysicsSystem::FixedStep(float dt) {
-    Flush();
-    PushMovedTransforms();
+    SyncTransforms();
     world_->Step(dt);
     PullSimulatedPoses();
     DeliverContacts();
     DeliverTriggers();
 }
 
+// Only objects whose watched transforms moved are looked at; a stamp that
+// matches the last one mirrored (a pose written back after a step) is no move.
 void PhysicsSystem::PushMovedTransforms() {
-    for (auto& [id, stamp] : syncedStamp_) {
-        Collider* c = ColliderFor(id);
-        if (!c || !c->isActiveAndEnabled()) continue;
-        const std::uint64_t now = c->transform().MoveStamp();
-        if (now == stamp) continue;
-        stamp = now;
-        world_->SetColliderPose(id, WorldPose(c->transform()));
+    moving_.swap(moved_);
+    moved_.clear();
+    Transform::NextMoveEpoch();
+    for (auto& ref : moving_) {
+        GameObject* o = ref.Get();
+        if (!o || !o->activeInHierarchy()) continue;
+        for (size_t i = 0; i < o->Components().size(); ++i) PushPose(*o->Components()[i]);
     }
-    for (auto& [id, stamp] : syncedBodyStamp_) {
-        Rigidbody* b = BodyFor(id);
-        if (!b || !b->isActiveAndEnabled()) continue;
-        const std::uint64_t now = b->transform().MoveStamp();
-        if (now == stamp) continue;
-        stamp = now;
-        world_->SetPose(id, WorldPose(b->transform()));
+    moving_.clear();
+}
+
+void PhysicsSystem::PushPose(Behaviour& component) {
+    if (!component.isActiveAndEnabled()) return;
+    const std::uint64_t now = component.transform().MoveStamp();
+    const TypeInfo& type = component.Type();
+    if (type.IsA(Collider::StaticType())) {
+        auto& c = static_cast<Collider&>(component);
+        auto it = syncedStamp_.find(c.handle);
+        if (it == syncedStamp_.end() || it->second == now) return;
+        it->second = now;
+        world_->SetColliderPose(c.handle, WorldPose(c.transform()));
+    } else if (type.IsA(Rigidbody::StaticType())) {
+        auto& b = static_cast<Rigidbody&>(component);
+        auto it = syncedBodyStamp_.find(b.handle);
+        if (it == syncedBodyStamp_.end() || it->second == now) return;
+        it->second = now;
+        world_->SetPose(b.handle, WorldPose(b.transform()));
     }
 }
 

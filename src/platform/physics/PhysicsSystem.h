@@ -35,13 +35,17 @@ public:
     // Components enabled since the last step enter the world now, so fields
     // set right after AddComponent count.  Queries and steps call it first.
     void Flush();
+    // Flush, and moved transforms pushed into the world: what queries see is now.
+    void SyncTransforms();
 
     Collider* ColliderFor(physics::ColliderId id) const;
     Rigidbody* BodyFor(physics::BodyId id) const;
 
 private:
     PhysicsSystem();
+    static void HeardMove(Transform& moved);
     void PushMovedTransforms();
+    void PushPose(Behaviour& component);
     void PullSimulatedPoses();
     void DeliverContacts();
     void DeliverTriggers();
@@ -56,6 +60,7 @@ private:
     std::map<physics::BodyId, std::uint64_t> syncedBodyStamp_;
     std::set<std::pair<physics::ColliderId, physics::ColliderId>> inside_;  // (trigger, other)
     std::vector<Ref<Behaviour>> pending_;  // colliders and bodies waiting to enter
+    std::vector<Ref<GameObject>> moved_, moving_;  // objects whose watched transforms moved since the last step
     std::vector<physics::ContactBegin> contacts_;  // this step's events, kept for their capacity
     std::vector<physics::TriggerEvent> triggers_;
 };

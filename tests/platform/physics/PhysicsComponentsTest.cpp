@@ -200,3 +200,22 @@ TEST_F(PhysicsComponents, AnExplosionThrowsNearBodiesAwayAndUp) {
 
 }  // namespace
 }  // namespace sb
+
+namespace sb {
+namespace {
+
+TEST_F(PhysicsComponents, AStaticColliderFollowsAParentThatMoves) {
+    GameObject& gate = Make("Gate");
+    gate.transform().SetPosition({0, 1, 10});
+    GameObject& bar = Engine::Get().CreateObject("Bar", &gate.transform());
+    bar.AddComponent<BoxCollider>().size = {4, 2, 1};
+    Frames(1);
+    gate.transform().SetPosition({0, 1, 5});  // and asked at once, before any step
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 1, 0}, {0, 0, 1}, hit, 100));
+    EXPECT_EQ(hit.gameObject()->name(), "Bar");
+    EXPECT_NEAR(hit.distance, 4.5f, 0.01f);
+}
+
+}  // namespace
+}  // namespace sb

@@ -1,0 +1,99 @@
+#include <glm/gtc/epsilon.hpp>
+#include <vector>
+
+#include "support/EngineFixture.h"
+
+namespace sb {
+namespace {
+
+using Transforms = testing::EngineTest;
+
+void ExpectNear(glm::vec3 actual, glm::vec3 expected) {
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(actual, expected, 1e-4f)))
+        << actual.x << "," << actual.y << "," << actual.z << " vs " << expected.x << "," << expected.y << ","
+        << expected.z;
+}
+
+TEST_F(Transforms, AxesFollowTheHeading) {
+    struct Case {
+        glm::vec3 euler;
+        glm::vec3 forward, right, up;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, {0, 0, 1}, {1, 0, 0}, {0, 1, 0}},
+        {{0, 90, 0}, {1, 0, 0}, {0, 0, -1}, {0, 1, 0}},
+        {{0, 180, 0}, {0, 0, -1}, {-1, 0, 0}, {0, 1, 0}},
+        {{90, 0, 0}, {0, -1, 0}, {1, 0, 0}, {0, 0, 1}},  // pitched down
+    };
+    GameObject& o = Make("o");
+    for (const Case& c : cases) {
+        o.transform().SetEulerAngles(c.euler);
+        ExpectNear(o.transform().Forward(), c.forward);
+        ExpectNear(o.transform().Right(), c.right);
+        ExpectNear(o.transform().Up(), c.up);
+        ExpectNear(o.transform().EulerAngles(), c.euler);
+    }
+}
+
+TEST_F(Transforms, ChildrenLiveInTheirParentsSpace) {
+    GameObject& parent = Make("parent");
+    parent.transform().SetPosition({10, 0, 0});
+    parent.transform().SetEulerAngles({0, 90, 0});
+    parent.transform().SetLocalScale(glm::vec3(2));
+    GameObject& child = Engine::Get().CreateObject("child", &parent.transform());
+    child.transform().SetLocalPosition({0, 0, 1});
+    ExpectNear(child.transform().Position(), {12, 0, 0});
+    ExpectNear(child.transform().Forward(), {1, 0, 0});
+    child.transform().SetPosition({10, 4, 0});
+    ExpectNear(child.transform().LocalPosition(), {0, 2, 0});
+    ExpectNear(parent.transform().InverseTransformPoint({12, 0, 0}), {0, 0, 1});
+    // Re-parenting keeps the world pose.
+    child.transform().SetParent(nullptr);
+    ExpectNear(child.transform().Position(), {10, 4, 0});
+    ExpectNear(child.transform().LossyScale(), glm::vec3(2));
+}
+
+TEST_F(Transforms, TranslateInOwnAxesOrTheWorldsAndLookAt) {
+    GameObject& o = Make("o");
+    o.transform().SetEulerAngles({0, 90, 0});
+    o.transform().Translate({0, 0, 2});
+    ExpectNear(o.transform().Position(), {2, 0, 0});
+    o.transform().Translate({0, 0, 2}, Space::World);
+    ExpectNear(o.transform().Position(), {2, 0, 2});
+    o.transform().LookAt({2, 0, -8});
+    ExpectNear(o.transform().Forward(), {0, 0, -1});
+}
+
+std::vector<std::string> heard;
+void Hear(Transform& t) { heard.push_back(t.gameObject().name()); }
+
+TEST_F(Transforms, WatchersHearOncePerEpochWhenTheyOrAnAncestorMove) {
+    heard.clear();
+    const Transform::MoveListener previous = Transform::SetMoveListener(&Hear);
+    GameObject& car = Make("car");
+    GameObject& wheel = Engine::Get().CreateObject("wheel", &car.transform());
+    GameObject& other = Make("other");
+    wheel.transform().Watch();
+    Transform::NextMoveEpoch();
+    car.transform().SetPosition({1, 0, 0});
+    car.transform().SetPosition({2, 0, 0});
+    other.transform().SetPosition({3, 0, 0});  // not watched
+    EXPECT_EQ(heard, (std::vector<std::string>{"wheel"}));
+    Transform::NextMoveEpoch();
+    wheel.transform().SetParent(&other.transform());
+    heard.clear();
+    Transform::NextMoveEpoch();
+    car.transform().SetPosition({5, 0, 0});
+    EXPECT_TRUE(heard.empty());  // it left the car
+    other.transform().SetPosition({6, 0, 0});
+    EXPECT_EQ(heard, (std::vector<std::string>{"wheel"}));
+    wheel.transform().Unwatch();
+    heard.clear();
+    Transform::NextMoveEpoch();
+    other.transform().SetPosition({7, 0, 0});
+    EXPECT_TRUE(heard.empty());
+    Transform::SetMoveListener(previous);
+}
+
+}  // namespace
+}  // namespace sb
