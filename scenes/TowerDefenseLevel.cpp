@@ -201,6 +201,7 @@ void BuildGameMaster(LevelParts& parts) {
 const std::vector<TurretBlueprint> kBlueprints = {
     {{Names::kStandardTurret}, 100, {Names::kStandardTurretUpgraded}, 60},
     {{Names::kMissileLauncher}, 250, {Names::kMissileLauncherUpgraded}, 150},
+    {{Names::kLaserBeamer}, 350, {Names::kLaserBeamerUpgraded}, 250},
 };
 
 void BuildCounters(GameObject& hud, WaveSpawner& spawner) {
@@ -212,13 +213,15 @@ void BuildCounters(GameObject& hud, WaveSpawner& spawner) {
 }
 
 void BuildShop(GameObject& hud) {
-    GameObject& panel = Panel(hud, "Shop", {{0.5f, 1}, {0, -12}, {540, 92}}, Palette::kPanel);
+    GameObject& panel = Panel(hud, "Shop", {{0.5f, 1}, {0, -12}, {800, 92}}, Palette::kPanel);
     auto& shop = panel.AddComponent<Shop>();
     shop.blueprints = kBlueprints;
     TextButton(panel, "StandardTurretItem", "STANDARD  $100", {{0, 0.5f}, {16, 0}, {245, 68}}, Palette::kAction, 24)
         .OnClick(shop, "SelectTurret", {Value(0)});
-    TextButton(panel, "MissileLauncherItem", "MISSILE  $250", {{1, 0.5f}, {-16, 0}, {245, 68}}, Palette::kAction, 24)
+    TextButton(panel, "MissileLauncherItem", "MISSILE  $250", {{0.5f, 0.5f}, {0, 0}, {245, 68}}, Palette::kAction, 24)
         .OnClick(shop, "SelectTurret", {Value(1)});
+    TextButton(panel, "LaserBeamerItem", "LASER  $350", {{1, 0.5f}, {-16, 0}, {245, 68}}, Palette::kAction, 24)
+        .OnClick(shop, "SelectTurret", {Value(2)});
 }
 
 // A captioned button with a price under the caption; returns the price label.

@@ -119,10 +119,6 @@ GameObject& BuildMissileLauncherUpgraded() {
     return BuildTurret({kMissileLauncherUpgraded, kMissile, {1.0f, 0.65f, 0.25f, 1}, 24, 0.8f, 1.6f});
 }
 
-// Laser turrets: not in the level's shop yet, but placed by name like the others.
-constexpr const char* kLaserBeamer = "TDLaserBeamer";
-constexpr const char* kLaserBeamerUpgraded = "TDLaserBeamerUpgraded";
-
 struct LaserKind {
     TurretKind turret;
     int damageOverTime;

@@ -11,6 +11,8 @@ inline constexpr const char* kStandardTurret = "TDStandardTurret";
 inline constexpr const char* kStandardTurretUpgraded = "TDStandardTurretUpgraded";
 inline constexpr const char* kMissileLauncher = "TDMissileLauncher";
 inline constexpr const char* kMissileLauncherUpgraded = "TDMissileLauncherUpgraded";
+inline constexpr const char* kLaserBeamer = "TDLaserBeamer";
+inline constexpr const char* kLaserBeamerUpgraded = "TDLaserBeamerUpgraded";
 inline constexpr const char* kBullet = "TDBullet";
 inline constexpr const char* kMissile = "TDMissile";
 
