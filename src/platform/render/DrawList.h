@@ -54,6 +54,7 @@ struct UiRect {
     glm::vec2 min{0.0f}, max{0.0f};
     glm::vec4 colour{1.0f};
     float fillAmount = 1;  // horizontal, from the left: 0.5 covers the left half
+    float rotation = 0;    // radians about the rect's centre, clockwise on screen
 };
 
 struct UiText {

@@ -106,7 +106,9 @@ void SceneDrawer::AddInterface(render::DrawList& list) {
         if (const Image* image = o.GetComponent<Image>(); image && image->isActiveAndEnabled() && image->color.a > 0) {
             float fill = image->fillAmount;
             if (const Material* m = o.GetComponent<Material>()) fill = m->GetFloat("_Progress");
-            list.ui.push_back(render::UiRect{rect.min, rect.max, ButtonTint(o, image->color), fill});
+            // An element turned about its z axis (counter-clockwise as the game sees it) turns on screen.
+            const float turn = -glm::radians(o.transform().EulerAngles().z);
+            list.ui.push_back(render::UiRect{rect.min, rect.max, ButtonTint(o, image->color), fill, turn});
         }
         if (const Text* text = o.GetComponent<Text>(); text && text->isActiveAndEnabled() && !text->text.empty()) {
             render::UiText t;

@@ -1,6 +1,8 @@
 // Building the UI triangle list from the overlay and the UI items.
 #include "platform/render/UiBatch.h"
 
+#include <cmath>
+
 #include <algorithm>
 
 namespace sb::render {
@@ -31,7 +33,22 @@ void UiBatch::AddRect(const UiRect& rect, const FontAtlas& font) {
     float fill = std::min(rect.fillAmount, 1.0f);
     glm::vec2 max{rect.min.x + (rect.max.x - rect.min.x) * fill, rect.max.y};
     glm::vec2 solid = font.SolidUv();
-    AddQuad(rect.min, max, solid, solid, rect.colour);
+    if (rect.rotation == 0.0f || !std::isfinite(rect.rotation)) {
+        AddQuad(rect.min, max, solid, solid, rect.colour);
+        return;
+    }
+    // Turned about the centre of the whole rect, so a partly filled bar turns with its frame.
+    const glm::vec2 centre = (rect.min + rect.max) * 0.5f;
+    const float c = std::cos(rect.rotation), s = std::sin(rect.rotation);
+    auto turn = [&](glm::vec2 p) {
+        const glm::vec2 d = p - centre;
+        return centre + glm::vec2(d.x * c - d.y * s, d.x * s + d.y * c);
+    };
+    const UiVertex topLeft{turn(rect.min), solid, rect.colour};
+    const UiVertex topRight{turn({max.x, rect.min.y}), solid, rect.colour};
+    const UiVertex bottomLeft{turn({rect.min.x, max.y}), solid, rect.colour};
+    const UiVertex bottomRight{turn(max), solid, rect.colour};
+    vertices_.insert(vertices_.end(), {topLeft, bottomLeft, bottomRight, topLeft, bottomRight, topRight});
 }
 
 void UiBatch::AddText(const UiText& text, const FontAtlas& font) {

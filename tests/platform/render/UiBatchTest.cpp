@@ -82,3 +82,26 @@ TEST_F(RenderUiBatch, ItemsKeepTheirListOrder) {
 
 }  // namespace
 }  // namespace sb::render
+
+namespace sb::render {
+namespace {
+
+// A quarter turn stands a wide bar on end about its centre.
+TEST_F(RenderUiBatch, ATurnedRectTurnsAboutItsCentre) {
+    DrawList list;
+    list.ui.push_back(UiRect{{100, 100}, {200, 120}, {1, 1, 1, 1}, 1, 1.5707964f});
+    const std::vector<UiVertex> v = Build(list);
+    ASSERT_EQ(v.size(), 6u);
+    glm::vec2 lo(1e9f), hi(-1e9f);
+    for (const UiVertex& vertex : v) {
+        lo = glm::min(lo, vertex.position);
+        hi = glm::max(hi, vertex.position);
+    }
+    EXPECT_NEAR(lo.x, 140, 1e-3);
+    EXPECT_NEAR(hi.x, 160, 1e-3);
+    EXPECT_NEAR(lo.y, 60, 1e-3);
+    EXPECT_NEAR(hi.y, 160, 1e-3);
+}
+
+}  // namespace
+}  // namespace sb::render
