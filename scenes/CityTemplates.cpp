@@ -134,20 +134,27 @@ GameObject& BuildDinoChild() {
 
 // ---- what smashing leaves behind -----------------------------------------
 
-GameObject& Flash(const char* name, glm::vec4 colour, float size, float lifetime) {
+// A flash of colour with a burst of particles, gone after its lifetime.
+GameObject& Flash(const char* name, ParticleEffect burst, glm::vec4 colour, float size, float lifetime) {
     GameObject& o = Engine::Get().CreateObject(name);
     o.AddComponent<MeshRenderer>().Set(MeshShape::Sphere, colour, glm::vec3(size));
+    o.AddComponent<ParticleEmitter>().effect = burst;
     Destroy(&o, lifetime);
     return o;
 }
 
-GameObject& BuildElectricDamageEffect() { return Flash("ElectricDamageEffect", {0.4f, 0.85f, 1, 0.9f}, 1.2f, 0.6f); }
-GameObject& BuildBasicHitExp() { return Flash("basicHitExp", {1, 1, 0.85f, 0.9f}, 1.6f, 0.3f); }
-GameObject& BuildDestructionEffect() { return Flash("DestructionEffect", {1, 0.5f, 0.1f, 0.85f}, 4, 1.2f); }
+GameObject& BuildElectricDamageEffect() {
+    return Flash("ElectricDamageEffect", ParticleEffect::Sparks, {0.4f, 0.85f, 1, 0.9f}, 1.2f, 0.6f);
+}
+GameObject& BuildBasicHitExp() { return Flash("basicHitExp", ParticleEffect::Debris, {1, 1, 0.85f, 0.9f}, 1.6f, 0.3f); }
+GameObject& BuildDestructionEffect() {
+    return Flash("DestructionEffect", ParticleEffect::Blast, {1, 0.5f, 0.1f, 0.85f}, 4, 1.2f);
+}
 
 GameObject& BuildSpecialEffectParticle() {
     GameObject& o = Engine::Get().CreateObject("SpecialEffectParticle");
     o.AddComponent<MeshRenderer>().Set(MeshShape::Cylinder, {0.55f, 0.45f, 0.3f, 0.8f}, {10, 0.1f, 10});
+    o.AddComponent<ParticleEmitter>().effect = ParticleEffect::GroundImpact;
     Destroy(&o, 1.5f);
     return o;
 }
