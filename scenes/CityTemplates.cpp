@@ -134,12 +134,13 @@ GameObject& BuildDinoChild() {
 
 // ---- what smashing leaves behind -----------------------------------------
 
-// A flash of colour with a burst of particles, gone after its lifetime.
-GameObject& Flash(const char* name, ParticleEffect burst, glm::vec4 colour, float size, float lifetime) {
+// A flash of colour with a burst of particles, gone after its lifetime (0:
+// whoever spawns it removes it).
+GameObject& Flash(const char* name, ParticleEffect burst, glm::vec4 colour, float size, float lifetime = 0) {
     GameObject& o = Engine::Get().CreateObject(name);
     o.AddComponent<MeshRenderer>().Set(MeshShape::Sphere, colour, glm::vec3(size));
     o.AddComponent<ParticleEmitter>().effect = burst;
-    Destroy(&o, lifetime);
+    if (lifetime > 0) Destroy(&o, lifetime);
     return o;
 }
 
@@ -200,17 +201,10 @@ GameObject& BuildTurretBullet() {
 }
 
 // Hit effects are removed by whatever spawns them.
-GameObject& HitEffect(const char* name, ParticleEffect effect, glm::vec4 colour, float size) {
-    GameObject& o = Engine::Get().CreateObject(name);
-    o.AddComponent<ParticleEmitter>().effect = effect;
-    o.AddComponent<MeshRenderer>().Set(MeshShape::Sphere, colour, glm::vec3(size));
-    return o;
-}
-
-GameObject& BuildBulletImpact() { return HitEffect("BulletImpact", ParticleEffect::Sparks, {1, 0.7f, 0.2f, 0.9f}, 0.8f); }
-GameObject& BuildBodyHitFX() { return HitEffect("BodyHitFX", ParticleEffect::Sparks, {0.75f, 0.1f, 0.1f, 0.9f}, 0.5f); }
+GameObject& BuildBulletImpact() { return Flash("BulletImpact", ParticleEffect::Sparks, {1, 0.7f, 0.2f, 0.9f}, 0.8f); }
+GameObject& BuildBodyHitFX() { return Flash("BodyHitFX", ParticleEffect::Sparks, {0.75f, 0.1f, 0.1f, 0.9f}, 0.5f); }
 GameObject& BuildGroundHitFX() {
-    return HitEffect("GroundHitFX", ParticleEffect::GroundImpact, {0.55f, 0.5f, 0.42f, 0.9f}, 0.4f);
+    return Flash("GroundHitFX", ParticleEffect::GroundImpact, {0.55f, 0.5f, 0.42f, 0.9f}, 0.4f);
 }
 
 constexpr float kStrayShotLifetime = 3;  // a shot into the sky strikes nothing

@@ -49,10 +49,7 @@ GameObject& Engine::CreateObject(std::string name, Transform* parent) {
     GameObject& object = *owned;
     object.slot_ = objects_.size();
     objects_.push_back(std::move(owned));
-    if (parent) {
-        object.transform_.SetParent(parent, false);
-        object.activeInHierarchy_ = parent->gameObject().activeInHierarchy_;
-    }
+    if (parent) object.transform_.SetParent(parent, false);  // takes the parent's activity
     if (!batches_.empty()) {
         object.dormant_ = true;
         batches_.back()->objects.emplace_back(&object);

@@ -7,7 +7,7 @@ namespace sb {
 
 const FieldInfo* TypeInfo::FindField(std::string_view field) const {
     for (const TypeInfo* t = this; t; t = t->base) {
-        auto it = t->fields_.find(std::string(field));
+        auto it = t->fields_.find(field);
         if (it != t->fields_.end()) return &it->second;
     }
     return nullptr;
@@ -15,7 +15,7 @@ const FieldInfo* TypeInfo::FindField(std::string_view field) const {
 
 const OperationInfo* TypeInfo::FindOperation(std::string_view op) const {
     for (const TypeInfo* t = this; t; t = t->base) {
-        auto it = t->operations_.find(std::string(op));
+        auto it = t->operations_.find(op);
         if (it != t->operations_.end()) return &it->second;
     }
     return nullptr;

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/engine/ObjectIndex.h"
 #include "platform/engine/Value.h"
 
 namespace sb {
@@ -49,8 +50,9 @@ public:
     void AddOperation(std::string opName, OperationInfo info);
 
 private:
-    std::unordered_map<std::string, FieldInfo> fields_;
-    std::unordered_map<std::string, OperationInfo> operations_;
+    // Looked up by string_view (buttons, messages, delayed calls), so no key is built per lookup.
+    std::unordered_map<std::string, FieldInfo, StringHash, std::equal_to<>> fields_;
+    std::unordered_map<std::string, OperationInfo, StringHash, std::equal_to<>> operations_;
 };
 
 namespace TypeRegistry {
