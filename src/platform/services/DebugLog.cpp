@@ -9,25 +9,56 @@ constexpr size_t kMaxCapturedLines = 200000;
 
 struct LogState {
   std::vector<std::string> lines;
-  bool echo = false;
+  Level stderrLevel = Level::Warning;
+  bool captureDebug = false;
 };
 
 LogState& State() {
   static LogState state;
   return state;
 }
-}  // namespace
 
-void Log(std::string_view line) {
-  LogState& s = State();
+const char* Prefix(Level level) {
+  switch (level) {
+    case Level::Debug: return "debug: ";
+    case Level::Info: return "";
+    case Level::Warning: return "warning: ";
+    case Level::Error: return "error: ";
+    case Level::Silent: break;
+  }
+  return "";
+}
+
+void Capture(LogState& s, std::string_view line) {
   if (s.lines.size() >= kMaxCapturedLines)
     s.lines.erase(s.lines.begin(), s.lines.begin() + kMaxCapturedLines / 2);
   s.lines.emplace_back(line);
-  if (s.echo) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+}
+}  // namespace
+
+void Log(std::string_view line) { Log(Level::Info, line); }
+
+void Log(Level level, std::string_view line) {
+  if (level == Level::Silent) return;
+  LogState& s = State();
+  if (level != Level::Debug || s.captureDebug) Capture(s, line);
+  if (level >= s.stderrLevel) {
+    std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(line.size()), line.data());
+    std::fflush(stderr);
+  }
+}
+
+bool Wants(Level level) {
+  const LogState& s = State();
+  if (level == Level::Silent) return false;
+  if (level >= s.stderrLevel) return true;
+  return level != Level::Debug || s.captureDebug;
 }
 
 const std::vector<std::string>& Captured() { return State().lines; }
 void ClearCaptured() { State().lines.clear(); }
-void SetEcho(bool echoToStderr) { State().echo = echoToStderr; }
+void SetCaptureDebug(bool on) { State().captureDebug = on; }
+void SetStderrLevel(Level level) { State().stderrLevel = level; }
+Level StderrLevel() { return State().stderrLevel; }
 
 }  // namespace sb::Debug

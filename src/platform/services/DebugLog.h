@@ -1,6 +1,8 @@
-// The game's debug log: plain lines without level or category.  Every line is
-// kept so tests and the console can ask what was logged; echoing to stderr is
-// for people watching a run.
+// The game's log.  Every line has a level; the game's own lines (what scripts
+// read with `expect log`) are info.  Lines are kept so tests and the console
+// can ask what was logged; those at or above the stderr level also reach
+// stderr with a short prefix, so warnings and errors reach the person running
+// the game.
 #pragma once
 #include <string>
 #include <string_view>
@@ -8,12 +10,28 @@
 
 namespace sb::Debug {
 
+enum class Level { Debug, Info, Warning, Error, Silent };
+
+// A game line at info level.
 void Log(std::string_view line);
+void Log(Level level, std::string_view line);
+inline void Info(std::string_view line) { Log(Level::Info, line); }
+inline void Warn(std::string_view line) { Log(Level::Warning, line); }
+inline void Error(std::string_view line) { Log(Level::Error, line); }
+
+// Whether a line of this level goes anywhere; lets a caller skip building
+// a line nobody reads (per-frame debug lines).
+bool Wants(Level level);
 
 // Lines logged since the start or since the last ClearCaptured().
 const std::vector<std::string>& Captured();
 void ClearCaptured();
+// Debug lines are kept only while this is on (scripts turn it on).
+void SetCaptureDebug(bool on);
 
-void SetEcho(bool echoToStderr);
+// Lines at or above `level` are written to stderr ("warning: ...").
+// The default is Warning; Silent writes nothing.
+void SetStderrLevel(Level level);
+Level StderrLevel();
 
 }  // namespace sb::Debug
