@@ -81,7 +81,7 @@ int RunHeadless(const CommandLine& options) {
     if (options.script) return RunScript(options);
     return RunAttract(options, [] {
         Engine::Get().RunFrame(kHeadlessFrame);
-        return true;
+        return Engine::FatalLoadError().empty();
     });
 }
 

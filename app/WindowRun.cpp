@@ -69,7 +69,7 @@ public:
         Engine::Get().RunFrame(dt);
         Draw();
         window_.Swap();
-        return !Application::QuitRequested();
+        return !Application::QuitRequested() && Engine::FatalLoadError().empty();
     }
 
     bool Screenshot(const std::string& file) {

@@ -9,6 +9,7 @@
 #include "app/HeadlessRun.h"
 #include "app/WindowRun.h"
 #include "app/version.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Random.h"
 #include "platform/services/PlayerPrefs.h"
 
@@ -31,9 +32,7 @@ int main(int argc, char** argv) {
     // A script starts from a fresh store unless it names one.
     sb::PlayerPrefs::Open(options.prefsPath.value_or(options.script ? ":memory:" : sb::PlayerPrefs::DefaultPath()));
     sb::Random::Seed(options.seed.value_or(1));
-    if (!options.headless) {
-        const int code = sb::RunInWindow(options);
-        if (code >= 0) return code;
-    }
-    return sb::RunHeadless(options);
+    int code = options.headless ? -1 : sb::RunInWindow(options);
+    if (code < 0) code = sb::RunHeadless(options);
+    return sb::Engine::FatalLoadError().empty() ? code : 2;  // a broken level file: said on stderr
 }

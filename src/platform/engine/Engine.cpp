@@ -6,6 +6,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/SceneLoading.h"
 #include "platform/engine/Time.h"
+#include "platform/services/DebugLog.h"
 
 namespace sb {
 
@@ -14,6 +15,20 @@ Engine& Engine::Get() {
     static Engine* engine = new Engine();
     return *engine;
 }
+
+namespace {
+std::string& FatalLoadErrorText() {
+    static std::string text;
+    return text;
+}
+}  // namespace
+
+void Engine::ReportFatalLoadError(const std::string& message) {
+    Debug::Error(message);
+    if (FatalLoadErrorText().empty()) FatalLoadErrorText() = message;
+}
+
+const std::string& Engine::FatalLoadError() { return FatalLoadErrorText(); }
 
 Engine::Engine() = default;
 Engine::~Engine() = default;
@@ -42,6 +57,7 @@ void Engine::Reset() {
     Input::Reset();
     SceneLoading::Reset();
     for (FrameSystem* s : e.systems_) s->EngineReset();
+    FatalLoadErrorText().clear();
 }
 
 GameObject& Engine::CreateObject(std::string name, Transform* parent) {

@@ -43,6 +43,12 @@ public:
     static Engine& Get();
     static void Reset();  // destroys everything and starts a fresh world and clock
 
+    // Content a scene cannot be built from (a broken level file): logged as an error and
+    // kept, first one first, so the program can say it and stop with status 2 and the
+    // window asks to quit.  Reset() forgets it.
+    static void ReportFatalLoadError(const std::string& message);
+    static const std::string& FatalLoadError();  // empty when none
+
     GameObject& CreateObject(std::string name, Transform* parent = nullptr);
     void Destroy(GameObject* object, float delay = 0);
     void Destroy(Behaviour* component);
