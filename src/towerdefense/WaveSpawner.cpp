@@ -5,6 +5,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
+#include "platform/services/DebugLog.h"
 #include "towerdefense/PlayerStats.h"
 #include "towerdefense/SharedValue.h"
 
@@ -19,6 +20,20 @@ std::vector<std::string> WaveEnemies(WaveSpawner& spawner) {
     return enemies;
 }
 
+// The next wave to send runs from 0 to the number of waves (all sent); the spawner reads
+// the wave list at it, so any other value is refused.
+bool SetWaveIndex(WaveSpawner& spawner, const Value& v) {
+    int index = 0;
+    if (!FromValue(v, index)) return false;
+    if (index < 0 || index > static_cast<int>(spawner.waves.size())) {
+        Debug::Warn("WaveSpawner.waveIndex " + std::to_string(index) + " refused: " + spawner.gameObject().name() +
+                    " has waves 0 to " + std::to_string(spawner.waves.size()));
+        return false;
+    }
+    spawner.waveIndex = index;
+    return true;
+}
+
 }  // namespace
 
 void WaveSpawner::Bind(TypeBuilder<WaveSpawner>& t) {
@@ -28,7 +43,7 @@ void WaveSpawner::Bind(TypeBuilder<WaveSpawner>& t) {
         .Field("countdown", &WaveSpawner::countdown)
         .Field("waveCountdownText", &WaveSpawner::waveCountdownText)
         .Field("gameManager", &WaveSpawner::gameManager)
-        .Field("waveIndex", &WaveSpawner::waveIndex)
+        .Property("waveIndex", [](WaveSpawner& s) { return s.waveIndex; }, SetWaveIndex)
         .Property("waves", WaveEnemies, [](WaveSpawner&, const Value&) { return false; })
         .Op("SpawnWave", &WaveSpawner::SpawnWave)
         .Op("SpawnEnemy", &WaveSpawner::SpawnEnemy);
@@ -71,7 +86,7 @@ void WaveSpawner::CountDown() {
 }
 
 void WaveSpawner::SpawnWave() {
-    if (AllWavesSent()) return;
+    if (AllWavesSent() || waveIndex < 0) return;
     StartCoroutine(ReleaseWave(waves[static_cast<size_t>(waveIndex)]));
 }
 
