@@ -462,7 +462,7 @@ void PlayerPrefs::Open(const std::string& path) {
     if (IsUnreadable(rc)) {
         std::string movedTo;
         if (MoveAside(path, movedTo, reason)) {
-            Debug::Log("Preference store " + path + " was unreadable; moved it to " + movedTo +
+            Debug::Warn("Preference store " + path + " was unreadable; moved it to " + movedTo +
                        " and started a fresh one");
             rc = OpenWithRetries(path, s.file, s.values, reason);
         }
@@ -476,7 +476,7 @@ void PlayerPrefs::Open(const std::string& path) {
                      "); loaded its values, and this session's changes are kept in memory only");
         return;
     }
-    Debug::Log("Preference store " + path + " could not be opened (" + reason +
+    Debug::Error("Preference store " + path + " could not be opened (" + reason +
                "); keeping preferences in memory");
 }
 
