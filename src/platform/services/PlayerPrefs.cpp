@@ -252,15 +252,37 @@ int OpenWithRetries(const std::string& path, Connection& connection, PrefIndex& 
 
 // What a store that cannot be written (a read-only folder, a full disk, another copy of
 // the game) still holds: its values are loaded so the player keeps them this session.
-bool LoadReadOnly(const std::string& path, PrefIndex& values) {
+int LoadWith(const std::string& name, int flags, PrefIndex& values) {
     sqlite3* raw = nullptr;
     DbHandle db;
-    int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
     db.reset(raw);
     if (raw) sqlite3_busy_timeout(raw, kBusyTimeoutMs);
     if (rc == SQLITE_OK) rc = LoadValues(raw, values);
     if (rc != SQLITE_OK) values.clear();
-    return rc == SQLITE_OK;
+    return rc;
+}
+
+// PATH as a file: URI that opens it as unchanging: SQLite then needs no lock files beside
+// it, which a read-only folder cannot hold.
+std::string ImmutableUri(const std::string& path) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            uri += '%';
+            uri += kHex[static_cast<unsigned char>(c) >> 4];
+            uri += kHex[c & 0xf];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+bool LoadReadOnly(const std::string& path, PrefIndex& values) {
+    if (LoadWith(path, SQLITE_OPEN_READONLY, values) == SQLITE_OK) return true;
+    return LoadWith(ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, values) == SQLITE_OK;
 }
 
 // Takes PATH.lock for this copy of the game; false when another copy holds it.  A lock
