@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/Autopilot.h"
+#include "app/ReplayRun.h"
 #include "flow/SceneNames.h"
 #include "platform/console/ScriptRunner.h"
 #include "platform/engine/Engine.h"
@@ -14,8 +15,8 @@ namespace {
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
 
 // One frame, and a line on stdout whenever the running scene changed.
-void RunFrameAndReport(std::string& lastScene) {
-    Engine::Get().RunFrame(kHeadlessFrame);
+void RunFrameAndReport(std::string& lastScene, float delta = kHeadlessFrame) {
+    Engine::Get().RunFrame(delta);
     const std::string& now = SceneManager::GetActiveScene().name;
     if (now != lastScene) {
         std::cout << "Scene: " << now << std::endl;
@@ -29,8 +30,11 @@ int RunScript(const CommandLine& options) {
     host.runFrame = [&] { RunFrameAndReport(lastScene); };
     host.screenshot = [](const std::string&) { return false; };
     host.out = &std::cout;
+    if (!StartRecordingIfAsked(options, options.scene.value_or(""))) return 2;
     if (options.scene) SceneManager::LoadScene(*options.scene);
-    return console::RunScriptFile(*options.script, host, std::cerr);
+    const int code = console::RunScriptFile(*options.script, host, std::cerr);
+    FinishRecording();
+    return code;
 }
 
 // The scenes the autopilot finds its way through.
@@ -40,6 +44,22 @@ bool OnTheAutopilotsWay(const std::string& scene) {
                               SceneNames::kLevel3, SceneNames::kSandbox})
         if (scene == known) return true;
     return false;
+}
+
+int RunAutopilot(const CommandLine& options, const std::function<bool()>& frame) {
+    Autopilot pilot([](const std::string& line) { std::cout << line << std::endl; });
+    for (int n = 0; !options.frames || n < *options.frames; ++n) {
+        if (!frame()) return 0;
+        switch (pilot.Step()) {
+            case Autopilot::Outcome::Running: continue;
+            case Autopilot::Outcome::Won:
+            case Autopilot::Outcome::Lost: return 0;
+            case Autopilot::Outcome::Stuck:
+                std::cerr << "silverback: the autopilot got stuck in " << SceneManager::GetActiveScene().name << "\n";
+                return 1;
+        }
+    }
+    return 0;
 }
 
 }  // namespace
@@ -61,23 +81,21 @@ int RunAttract(const CommandLine& options, const std::function<bool()>& frame) {
         for (int n = 0; n < *options.frames && frame(); ++n) {}
         return 0;
     }
+    if (!StartRecordingIfAsked(options, first)) return 2;
     SceneManager::LoadScene(first);
-    Autopilot pilot([](const std::string& line) { std::cout << line << std::endl; });
-    for (int n = 0; !options.frames || n < *options.frames; ++n) {
-        if (!frame()) return 0;
-        switch (pilot.Step()) {
-            case Autopilot::Outcome::Running: continue;
-            case Autopilot::Outcome::Won:
-            case Autopilot::Outcome::Lost: return 0;
-            case Autopilot::Outcome::Stuck:
-                std::cerr << "silverback: the autopilot got stuck in " << SceneManager::GetActiveScene().name << "\n";
-                return 1;
-        }
-    }
-    return 0;
+    const int code = RunAutopilot(options, frame);
+    FinishRecording();
+    return code;
 }
 
 int RunHeadless(const CommandLine& options) {
+    if (options.replay) {
+        std::string lastScene;
+        return RunReplay(options, [&](float delta) {
+            RunFrameAndReport(lastScene, delta);
+            return true;
+        });
+    }
     if (options.script) return RunScript(options);
     return RunAttract(options, [] {
         Engine::Get().RunFrame(kHeadlessFrame);

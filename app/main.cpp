@@ -28,8 +28,10 @@ int main(int argc, char** argv) {
         std::puts(sb::VersionString());
         return 0;
     }
-    // A script starts from a fresh store unless it names one.
-    sb::PlayerPrefs::Open(options.prefsPath.value_or(options.script ? ":memory:" : sb::PlayerPrefs::DefaultPath()));
+    // A script starts from a fresh store unless it names one; a replay brings its own.
+    const bool throwAwayStore = options.script || options.replay;
+    sb::PlayerPrefs::Open(options.replay ? ":memory:"
+                                         : options.prefsPath.value_or(throwAwayStore ? ":memory:" : sb::PlayerPrefs::DefaultPath()));
     sb::Random::Seed(options.seed.value_or(1));
     if (!options.headless) {
         const int code = sb::RunInWindow(options);

@@ -166,6 +166,13 @@ Reply Pointer(const std::vector<Word>& a, Host&) {
     return Ok();
 }
 
+Reply Wheel(const std::vector<Word>& a, Host&) {
+    float notches = 0;
+    if (a.size() != 1 || !ReadNumber(a[0], notches)) return BadScript("wheel NOTCHES");
+    Input::QueueWheel(notches);
+    return Ok();
+}
+
 Reply Spawn(const std::vector<Word>& a, Host&) {
     glm::vec3 p;
     if ((a.size() != 4 && a.size() != 5) || !ReadNumber(a[1], p.x) || !ReadNumber(a[2], p.y) || !ReadNumber(a[3], p.z))
@@ -222,6 +229,7 @@ void RegisterCoreCommands(Console& c) {
     c.Register("get", Get, "get PATH");
     c.Register("key", Key, "key NAME down|up");
     c.Register("pointer", Pointer, "pointer X Y down|up|move [BUTTON]");
+    c.Register("wheel", Wheel, "wheel NOTCHES");
     c.Register("spawn", Spawn, "spawn TEMPLATE X Y Z [NAME]");
     c.Register("add", Add, "add \"NAME\" TYPE");
     c.Register("destroy", DestroyObject, "destroy \"NAME\"");

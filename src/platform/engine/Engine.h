@@ -65,6 +65,11 @@ public:
         });
     }
     size_t ObjectCount() const { return objects_.size(); }
+    // Calls fn on every object, active or not, in no particular order.
+    template <typename Fn>
+    void ForEachObject(Fn&& fn) const {
+        for (const auto& o : objects_) fn(static_cast<const GameObject&>(*o));
+    }
 
     void RunFrame(float realDelta);
 

@@ -27,6 +27,15 @@ bool TypeInfo::IsA(const TypeInfo& other) const {
     return false;
 }
 
+std::vector<std::string_view> TypeInfo::FieldNames() const {
+    std::vector<std::string_view> names;
+    for (const TypeInfo* t = this; t; t = t->base)
+        for (const auto& [name, info] : t->fields_) names.push_back(name);
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
+
 void TypeInfo::AddField(std::string fieldName, FieldInfo info) { fields_[std::move(fieldName)] = std::move(info); }
 void TypeInfo::AddOperation(std::string opName, OperationInfo info) {
     operations_[std::move(opName)] = std::move(info);

@@ -45,6 +45,8 @@ public:
     const FieldInfo* FindField(std::string_view field) const;
     const OperationInfo* FindOperation(std::string_view op) const;
     bool IsA(const TypeInfo& other) const;
+    // The names of every field of this type and its bases, sorted.
+    std::vector<std::string_view> FieldNames() const;
 
     void AddField(std::string fieldName, FieldInfo info);
     void AddOperation(std::string opName, OperationInfo info);
