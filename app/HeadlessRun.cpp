@@ -89,10 +89,9 @@ int RunAttract(const CommandLine& options, const std::function<bool()>& frame, A
         if (shownFor >= 0) {
             shownFor += Time::unscaledDeltaTime();
             if (shownFor < kResultSeconds) continue;
-            // Once more from the start, as a visitor walking up would see it.
+            // Home, and once more through the menus.
             shownFor = -1;
-            Say("Attract: again");
-            SceneManager::LoadScene(first);
+            pilot->GoHome();
             pilot = std::make_unique<Autopilot>(Say);
             continue;
         }

@@ -14,7 +14,8 @@ int RunHeadless(const CommandLine& options);
 
 // The attract mode on any frame source (`frame` returns false once the window closes).
 // Headless it ends with the level's result; as a showcase (the window) it keeps the result
-// panel up for kResultSeconds and starts again, until the window closes or --frames run out.
+// panel up for kResultSeconds, presses HOME and plays on from the main menu, until the
+// window closes or --frames run out.
 enum class AttractEnd { AfterOneLevel, Loop };
 inline constexpr float kResultSeconds = 4;
 int RunAttract(const CommandLine& options, const std::function<bool()>& frame,
