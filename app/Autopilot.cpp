@@ -74,6 +74,13 @@ bool Autopilot::Press(const char* buttonName) {
     return true;
 }
 
+void Autopilot::GoHome() {
+    InGameUIManager* level = InGameUIManager::Instance();
+    if (!level) return;
+    report_("Press: HOME");
+    level->HomePress();
+}
+
 Autopilot::Outcome Autopilot::Step() {
     const std::string& scene = SceneManager::GetActiveScene().name;
     if (scene != lastScene_) {

@@ -22,6 +22,8 @@ public:
 
     // Looks at the running scene and presses the next thing; call once per frame.
     Outcome Step();
+    // From a level's result panel back to the main menu, as a visitor done watching would.
+    void GoHome();
 
 private:
     void Menus(const std::string& scene);

@@ -12,6 +12,9 @@ struct CommandLine {
     bool version = false;
     bool headless = false;
     bool attract = false;
+    bool verbose = false;  // info and debug lines on stderr too
+    bool quiet = false;    // only errors on stderr
+    std::optional<std::string> dataDir;
     std::optional<std::string> prefsPath;
     std::optional<std::string> scene;
     std::optional<std::string> script;

@@ -2,7 +2,10 @@
 
 #include <iostream>
 
+#include "app/HeadlessRun.h"
 #include "app/version.h"
+#include "platform/engine/Scenes.h"
+#include "platform/services/DebugLog.h"
 #include "platform/replay/Playback.h"
 #include "platform/replay/Recorder.h"
 #include "platform/replay/StateDigest.h"
@@ -14,13 +17,13 @@ void PrintDigest() { std::cout << "Digest: " << replay::DigestText(replay::State
 
 }  // namespace
 
-bool StartRecordingIfAsked(const CommandLine& options, const std::string& firstScene) {
+bool StartRecordingIfAsked(const CommandLine& options, const std::string& firstScene, bool startedAsARun) {
     if (!options.record) return true;
-    const replay::Header header =
-        replay::Recorder::CurrentHeader(VersionString(), options.seed.value_or(1), firstScene);
+    replay::Header header = replay::Recorder::CurrentHeader(VersionString(), options.seed.value_or(1), firstScene);
+    header.startedAsARun = startedAsARun;
     std::string error;
     if (replay::Recorder::Get().Start(*options.record, header, error)) return true;
-    std::cerr << "silverback: " << error << "\n";
+    Debug::Error(error);
     return false;
 }
 
@@ -34,20 +37,28 @@ void FinishRecording() {
 int RunReplay(const CommandLine& options, const std::function<bool(float delta)>& frame) {
     replay::ReadResult read = replay::ReadFile(*options.replay, VersionString());
     if (!read.replay) {
-        std::cerr << "silverback: " << read.error << "\n";
+        Debug::Error(read.error);
         return 2;
     }
-    console::Host host;
-    // Every frame a command ran while recording (a load runs two) is in the file.
-    host.runFrame = [] {};
-    host.screenshot = [](const std::string&) { return false; };
-    host.out = &std::cout;
-    const int code = replay::Play(*read.replay, *options.replay, host, frame, std::cerr);
-    if (code != 0) return code;
+    const replay::Header& header = read.replay->header;
+    if (!header.firstScene.empty() && !SceneCatalogue::Find(header.firstScene)) {
+        Debug::Error(*options.replay + ": the recording starts in scene " + header.firstScene +
+                     ", which this game does not have");
+        return 2;
+    }
+    replay::Playback playback(*read.replay, *options.replay, frame, std::cerr);
+    playback.SetUp();
+    if (!header.firstScene.empty()) {
+        // The first scene loads as it did while recording, on the recorded frames.
+        if (header.startedAsARun) LoadStartScene(header.firstScene, [&] { playback.Next(); });
+        else SceneManager::LoadScene(header.firstScene);
+    }
+    while (playback.Next()) {}
+    if (playback.code() != 0) return playback.code();
     const std::string digest = replay::DigestText(replay::StateDigest());
     std::cout << "Digest: " << digest << std::endl;
     if (options.expectDigest && *options.expectDigest != digest) {
-        std::cerr << "silverback: the replay ended in state " << digest << ", expected " << *options.expectDigest << "\n";
+        Debug::Error("the replay ended in state " + digest + ", expected " + *options.expectDigest);
         return 1;
     }
     return 0;

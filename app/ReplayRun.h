@@ -12,8 +12,9 @@ namespace sb {
 // Starts recording when --record was given; false (with a message) when the
 // file cannot be written.  Call once the store is open and the seed set,
 // before the first scene loads; `firstScene` is the scene about to load
-// (empty for a script, which loads its own).
-bool StartRecordingIfAsked(const CommandLine& options, const std::string& firstScene);
+// (empty when a script loads its own), `startedAsARun` whether it loads as a
+// run starts (LoadStartScene) or plainly.
+bool StartRecordingIfAsked(const CommandLine& options, const std::string& firstScene, bool startedAsARun);
 // Ends a recording and prints the state's digest, so a later playback can be
 // compared with it.
 void FinishRecording();

@@ -6,8 +6,11 @@
 #include <memory>
 
 #include "app/DevConsole.h"
+#include "app/Display.h"
 #include "app/HeadlessRun.h"
 #include "app/KeyBindings.h"
+#include "app/PerformanceOverlay.h"
+#include "app/QuietAudio.h"
 #include "flow/SceneNames.h"
 #include "platform/audio/ClipBank.h"
 #include "platform/audio/Mixer.h"
@@ -20,21 +23,25 @@
 #include "platform/engine/Time.h"
 #include "platform/packages/BloodScreen.h"
 #include "platform/packages/CameraShake.h"
+#include "platform/physics/PhysicsSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SceneDrawer.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/Window.h"
 #include "platform/services/Application.h"
+#include "platform/services/DataPaths.h"
+#include "platform/services/DebugLog.h"
 #include "platform/services/SoundPlayer.h"
 
 namespace sb {
 namespace {
 
 // The sound of a window run: synthesised clips mixed on the audio device.
-// Without a device the sound player keeps only its record.
+// Without a device the sound player keeps only its record (one warning says so).
 class Speakers {
 public:
     Speakers() : backend_(mixer_, bank_) {
+        RouteAlsaMessagesToLog();
         if (!output_.Open(mixer_)) return;
         if (SoundPlayer* player = SoundPlayer::Instance()) player->SetBackend(&backend_);
     }
@@ -55,8 +62,8 @@ public:
     explicit WindowLoop(render::Window& window) : window_(window), last_(SDL_GetTicks64()) {}
 
     bool Init() {
-        if (renderer_.Init()) return true;
-        std::cerr << "silverback: cannot draw: " << renderer_.LastError() << "\n";
+        if (renderer_.Init(DataPaths::Font())) return true;
+        Debug::Error("cannot draw: " + renderer_.LastError());
         return false;
     }
 
@@ -66,10 +73,14 @@ public:
         const std::uint64_t now = SDL_GetTicks64();
         const float dt = fixedDelta > 0 ? fixedDelta : static_cast<float>(now - last_) / 1000.0f;
         last_ = now;
+        const double physicsBefore = PhysicsSystem::Get().StepSeconds();
         Engine::Get().RunFrame(dt);
         Draw();
         window_.Swap();
-        return !Application::QuitRequested();
+        overlay_.Record(static_cast<float>(now - lastShown_) / 1000.0f, renderer_.Stats(),
+                        PhysicsSystem::Get().StepSeconds() - physicsBefore);
+        lastShown_ = now;
+        return !Application::QuitRequested() && Application::ContentFailure().empty();
     }
 
     bool Screenshot(const std::string& file) {
@@ -85,6 +96,7 @@ private:
                 case render::InputEvent::Quit: return false;
                 case render::InputEvent::KeyDown:
                     if (console_.OnKeyDown(e.key)) break;
+                    if (overlay_.OnKeyDown(e.key)) break;
                     Input::QueueKey(e.key, true);
                     if (OnKeyPressed(e.key) == KeyAction::ToggleFullscreen) window_.ToggleFullscreen();
                     break;
@@ -105,6 +117,7 @@ private:
     void Draw() {
         SceneDrawer::Effects effects{CameraShake::Offset(), BloodScreen::Amount()};
         drawer_.Build(list_, effects, Time::deltaTime());
+        overlay_.AppendTo(list_, window_.Size());
         console_.AppendTo(list_, window_.Size());
         renderer_.Draw(list_, window_.Size());
     }
@@ -113,16 +126,22 @@ private:
     render::Renderer renderer_;
     SceneDrawer drawer_;
     DevConsole console_;
+    PerformanceOverlay overlay_;
     render::DrawList list_;
     std::uint64_t last_;
+    std::uint64_t lastShown_ = SDL_GetTicks64();
 };
 
 }  // namespace
 
 int RunInWindow(const CommandLine& options) {
+    if (std::string why; !VisibleVideoDriver(why)) {
+        Debug::Info(why + "; running headless");
+        return -1;
+    }
     render::Window window;
     if (!window.Open("Silverback", 1280, 720)) {
-        std::cerr << "silverback: no window (" << window.LastError() << "); running headless\n";
+        Debug::Warn("no window (" + window.LastError() + "); running headless");
         return -1;
     }
     WindowLoop loop(window);
@@ -140,14 +159,15 @@ int RunInWindow(const CommandLine& options) {
         if (options.scene) SceneManager::LoadScene(*options.scene);
         code = console::RunScriptFile(*options.script, host, std::cerr);
     } else if (options.attract) {
-        code = RunAttract(options, [&] { return loop.Frame(); });
+        code = RunAttract(options, [&] { return loop.Frame(); }, AttractEnd::Loop);
     } else {
-        SceneManager::LoadScene(options.scene.value_or(SceneNames::kBoot));
+        LoadStartScene(options.scene.value_or(SceneNames::kBoot), [&] { loop.Frame(); });
         for (int frame = 0; !options.frames || frame < *options.frames; ++frame)
             if (!loop.Frame()) break;
     }
+    code = ExitCodeAfterContent(code);
     if (options.screenshot && !loop.Screenshot(*options.screenshot)) {
-        std::cerr << "silverback: could not write " << *options.screenshot << "\n";
+        Debug::Error("could not write " + *options.screenshot);
         code = code ? code : 1;
     }
     return code;

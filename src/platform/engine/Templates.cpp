@@ -28,7 +28,7 @@ std::vector<std::string> Names() {
 GameObject* Create(std::string_view name, const glm::vec3& position, const glm::quat& rotation) {
     auto it = Registry().find(name);
     if (it == Registry().end()) {
-        Debug::Log("No object template named " + std::string(name));
+        Debug::Warn("No object template named " + std::string(name));
         return nullptr;
     }
     Engine& engine = Engine::Get();

@@ -4,41 +4,43 @@
 
 #include "platform/engine/Input.h"
 #include "platform/engine/Random.h"
-#include "platform/engine/Scenes.h"
 #include "platform/replay/StoreText.h"
 
 namespace sb::replay {
-namespace {
 
-void SetUpAsRecorded(const Header& header) {
+Playback::Playback(const Replay& replay, std::string name, std::function<bool(float delta)> runFrame,
+                   std::ostream& err)
+    : replay_(replay), name_(std::move(name)), runFrame_(std::move(runFrame)), err_(err) {
+    // Every frame a command ran while recording (a load runs two) is in the file.
+    host_.runFrame = [] {};
+    host_.screenshot = [](const std::string&) { return false; };
+}
+
+void Playback::SetUp() {
+    const Header& header = replay_.header;
     Screen::SetSize(header.screenWidth, header.screenHeight);
     Random::Seed(header.seed);
     RestoreStore(header.store);
-    if (!header.firstScene.empty()) SceneManager::LoadScene(header.firstScene);
 }
 
-}  // namespace
-
-int Play(const Replay& replay, const std::string& name, console::Host& host,
-         const std::function<bool(float delta)>& runFrame, std::ostream& err) {
-    if (!replay.header.firstScene.empty() && !SceneCatalogue::Find(replay.header.firstScene)) {
-        err << name << ": the recording starts in scene " << replay.header.firstScene << ", which this game does not have\n";
-        return 2;
-    }
-    SetUpAsRecorded(replay.header);
-    for (const Step& step : replay.steps) {
+bool Playback::Next() {
+    const std::vector<Step>& steps = replay_.steps;
+    for (; next_ < steps.size(); ++next_) {
+        const Step& step = steps[next_];
         if (step.kind == Step::Kind::Frame) {
-            if (!runFrame(step.delta)) return 0;
-            continue;
+            ++next_;
+            return runFrame_(step.delta);
         }
-        console::Reply reply = console::Console::Get().Execute(step.line, host);
+        console::Reply reply = console::Console::Get().Execute(step.line, host_);
         if (reply.outcome != console::Outcome::Ok) {
-            err << name << ":" << step.offset << ": the recorded input \"" << step.line << "\" failed: " << reply.message
-                << "\n";
-            return 2;
+            err_ << name_ << ":" << step.offset << ": the recorded input \"" << step.line
+                 << "\" failed: " << reply.message << "\n";
+            code_ = 2;
+            next_ = steps.size();
+            return false;
         }
     }
-    return 0;
+    return false;
 }
 
 }  // namespace sb::replay

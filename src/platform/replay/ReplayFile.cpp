@@ -111,8 +111,9 @@ struct HeaderParser {
         if (SplitKeyword(line, "seed", rest))
             return ParseNumber(rest, header.seed) ? "" : "the seed is not a number";
         if (SplitKeyword(line, "screen", rest)) return TakeScreen(rest);
-        if (SplitKeyword(line, "scene", rest)) {
+        if (SplitKeyword(line, "start", rest) || SplitKeyword(line, "scene", rest)) {
             header.firstScene = std::string(rest);
+            header.startedAsARun = line[0] == 's' && line[1] == 't';
             return {};
         }
         if (SplitKeyword(line, "store", rest)) return TakeStoredValue(rest);
@@ -187,7 +188,7 @@ void WriteHeader(std::ostream& out, const Header& h) {
     out << "game " << h.game << '\n';
     out << "seed " << h.seed << '\n';
     out << "screen " << h.screenWidth << ' ' << h.screenHeight << '\n';
-    if (!h.firstScene.empty()) out << "scene " << h.firstScene << '\n';
+    if (!h.firstScene.empty()) out << (h.startedAsARun ? "start " : "scene ") << h.firstScene << '\n';
     for (const StoredValue& v : h.store)
         out << "store " << TypeWord(v.type) << ' ' << Escape(v.key) << ' ' << Escape(v.text) << '\n';
     out << "begin\n";

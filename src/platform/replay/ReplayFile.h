@@ -28,6 +28,10 @@ struct Header {
     std::uint32_t seed = 1;
     int screenWidth = 1280, screenHeight = 720;
     std::string firstScene;    // empty when the session loaded its own scene (a script)
+    // How the first scene was loaded: as the program starts a run (on a fresh
+    // store it first passes through the first scene for its first-run values),
+    // or plainly (a script's --scene).
+    bool startedAsARun = true;
     std::vector<StoredValue> store;
 };
 

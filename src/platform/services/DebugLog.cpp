@@ -1,6 +1,8 @@
 #include "platform/services/DebugLog.h"
 
 #include <cstdio>
+#include <algorithm>
+#include <deque>
 
 namespace sb::Debug {
 namespace {
@@ -11,6 +13,8 @@ struct LogState {
   std::vector<std::string> lines;
   Level stderrLevel = Level::Warning;
   bool captureDebug = false;
+  std::deque<Line> recent;
+  size_t serial = 0;
 };
 
 LogState& State() {
@@ -21,7 +25,7 @@ LogState& State() {
 const char* Prefix(Level level) {
   switch (level) {
     case Level::Debug: return "debug: ";
-    case Level::Info: return "";
+    case Level::Info: return "info: ";
     case Level::Warning: return "warning: ";
     case Level::Error: return "error: ";
     case Level::Silent: break;
@@ -41,7 +45,13 @@ void Log(std::string_view line) { Log(Level::Info, line); }
 void Log(Level level, std::string_view line) {
   if (level == Level::Silent) return;
   LogState& s = State();
-  if (level != Level::Debug || s.captureDebug) Capture(s, line);
+  const bool kept = level != Level::Debug || s.captureDebug;
+  if (kept) Capture(s, line);
+  if (kept || level >= s.stderrLevel) {
+    if (s.recent.size() >= kRecentLines) s.recent.pop_front();
+    s.recent.push_back(Line{level, std::string(line)});
+    ++s.serial;
+  }
   if (level >= s.stderrLevel) {
     std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(line.size()), line.data());
     std::fflush(stderr);
@@ -54,6 +64,13 @@ bool Wants(Level level) {
   if (level >= s.stderrLevel) return true;
   return level != Level::Debug || s.captureDebug;
 }
+
+std::vector<Line> Recent(size_t count) {
+  const std::deque<Line>& recent = State().recent;
+  const size_t n = std::min(count, recent.size());
+  return std::vector<Line>(recent.end() - static_cast<std::ptrdiff_t>(n), recent.end());
+}
+size_t RecentSerial() { return State().serial; }
 
 const std::vector<std::string>& Captured() { return State().lines; }
 void ClearCaptured() { State().lines.clear(); }
