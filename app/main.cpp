@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "app/Display.h"
 #include "app/HeadlessRun.h"
+#include "app/KeyBindings.h"
 #include "app/WindowRun.h"
 #include "app/version.h"
 #include "platform/engine/Random.h"
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
     sb::PlayerPrefs::Open(options.replay ? ":memory:"
                                          : options.prefsPath.value_or(throwAwayStore ? ":memory:" : sb::PlayerPrefs::DefaultPath()));
     sb::Random::Seed(options.seed.value_or(1));
+    sb::KeyboardControls::Install();
     bool headless = options.headless;
     if (!headless && sb::NoDisplay(sb::CurrentDisplayEnvironment())) {
         sb::Debug::Info("no display (DISPLAY and WAYLAND_DISPLAY are unset); running headless");
