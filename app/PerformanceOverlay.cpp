@@ -26,11 +26,14 @@ bool PerformanceOverlay::OnKeyDown(const std::string& key) {
 }
 
 void PerformanceOverlay::Record(float frameSeconds, const render::RenderStats& stats, double physicsSeconds) {
-    frames_.push_back(frameSeconds);
+    if (count_ == kMaxFrames) graphed_ -= Back(kMaxFrames - 1);
+    else ++count_;
+    newest_ = (newest_ + 1) % kMaxFrames;
+    frames_[newest_] = frameSeconds;
     graphed_ += frameSeconds;
-    while (frames_.size() > 1 && graphed_ - frames_.front() >= kGraphSeconds) {
-        graphed_ -= frames_.front();
-        frames_.pop_front();
+    while (count_ > 1 && graphed_ - Back(count_ - 1) >= kGraphSeconds) {
+        graphed_ -= Back(count_ - 1);
+        --count_;
     }
     stats_ = stats;
     physicsSeconds_ = physicsSeconds;
@@ -39,13 +42,13 @@ void PerformanceOverlay::Record(float frameSeconds, const render::RenderStats& s
 float PerformanceOverlay::FramesPerSecond() const {
     float seconds = 0;
     int count = 0;
-    for (auto it = frames_.rbegin(); it != frames_.rend() && seconds < 1; ++it, ++count) seconds += *it;
+    for (size_t age = 0; age < count_ && seconds < 1; ++age, ++count) seconds += Back(age);
     return seconds > 0 ? static_cast<float>(count) / seconds : 0;
 }
 
 std::string PerformanceOverlay::SummaryLine() const {
     char line[160];
-    const float last = frames_.empty() ? 0 : frames_.back() * 1000;
+    const float last = count_ == 0 ? 0 : Back(0) * 1000;
     std::snprintf(line, sizeof line, "%.0f fps  %.1f ms  %d draw calls  %ld triangles  physics %.2f ms",
                   FramesPerSecond(), last, stats_.drawCalls, stats_.triangles, physicsSeconds_ * 1000);
     return line;
@@ -61,7 +64,7 @@ void PerformanceOverlay::AppendTo(render::DrawList& list, glm::ivec2 screen) con
     list.ui.push_back(render::UiRect{{left, top}, {right, graphBottom + 6}, {0.02f, 0.02f, 0.05f, 0.8f}});
 
     char text[4][96];
-    const float last = frames_.empty() ? 0 : frames_.back() * 1000;
+    const float last = count_ == 0 ? 0 : Back(0) * 1000;
     std::snprintf(text[0], sizeof text[0], "%.0f fps   %.1f ms", FramesPerSecond(), last);
     std::snprintf(text[1], sizeof text[1], "draw calls %d", stats_.drawCalls);
     std::snprintf(text[2], sizeof text[2], "triangles %ld", stats_.triangles);
@@ -79,9 +82,9 @@ void PerformanceOverlay::AppendTo(render::DrawList& list, glm::ivec2 screen) con
     list.ui.push_back(render::UiRect{{graphLeft, graphTop}, {graphRight, graphBottom}, {0.1f, 0.1f, 0.14f, 0.9f}});
     const float perSecond = (graphRight - graphLeft) / kGraphSeconds;
     float x = graphRight;
-    for (auto it = frames_.rbegin(); it != frames_.rend() && x > graphLeft; ++it) {
-        const float width = std::max(1.0f, *it * perSecond);
-        const float ms = *it * 1000;
+    for (size_t age = 0; age < count_ && x > graphLeft; ++age) {
+        const float width = std::max(1.0f, Back(age) * perSecond);
+        const float ms = Back(age) * 1000;
         const float height = kGraphHeight * std::min(1.0f, ms / kGraphTopMs);
         list.ui.push_back(render::UiRect{{std::max(graphLeft, x - width), graphBottom - height}, {x, graphBottom},
                                          BarColour(ms)});

@@ -3,7 +3,8 @@
 // time spent in physics steps.  Drawn through the UI path, over everything else.
 #pragma once
 
-#include <deque>
+#include <array>
+#include <cstddef>
 #include <string>
 
 #include "platform/render/DrawList.h"
@@ -27,9 +28,16 @@ public:
     std::string SummaryLine() const;
 
 private:
+    // Seconds per frame, newest at `newest_`, going back `count_`: about kGraphSeconds of
+    // them, at most kMaxFrames (five seconds at 200 fps), so recording never allocates.
+    static constexpr size_t kMaxFrames = 1000;
+    float Back(size_t age) const { return frames_[(newest_ + kMaxFrames - age) % kMaxFrames]; }
+
     bool shown_ = false;
-    std::deque<float> frames_;  // seconds per frame, oldest first, about kGraphSeconds of them
-    float graphed_ = 0;         // their sum
+    std::array<float, kMaxFrames> frames_{};
+    size_t newest_ = 0;
+    size_t count_ = 0;
+    float graphed_ = 0;  // the sum of the frames kept
     render::RenderStats stats_;
     double physicsSeconds_ = 0;
 };

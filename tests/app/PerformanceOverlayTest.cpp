@@ -40,5 +40,11 @@ TEST(PerformanceOverlay, CountsFramesOfTheLastSecondAndKeepsAFewSeconds) {
     EXPECT_GT(rects, 100);
 }
 
+TEST(PerformanceOverlay, AtAVeryHighFrameRateItKeepsTheNewestFrames) {
+    PerformanceOverlay overlay;
+    for (int i = 0; i < 3000; ++i) overlay.Record(i < 2000 ? 0.05f : 0.002f, {}, 0);
+    EXPECT_NEAR(overlay.FramesPerSecond(), 500, 5);
+}
+
 }  // namespace
 }  // namespace sb

@@ -1,7 +1,7 @@
 #include "platform/services/DebugLog.h"
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <deque>
 
 namespace sb::Debug {
@@ -14,7 +14,6 @@ struct LogState {
   Level stderrLevel = Level::Warning;
   bool captureDebug = false;
   std::deque<Line> recent;
-  size_t serial = 0;
 };
 
 LogState& State() {
@@ -50,7 +49,6 @@ void Log(Level level, std::string_view line) {
   if (kept || level >= s.stderrLevel) {
     if (s.recent.size() >= kRecentLines) s.recent.pop_front();
     s.recent.push_back(Line{level, std::string(line)});
-    ++s.serial;
   }
   if (level >= s.stderrLevel) {
     std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(line.size()), line.data());
@@ -70,7 +68,6 @@ std::vector<Line> Recent(size_t count) {
   const size_t n = std::min(count, recent.size());
   return std::vector<Line>(recent.end() - static_cast<std::ptrdiff_t>(n), recent.end());
 }
-size_t RecentSerial() { return State().serial; }
 
 const std::vector<std::string>& Captured() { return State().lines; }
 void ClearCaptured() { State().lines.clear(); }

@@ -31,8 +31,6 @@ struct Line {
 };
 inline constexpr size_t kRecentLines = 64;
 std::vector<Line> Recent(size_t count = kRecentLines);
-// Counts every line kept or shown since the start, so a reader can tell there are new ones.
-size_t RecentSerial();
 
 // Lines logged since the start or since the last ClearCaptured().
 const std::vector<std::string>& Captured();
