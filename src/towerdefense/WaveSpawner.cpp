@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/SaturatingCount.h"
 #include "platform/engine/Time.h"
 #include "towerdefense/PlayerStats.h"
 #include "towerdefense/SharedValue.h"
@@ -77,7 +78,7 @@ void WaveSpawner::SpawnWave() {
 
 Task WaveSpawner::ReleaseWave(Wave wave) {
     spawning_ = true;
-    ++PlayerStats::Rounds;
+    PlayerStats::Rounds = SaturatingAdd(PlayerStats::Rounds, 1, "Rounds");
     EnemiesAlive = wave.count;
     // A wave without a positive rate comes all at once rather than never finishing.
     const float gap = wave.rate > 0 ? 1.0f / wave.rate : 0.0f;
