@@ -11,17 +11,6 @@
 
 namespace sb {
 
-namespace {
-
-// What the console shows of the wave list: each wave's enemy, in order.
-std::vector<std::string> WaveEnemies(WaveSpawner& spawner) {
-    std::vector<std::string> enemies;
-    for (const Wave& wave : spawner.waves) enemies.push_back(wave.enemy.name);
-    return enemies;
-}
-
-}  // namespace
-
 void WaveSpawner::Bind(TypeBuilder<WaveSpawner>& t) {
     t.Property("EnemiesAlive", SharedGet<WaveSpawner>(EnemiesAlive), SharedSet<WaveSpawner>(EnemiesAlive))
         .Field("spawnPoint", &WaveSpawner::spawnPoint)
@@ -30,7 +19,7 @@ void WaveSpawner::Bind(TypeBuilder<WaveSpawner>& t) {
         .Field("waveCountdownText", &WaveSpawner::waveCountdownText)
         .Field("gameManager", &WaveSpawner::gameManager)
         .Field("waveIndex", &WaveSpawner::waveIndex)
-        .Property("waves", WaveEnemies, [](WaveSpawner&, const Value&) { return false; })
+        .Field("waves", &WaveSpawner::waves)
         .Op("SpawnWave", &WaveSpawner::SpawnWave)
         .Op("SpawnEnemy", &WaveSpawner::SpawnEnemy);
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/console/ConsoleLexer.h"
 #include "platform/engine/Value.h"
@@ -22,6 +23,12 @@ struct PathResult {
 
 PathResult ReadPath(const Word& path);
 PathResult WritePath(const Word& path, const Value& value);
+
+// `count tag TAG` (active objects bearing TAG), `count spawned TEMPLATE`
+// (objects created from it since the last `clear`), `count ad ENTRY` (shown
+// ads so recorded since the last `clear`): the first three words of `words`.
+bool IsCount(const std::vector<Word>& words);
+PathResult ReadCount(const std::vector<Word>& words);
 
 // A literal (number, true/false, "string", x,y,z) or else a path read now.
 // Bare words that are not paths read as strings (enum and scene names).
