@@ -11,8 +11,8 @@
 #include "platform/engine/Templates.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/TypeRegistry.h"
-#include "platform/packages/BloodScreen.h"
 #include "platform/packages/AdSimulation.h"
+#include "platform/packages/BloodScreen.h"
 #include "platform/packages/CameraShake.h"
 
 namespace sb::console {

@@ -1,8 +1,11 @@
 // Reading and writing values by path: `TYPE.field.sub`, `"NAME".TYPE.field`,
-// `"NAME".active|exists|position|tag`, `Time.timeScale`, `Time.time`,
-// `BloodScreen.amount`, `CameraShake.count`.
+// `"NAME".active|exists|position|scale|eulerAngles|tag`, `Time.timeScale`,
+// `Time.time`, `BloodScreen.amount`, `CameraShake.count`, and the services'
+// readings (ServicePaths.h).  NAME is the first active object so named, else
+// an inactive one.
 // A field that refers to an object answers .active, .name, .position; a
-// component answers its fields; a list answers .count and .N.
+// component answers its fields; a list answers .count and .N, a record its
+// fields.  A write may end inside a field (`WaveSpawner.waves.0.count`).
 #pragma once
 
 #include <string>
