@@ -49,6 +49,8 @@ public:
     void DontDestroyOnLoad(GameObject* object);
 
     GameObject* Find(std::string_view name) const;  // first active object so named
+    // The first active object so named, else an inactive one (a closed panel named by a script).
+    GameObject* FindActiveFirst(std::string_view name) const;
     GameObject* FindIncludingInactive(std::string_view name) const;
     GameObject* FindWithTag(std::string_view tag) const;
     void FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out) const;

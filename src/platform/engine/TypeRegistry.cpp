@@ -46,6 +46,10 @@ std::map<std::string, TypeInfo*, std::less<>>& Types() {
     static std::map<std::string, TypeInfo*, std::less<>> types;
     return types;
 }
+std::map<std::string, StaticFunction, std::less<>>& Functions() {
+    static std::map<std::string, StaticFunction, std::less<>> functions;
+    return functions;
+}
 std::map<std::string, int, std::less<>>& EnumValues() {
     static std::map<std::string, int, std::less<>> values;
     return values;
@@ -79,5 +83,13 @@ bool Lookup(std::string_view name, int& value) {
     return true;
 }
 }  // namespace EnumNames
+
+namespace StaticFunctions {
+void Add(std::string fullName, StaticFunction function) { Functions()[std::move(fullName)] = std::move(function); }
+const StaticFunction* Find(std::string_view fullName) {
+    auto it = Functions().find(fullName);
+    return it == Functions().end() ? nullptr : &it->second;
+}
+}  // namespace StaticFunctions
 
 }  // namespace sb

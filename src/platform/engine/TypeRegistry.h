@@ -70,4 +70,16 @@ void Add(std::string_view enumName, std::vector<std::pair<std::string, int>> nam
 bool Lookup(std::string_view name, int& value);  // any registered enum's value name
 }  // namespace EnumNames
 
+// Functions of static utility classes ("Globals.GetMaterialID"), callable by
+// their full name from the console, which prints what they return.
+struct StaticFunction {
+    int arity = 0;
+    std::function<Value(const std::vector<Value>&)> call;
+};
+
+namespace StaticFunctions {
+void Add(std::string fullName, StaticFunction function);
+const StaticFunction* Find(std::string_view fullName);
+}  // namespace StaticFunctions
+
 }  // namespace sb
