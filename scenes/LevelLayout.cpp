@@ -12,6 +12,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Templates.h"
 #include "platform/engine/TypeRegistry.h"
+#include "platform/services/Application.h"
 #include "platform/services/DebugLog.h"
 
 namespace sb {
@@ -279,7 +280,7 @@ void ReadLevels(const json& levels, const Reading& r) {
 // A problem met while placing an entry: the level cannot be what its file says.
 void ComplainAt(const LevelLayout& layout, const LayoutEntry& entry, const std::string& what) {
     const std::string message = layout.file + ":" + std::to_string(entry.line) + ": " + entry.where + ": " + what;
-    if (layout.reportsFatal) Engine::ReportFatalLoadError(message);
+    if (layout.reportsFatal) Application::FailContent(message);
     else Debug::Error(message);
 }
 
@@ -352,9 +353,9 @@ LevelLayout LoadLevelLayout(const std::string& path) {
                      &layout.problems);
     layout.reportsFatal = true;
     if (!layout.problems.empty())
-        Engine::ReportFatalLoadError("Level file " + path + " is broken (" + std::to_string(layout.problems.size()) +
-                                     " problem" + (layout.problems.size() == 1 ? "" : "s") + ", first: " +
-                                     layout.problems.front() + ")");
+        Application::FailContent("Level file " + path + " is broken (" + std::to_string(layout.problems.size()) +
+                                 " problem" + (layout.problems.size() == 1 ? "" : "s") + ", first: " +
+                                 layout.problems.front() + ")");
     return layout;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/SaturatingCount.h"
 #include "platform/engine/Time.h"
 #include "platform/services/DebugLog.h"
 #include "towerdefense/PlayerStats.h"
@@ -12,13 +13,6 @@
 namespace sb {
 
 namespace {
-
-// What the console shows of the wave list: each wave's enemy, in order.
-std::vector<std::string> WaveEnemies(WaveSpawner& spawner) {
-    std::vector<std::string> enemies;
-    for (const Wave& wave : spawner.waves) enemies.push_back(wave.enemy.name);
-    return enemies;
-}
 
 // The next wave to send runs from 0 to the number of waves (all sent); the spawner reads
 // the wave list at it, so any other value is refused.
@@ -44,7 +38,7 @@ void WaveSpawner::Bind(TypeBuilder<WaveSpawner>& t) {
         .Field("waveCountdownText", &WaveSpawner::waveCountdownText)
         .Field("gameManager", &WaveSpawner::gameManager)
         .Property("waveIndex", [](WaveSpawner& s) { return s.waveIndex; }, SetWaveIndex)
-        .Property("waves", WaveEnemies, [](WaveSpawner&, const Value&) { return false; })
+        .Field("waves", &WaveSpawner::waves)
         .Op("SpawnWave", &WaveSpawner::SpawnWave)
         .Op("SpawnEnemy", &WaveSpawner::SpawnEnemy);
 }
@@ -92,7 +86,7 @@ void WaveSpawner::SpawnWave() {
 
 Task WaveSpawner::ReleaseWave(Wave wave) {
     spawning_ = true;
-    ++PlayerStats::Rounds;
+    PlayerStats::Rounds = SaturatingAdd(PlayerStats::Rounds, 1, "Rounds");
     EnemiesAlive = wave.count;
     // A wave without a positive rate comes all at once rather than never finishing.
     const float gap = wave.rate > 0 ? 1.0f / wave.rate : 0.0f;

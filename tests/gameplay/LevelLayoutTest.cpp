@@ -5,6 +5,7 @@
 
 #include "gameplay/LevelFixture.h"
 #include "platform/packages/MapMarker.h"
+#include "platform/services/Application.h"
 #include "platform/packages/TweenPath.h"
 #include "scenes/LevelLayout.h"
 #include "world/BuildingDetection.h"
@@ -17,6 +18,14 @@ const std::string kFile = "test-level.json";
 
 class LevelFile : public testing::SandboxTest {
 protected:
+    void SetUp() override {
+        SandboxTest::SetUp();
+        Application::ResetContentFailure();
+    }
+    void TearDown() override {
+        Application::ResetContentFailure();
+        SandboxTest::TearDown();
+    }
     static bool LoggedStartingWith(const std::string& prefix) {
         const auto& lines = Debug::Captured();
         return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
@@ -173,22 +182,22 @@ TEST_F(LevelFile, AMissingFileIsAFatalLoadErrorNamingIt) {
     const LevelLayout layout = LoadLevelLayout("/nonexistent/level.json");
     EXPECT_EQ(Logged("/nonexistent/level.json:1: file: expected a readable level file"), 1);
     EXPECT_TRUE(layout.city.empty());
-    EXPECT_NE(Engine::FatalLoadError().find("Level file /nonexistent/level.json is broken"), std::string::npos)
-        << Engine::FatalLoadError();
+    EXPECT_NE(Application::ContentFailure().find("Level file /nonexistent/level.json is broken"), std::string::npos)
+        << Application::ContentFailure();
 }
 
 TEST_F(LevelFile, ALoadedFileWithAnEmptyLevelIsFatalSinceItCouldNeverBeWon) {
     const std::string path = ::testing::TempDir() + "sb-level-without-targets.json";
     std::ofstream(path) << R"({"levels": [{"level": 1, "objects": [{"template": "Building", "position": [0, 0, 0]}]}]})";
     LoadLevelLayout(path);
-    EXPECT_NE(Engine::FatalLoadError().find("expected objects for level 2"), std::string::npos)
-        << Engine::FatalLoadError();
+    EXPECT_NE(Application::ContentFailure().find("expected objects for level 2"), std::string::npos)
+        << Application::ContentFailure();
 }
 
 TEST_F(LevelFile, TheShippedFileLoadsWithoutAProblem) {
     const LevelLayout layout = LoadLevelLayout(SB_SOURCE_DIR "/assets/levels/level3.json");
     EXPECT_TRUE(layout.problems.empty());
-    EXPECT_TRUE(Engine::FatalLoadError().empty());
+    EXPECT_TRUE(Application::ContentFailure().empty());
     EXPECT_GT(layout.city.front().line, 1);
 }
 

@@ -6,7 +6,6 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/SceneLoading.h"
 #include "platform/engine/Time.h"
-#include "platform/services/DebugLog.h"
 
 namespace sb {
 
@@ -15,20 +14,6 @@ Engine& Engine::Get() {
     static Engine* engine = new Engine();
     return *engine;
 }
-
-namespace {
-std::string& FatalLoadErrorText() {
-    static std::string text;
-    return text;
-}
-}  // namespace
-
-void Engine::ReportFatalLoadError(const std::string& message) {
-    Debug::Error(message);
-    if (FatalLoadErrorText().empty()) FatalLoadErrorText() = message;
-}
-
-const std::string& Engine::FatalLoadError() { return FatalLoadErrorText(); }
 
 Engine::Engine() = default;
 Engine::~Engine() = default;
@@ -57,7 +42,6 @@ void Engine::Reset() {
     Input::Reset();
     SceneLoading::Reset();
     for (FrameSystem* s : e.systems_) s->EngineReset();
-    FatalLoadErrorText().clear();
 }
 
 GameObject& Engine::CreateObject(std::string name, Transform* parent) {
@@ -99,6 +83,11 @@ bool Active(const GameObject* o) { return o->activeInHierarchy(); }
 GameObject* Engine::Find(std::string_view name) const {
     const auto* bucket = byName_.Find(name);
     return bucket ? bucket->FindFirst(Active) : nullptr;
+}
+
+GameObject* Engine::FindActiveFirst(std::string_view name) const {
+    GameObject* active = Find(name);
+    return active ? active : FindIncludingInactive(name);
 }
 
 GameObject* Engine::FindIncludingInactive(std::string_view name) const {

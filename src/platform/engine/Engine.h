@@ -43,18 +43,14 @@ public:
     static Engine& Get();
     static void Reset();  // destroys everything and starts a fresh world and clock
 
-    // Content a scene cannot be built from (a broken level file): logged as an error and
-    // kept, first one first, so the program can say it and stop with status 2 and the
-    // window asks to quit.  Reset() forgets it.
-    static void ReportFatalLoadError(const std::string& message);
-    static const std::string& FatalLoadError();  // empty when none
-
     GameObject& CreateObject(std::string name, Transform* parent = nullptr);
     void Destroy(GameObject* object, float delay = 0);
     void Destroy(Behaviour* component);
     void DontDestroyOnLoad(GameObject* object);
 
     GameObject* Find(std::string_view name) const;  // first active object so named
+    // The first active object so named, else an inactive one (a closed panel named by a script).
+    GameObject* FindActiveFirst(std::string_view name) const;
     GameObject* FindIncludingInactive(std::string_view name) const;
     GameObject* FindWithTag(std::string_view tag) const;
     void FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out) const;
@@ -71,6 +67,11 @@ public:
         });
     }
     size_t ObjectCount() const { return objects_.size(); }
+    // Calls fn on every object, active or not, in no particular order.
+    template <typename Fn>
+    void ForEachObject(Fn&& fn) const {
+        for (const auto& o : objects_) fn(static_cast<const GameObject&>(*o));
+    }
 
     void RunFrame(float realDelta);
 

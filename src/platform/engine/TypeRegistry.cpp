@@ -27,6 +27,15 @@ bool TypeInfo::IsA(const TypeInfo& other) const {
     return false;
 }
 
+std::vector<std::string_view> TypeInfo::FieldNames() const {
+    std::vector<std::string_view> names;
+    for (const TypeInfo* t = this; t; t = t->base)
+        for (const auto& [name, info] : t->fields_) names.push_back(name);
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
+
 void TypeInfo::AddField(std::string fieldName, FieldInfo info) { fields_[std::move(fieldName)] = std::move(info); }
 void TypeInfo::AddOperation(std::string opName, OperationInfo info) {
     operations_[std::move(opName)] = std::move(info);
@@ -42,6 +51,10 @@ using EnumTable = std::map<std::string, int, std::less<>>;
 std::unordered_map<std::type_index, EnumTable>& Enums() {
     static std::unordered_map<std::type_index, EnumTable> enums;
     return enums;
+}
+std::map<std::string, StaticFunction, std::less<>>& Functions() {
+    static std::map<std::string, StaticFunction, std::less<>> functions;
+    return functions;
 }
 }  // namespace
 
@@ -80,5 +93,13 @@ bool Allows(std::type_index type, int value) {
     return std::any_of(table->second.begin(), table->second.end(), [&](const auto& named) { return named.second == value; });
 }
 }  // namespace EnumNames
+
+namespace StaticFunctions {
+void Add(std::string fullName, StaticFunction function) { Functions()[std::move(fullName)] = std::move(function); }
+const StaticFunction* Find(std::string_view fullName) {
+    auto it = Functions().find(fullName);
+    return it == Functions().end() ? nullptr : &it->second;
+}
+}  // namespace StaticFunctions
 
 }  // namespace sb

@@ -48,6 +48,8 @@ public:
     const FieldInfo* FindField(std::string_view field) const;
     const OperationInfo* FindOperation(std::string_view op) const;
     bool IsA(const TypeInfo& other) const;
+    // The names of every field of this type and its bases, sorted.
+    std::vector<std::string_view> FieldNames() const;
 
     void AddField(std::string fieldName, FieldInfo info);
     void AddOperation(std::string opName, OperationInfo info);
@@ -77,5 +79,17 @@ bool Lookup(std::type_index type, std::string_view name, int& value);
 // Whether `value` is one of the enum's named values; any value when it has no names.
 bool Allows(std::type_index type, int value);
 }  // namespace EnumNames
+
+// Functions of static utility classes ("Globals.GetMaterialID"), callable by
+// their full name from the console, which prints what they return.
+struct StaticFunction {
+    int arity = 0;
+    std::function<Value(const std::vector<Value>&)> call;
+};
+
+namespace StaticFunctions {
+void Add(std::string fullName, StaticFunction function);
+const StaticFunction* Find(std::string_view fullName);
+}  // namespace StaticFunctions
 
 }  // namespace sb

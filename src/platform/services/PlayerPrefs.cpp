@@ -498,7 +498,7 @@ void PlayerPrefs::Open(const std::string& path) {
                      "); loaded its values, and this session's changes are kept in memory only");
         return;
     }
-    Debug::Error("Preference store " + path + " could not be opened (" + reason +
+    Debug::Warn("Preference store " + path + " could not be opened (" + reason +
                "); keeping preferences in memory");
 }
 
