@@ -30,6 +30,8 @@ private:
     Outcome Level(PlayerManager& gorilla, InGameUIManager& level);
     void WalkTo(PlayerManager& gorilla, const GameObject& target);
     bool Press(const char* buttonName);
+    void Steer(float turn, float walk);
+    void Do(const std::string& consoleLine);
 
     std::function<void(const std::string&)> report_;
     std::string lastScene_;
@@ -37,6 +39,7 @@ private:
     int framesInLevel_ = 0;
     int framesSinceAttack_ = 0;
     bool specialUsed_ = false;
+    float turn_ = 0, walk_ = 0;
 };
 
 const char* OutcomeName(Autopilot::Outcome outcome);

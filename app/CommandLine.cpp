@@ -33,6 +33,10 @@ const char* UsageText() {
            "  --seed N            seed of the game's random numbers\n"
            "  --frames N          stop after N frames\n"
            "  --screenshot FILE   window mode: write a PNG after the script or after --frames\n"
+           "  --record FILE       record the session into a replay file\n"
+           "  --replay FILE       play a recorded session back, then print its state digest\n"
+           "  --expect-digest HEX with --replay: exit 1 unless the replay ends in this state\n"
+
            "  --verbose           also show info and debug lines of the log on stderr\n"
            "  --quiet             show only errors on stderr (warnings are hidden)\n"
            "\n"
@@ -65,6 +69,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         else if (arg == "--scene") value(o.scene);
         else if (arg == "--script") value(o.script);
         else if (arg == "--screenshot") value(o.screenshot);
+        else if (arg == "--record") value(o.record);
+        else if (arg == "--replay") value(o.replay);
+        else if (arg == "--expect-digest") value(o.expectDigest);
         else if (arg == "--seed" || arg == "--frames") {
             std::optional<std::string> text;
             value(text);
@@ -78,7 +85,11 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         }
         if (!parsed.error.empty()) break;
     }
-    if (parsed.error.empty() && o.verbose && o.quiet) parsed.error = "--verbose and --quiet do not go together";
+    if (parsed.error.empty() && o.replay && (o.record || o.script || o.attract || o.scene))
+        parsed.error = "--replay plays a recording as it was; it takes no --record, --script, --attract or --scene";
+    else if (parsed.error.empty() && o.expectDigest && !o.replay)
+        parsed.error = "--expect-digest goes with --replay";
+    else if (parsed.error.empty() && o.verbose && o.quiet) parsed.error = "--verbose and --quiet do not go together";
     return parsed;
 }
 

@@ -21,6 +21,9 @@ struct CommandLine {
     std::optional<std::string> screenshot;
     std::optional<unsigned> seed;
     std::optional<int> frames;
+    std::optional<std::string> record;        // write a replay of the session here
+    std::optional<std::string> replay;        // play this replay back
+    std::optional<std::string> expectDigest;  // with --replay: exit 1 unless it ends in this state
 };
 
 struct ParsedCommandLine {

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/Autopilot.h"
+#include "app/ReplayRun.h"
 #include "flow/SceneNames.h"
 #include "platform/console/ScriptRunner.h"
 #include "platform/engine/Engine.h"
@@ -22,8 +23,8 @@ void Say(const std::string& line) { std::cout << line << std::endl; }  // at onc
 bool ContentFailed() { return !Application::ContentFailure().empty(); }
 
 // One frame, and a line on stdout whenever the running scene changed.
-void RunFrameAndReport(std::string& lastScene) {
-    Engine::Get().RunFrame(kHeadlessFrame);
+void RunFrameAndReport(std::string& lastScene, float delta = kHeadlessFrame) {
+    Engine::Get().RunFrame(delta);
     const std::string& now = SceneManager::GetActiveScene().name;
     if (now != lastScene) {
         Say("Scene: " + now);
@@ -37,8 +38,11 @@ int RunScript(const CommandLine& options) {
     host.runFrame = [&] { RunFrameAndReport(lastScene); };
     host.screenshot = [](const std::string&) { return false; };
     host.out = &std::cout;
+    if (!StartRecordingIfAsked(options, options.scene.value_or(""), false)) return 2;
     if (options.scene) SceneManager::LoadScene(*options.scene);
-    return ExitCodeAfterContent(console::RunScriptFile(*options.script, host, std::cerr));
+    const int code = ExitCodeAfterContent(console::RunScriptFile(*options.script, host, std::cerr));
+    FinishRecording();
+    return code;
 }
 
 // The scenes the autopilot finds its way through.
@@ -48,6 +52,37 @@ bool OnTheAutopilotsWay(const std::string& scene) {
                               SceneNames::kLevel3, SceneNames::kSandbox})
         if (scene == known) return true;
     return false;
+}
+
+// The autopilot through menus and a level; as a showcase, the result panel for a while,
+// then home and round again.
+int RunShowcase(const CommandLine& options, const std::function<bool()>& step, AttractEnd end) {
+    auto pilot = std::make_unique<Autopilot>(Say);
+    float shownFor = -1;  // seconds the result panel has been up; negative while playing
+    for (int n = 0; !options.frames || n < *options.frames; ++n) {
+        if (!step()) return ExitCodeAfterContent(0);
+        if (shownFor >= 0) {
+            shownFor += Time::unscaledDeltaTime();
+            if (shownFor < kResultSeconds) continue;
+            // Home, and once more through the menus.
+            shownFor = -1;
+            pilot->GoHome();
+            pilot = std::make_unique<Autopilot>(Say);
+            continue;
+        }
+        switch (pilot->Step()) {
+            case Autopilot::Outcome::Running: continue;
+            case Autopilot::Outcome::Won:
+            case Autopilot::Outcome::Lost:
+                if (end == AttractEnd::AfterOneLevel) return 0;
+                shownFor = 0;
+                continue;
+            case Autopilot::Outcome::Stuck:
+                Debug::Error("the autopilot got stuck in " + SceneManager::GetActiveScene().name);
+                return 1;
+        }
+    }
+    return 0;
 }
 
 }  // namespace
@@ -81,36 +116,21 @@ int RunAttract(const CommandLine& options, const std::function<bool()>& frame, A
         for (int n = 0; n < *options.frames && step(); ++n) {}
         return ExitCodeAfterContent(0);
     }
+    if (!StartRecordingIfAsked(options, first, true)) return 2;
     LoadStartScene(first, [&] { frame(); });
-    auto pilot = std::make_unique<Autopilot>(Say);
-    float shownFor = -1;  // seconds the result panel has been up; negative while playing
-    for (int n = 0; !options.frames || n < *options.frames; ++n) {
-        if (!step()) return ExitCodeAfterContent(0);
-        if (shownFor >= 0) {
-            shownFor += Time::unscaledDeltaTime();
-            if (shownFor < kResultSeconds) continue;
-            // Home, and once more through the menus.
-            shownFor = -1;
-            pilot->GoHome();
-            pilot = std::make_unique<Autopilot>(Say);
-            continue;
-        }
-        switch (pilot->Step()) {
-            case Autopilot::Outcome::Running: continue;
-            case Autopilot::Outcome::Won:
-            case Autopilot::Outcome::Lost:
-                if (end == AttractEnd::AfterOneLevel) return 0;
-                shownFor = 0;
-                continue;
-            case Autopilot::Outcome::Stuck:
-                Debug::Error("the autopilot got stuck in " + SceneManager::GetActiveScene().name);
-                return 1;
-        }
-    }
-    return 0;
+    const int code = RunShowcase(options, step, end);
+    FinishRecording();
+    return code;
 }
 
 int RunHeadless(const CommandLine& options) {
+    if (options.replay) {
+        std::string lastScene;
+        return RunReplay(options, [&](float delta) {
+            RunFrameAndReport(lastScene, delta);
+            return true;
+        });
+    }
     if (options.script) return RunScript(options);
     return RunAttract(options, [] {
         Engine::Get().RunFrame(kHeadlessFrame);

@@ -11,6 +11,8 @@
 #include "app/KeyBindings.h"
 #include "app/PerformanceOverlay.h"
 #include "app/QuietAudio.h"
+#include "app/ReplayRun.h"
+#include "app/SessionRecording.h"
 #include "flow/SceneNames.h"
 #include "platform/audio/ClipBank.h"
 #include "platform/audio/Mixer.h"
@@ -28,6 +30,7 @@
 #include "platform/render/SceneDrawer.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/Window.h"
+#include "platform/replay/InputFeed.h"
 #include "platform/services/Application.h"
 #include "platform/services/DataPaths.h"
 #include "platform/services/DebugLog.h"
@@ -82,6 +85,10 @@ public:
         return !Application::QuitRequested() && Application::ContentFailure().empty();
     }
 
+    // While a replay plays, the devices play no part: only closing the window and
+    // the overlay are heard.
+    void SetPlayingBack(bool playingBack) { playingBack_ = playingBack; }
+
     bool Screenshot(const std::string& file) {
         Draw();  // the back buffer holds the last frame again
         return render::SavePng(file, window_.Size());
@@ -91,26 +98,43 @@ private:
     bool PollEvents() {
         render::InputEvent e;
         while (window_.Poll(e)) {
-            switch (e.kind) {
-                case render::InputEvent::Quit: return false;
-                case render::InputEvent::KeyDown:
-                    if (console_.OnKeyDown(e.key)) break;
-                    if (overlay_.OnKeyDown(e.key)) break;
-                    Input::QueueKey(e.key, true);
-                    if (OnKeyPressed(e.key) == KeyAction::ToggleFullscreen) window_.ToggleFullscreen();
-                    break;
-                case render::InputEvent::KeyUp: Input::QueueKey(e.key, false); break;
-                case render::InputEvent::Text: console_.OnText(e.key); break;
-                case render::InputEvent::Wheel: Input::QueueWheel(e.position.y); break;
-                case render::InputEvent::PointerDown: Input::QueuePointer(e.position, Input::PointerAction::Down, e.button); break;
-                case render::InputEvent::PointerUp: Input::QueuePointer(e.position, Input::PointerAction::Up, e.button); break;
-                case render::InputEvent::PointerMove: Input::QueuePointer(e.position, Input::PointerAction::Move, e.button); break;
-                case render::InputEvent::Resized: break;
-            }
+            if (e.kind == render::InputEvent::Quit) return false;
+            if (e.kind == render::InputEvent::KeyDown && overlay_.OnKeyDown(e.key)) continue;
+            if (!playingBack_) TakeDeviceEvent(e);
         }
-        const glm::ivec2 size = window_.Size();
-        Screen::SetSize(size.x, size.y);
+        if (!playingBack_) {
+            const glm::ivec2 size = window_.Size();
+            Screen::SetSize(size.x, size.y);
+        }
         return true;
+    }
+
+    void TakeDeviceEvent(const render::InputEvent& e) {
+        switch (e.kind) {
+            case render::InputEvent::KeyDown:
+                if (console_.OnKeyDown(e.key)) break;
+                if (e.key == "F9") {
+                    sessionRecording_.Toggle();
+                    break;
+                }
+                if (IsFullscreenKey(e.key)) {
+                    window_.ToggleFullscreen();
+                    break;
+                }
+                replay::InputFeed::Key(e.key, true);
+                break;
+            case render::InputEvent::KeyUp:
+                // F9 and F11 belong to the window; the game never saw them go down.
+                if (e.key != "F9" && !IsFullscreenKey(e.key)) replay::InputFeed::Key(e.key, false);
+                break;
+            case render::InputEvent::Text: console_.OnText(e.key); break;
+            case render::InputEvent::Wheel: replay::InputFeed::Wheel(e.position.y); break;
+            case render::InputEvent::PointerDown: replay::InputFeed::Pointer(e.position, Input::PointerAction::Down, e.button); break;
+            case render::InputEvent::PointerUp: replay::InputFeed::Pointer(e.position, Input::PointerAction::Up, e.button); break;
+            case render::InputEvent::PointerMove: replay::InputFeed::Pointer(e.position, Input::PointerAction::Move, e.button); break;
+            case render::InputEvent::Quit:
+            case render::InputEvent::Resized: break;
+        }
     }
 
     void Draw() {
@@ -128,6 +152,8 @@ private:
     PerformanceOverlay overlay_;
     render::DrawList list_;
     std::uint64_t last_;
+    bool playingBack_ = false;
+    SessionRecording sessionRecording_;
 };
 
 }  // namespace
@@ -150,19 +176,27 @@ int RunInWindow(const CommandLine& options) {
     Application::SetScreenNeverSleep(true);
 
     int code = 0;
-    if (options.script) {
+    if (options.replay) {
+        loop.SetPlayingBack(true);
+        code = RunReplay(options, [&](float delta) { return loop.Frame(delta); });
+    } else if (options.script) {
         console::Host host;
         host.runFrame = [&] { loop.Frame(1.0f / 60.0f); };
         host.screenshot = [&](const std::string& file) { return loop.Screenshot(file); };
         host.out = &std::cout;
+        if (!StartRecordingIfAsked(options, options.scene.value_or(""), false)) return 2;
         if (options.scene) SceneManager::LoadScene(*options.scene);
         code = console::RunScriptFile(*options.script, host, std::cerr);
+        FinishRecording();
     } else if (options.attract) {
         code = RunAttract(options, [&] { return loop.Frame(); }, AttractEnd::Loop);
     } else {
-        LoadStartScene(options.scene.value_or(SceneNames::kBoot), [&] { loop.Frame(); });
+        const std::string first = options.scene.value_or(SceneNames::kBoot);
+        if (!StartRecordingIfAsked(options, first, true)) return 2;
+        LoadStartScene(first, [&] { loop.Frame(); });
         for (int frame = 0; !options.frames || frame < *options.frames; ++frame)
             if (!loop.Frame()) break;
+        FinishRecording();
     }
     code = ExitCodeAfterContent(code);
     if (options.screenshot && !loop.Screenshot(*options.screenshot)) {

@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "app/Display.h"
 #include "app/HeadlessRun.h"
+#include "app/KeyBindings.h"
 #include "app/WindowRun.h"
 #include "app/version.h"
 #include "platform/engine/Random.h"
@@ -37,9 +38,12 @@ int main(int argc, char** argv) {
     if (options.quiet) sb::Debug::SetStderrLevel(sb::Debug::Level::Error);
     if (options.dataDir) sb::DataPaths::SetDataOverride(*options.dataDir);
     sb::DataPaths::DataFolder();  // says now where the data comes from, or that there is none
-    // A script starts from a fresh store unless it names one.
-    sb::PlayerPrefs::Open(options.prefsPath.value_or(options.script ? ":memory:" : sb::PlayerPrefs::DefaultPath()));
+    // A script starts from a fresh store unless it names one; a replay brings its own.
+    const bool throwAwayStore = options.script || options.replay;
+    sb::PlayerPrefs::Open(options.replay ? ":memory:"
+                                         : options.prefsPath.value_or(throwAwayStore ? ":memory:" : sb::PlayerPrefs::DefaultPath()));
     sb::Random::Seed(options.seed.value_or(1));
+    sb::KeyboardControls::Install();
     bool headless = options.headless;
     if (!headless && sb::NoDisplay(sb::CurrentDisplayEnvironment())) {
         sb::Debug::Info("no display (DISPLAY and WAYLAND_DISPLAY are unset); running headless");
