@@ -95,6 +95,15 @@ deb)
     grep -q " $f\$" "$tmp/out" || fail "the package lacks $f"
   done
   ;;
+help_readme)
+  # The README's option list and --help name the same options.
+  readme="$(dirname "$0")/../../README.md"
+  "$bin" --help | grep -o '^  --[a-z-]*' | sed 's/^ *//' | sort >"$tmp/help"
+  # the first code block after "## Options"
+  awk '/^## Options/ {on = 1} on && /^```/ {if (++fence == 2) exit} on' "$readme" |
+    grep -o '^\./play --[a-z-]*' | sed 's|^\./play ||' | sort >"$tmp/readme"
+  diff "$tmp/help" "$tmp/readme" >"$tmp/out" || fail "--help (<) and the README's options (>) differ"
+  ;;
 *)
   fail "no such case"
   ;;
