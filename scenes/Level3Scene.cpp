@@ -5,8 +5,10 @@
 
 #include "cameras/SmooothCamera.h"
 #include "flow/SceneNames.h"
+#include "gameplay/ClockAlarm.h"
 #include "gameplay/InGameUIManager.h"
 #include "gameplay/PlayerManager.h"
+#include "gameplay/ResultSummary.h"
 #include "gameplay/TaskManager.h"
 #include "gameplay/Tags.h"
 #include "platform/engine/Engine.h"
@@ -158,6 +160,32 @@ void BuildLevelHud(GameObject& canvas, InGameUIManager& level) {
                                      {{"WATCH", "WatchVideoForHealth"}, {"NO THANKS", "CloseHealthTimerPopup"}});
 }
 
+// Small captions over the target and clock labels, and the clock's warning
+// colour in its last seconds.
+void BuildHudCaptions(GameObject& canvas, InGameUIManager& level) {
+    MenuWidgets::Label(canvas, "TargetCaption", "TARGETS", {{0.5f, 0}, {-110, 2}, {220, 22}}, 18,
+                       MenuWidgets::Palette::kMutedInk);
+    MenuWidgets::Label(canvas, "TimerCaption", "TIME", {{0.5f, 0}, {110, 2}, {160, 22}}, 18,
+                       MenuWidgets::Palette::kMutedInk);
+    canvas.AddComponent<ClockAlarm>().label = level.TimerTex;
+}
+
+// What the result panels say: the coins and time of a win, the reason of a fail.
+void BuildResultDetails(InGameUIManager& level) {
+    if (GameObject* win = level.WinScreen.Get()) {
+        auto& summary = win->AddComponent<ResultSummary>();
+        summary.WinCoins = &MenuWidgets::Label(*win, "WinCoins", "", {{0.5f, 0}, {0, 130}, {400, 64}}, 52,
+                                               MenuWidgets::Palette::kGold);
+        summary.WinTime = &MenuWidgets::Label(*win, "WinTime", "", {{0.5f, 0}, {0, 196}, {400, 40}}, 28,
+                                              MenuWidgets::Palette::kMutedInk);
+    }
+    if (GameObject* fail = level.LooseScreen.Get()) {
+        fail->AddComponent<ResultSummary>().FailReason =
+            &MenuWidgets::Label(*fail, "FailReason", "", {{0.5f, 0}, {0, 140}, {500, 64}}, 48,
+                                MenuWidgets::Palette::kAlert);
+    }
+}
+
 void BuildBase(LevelUnderConstruction& site) {
     BuildGround();
     GameObject* gorilla = Instantiate("Player", {0, 0, 0}, glm::quat(1, 0, 0, 0));
@@ -175,6 +203,8 @@ void BuildBase(LevelUnderConstruction& site) {
     GameObject& canvas = MenuWidgets::Canvas("HUD");
     BuildThreatRadar(canvas, *followCamera.GetComponent<Camera>());
     BuildLevelHud(canvas, level);
+    BuildHudCaptions(canvas, level);
+    BuildResultDetails(level);
     BuildCreatureHud(canvas, creature, *gorilla);
 
     for (int n = 1; n <= kLevelCount; ++n) {
