@@ -71,6 +71,14 @@ GameObject& BuildSmallBuilding() {
     return o;
 }
 
+// A strip of street surface, a metre square; level files scale it to length.
+// It has no collider: it is only paint on the ground (and the minimap's streets).
+GameObject& BuildRoad() {
+    GameObject& o = Root("Road", Tags::kRoad);
+    o.AddComponent<MeshRenderer>().Set(MeshShape::Box, {0.24f, 0.24f, 0.26f, 1}, {1, 0.04f, 1}).offset = {0, 0.02f, 0};
+    return o;
+}
+
 GameObject& BuildMissileLauncher() {
     GameObject& o = Root("MissileLauncher", Tags::kMissileLauncher);
     StandingBox(o, {3, 1.2f, 3}, {0.3f, 0.38f, 0.25f, 1});
@@ -391,6 +399,7 @@ GameObject& BuildGorilla() {
 
 SB_TEMPLATE("Building", BuildBuilding)
 SB_TEMPLATE("SmallBuilding", BuildSmallBuilding)
+SB_TEMPLATE("Road", BuildRoad)
 SB_TEMPLATE("MissileLauncher", BuildMissileLauncher)
 SB_TEMPLATE("AICar", BuildAICar)
 SB_TEMPLATE("StaticCar", BuildStaticCar)

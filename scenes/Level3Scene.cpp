@@ -15,6 +15,7 @@
 #include "platform/engine/Scenes.h"
 #include "platform/engine/Templates.h"
 #include "platform/packages/Joystick.h"
+#include "platform/packages/MiniMapView.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
@@ -143,8 +144,6 @@ void BuildThreatRadar(GameObject& canvas, Camera& camera) {
 void BuildLevelHud(GameObject& canvas, InGameUIManager& level) {
     level.TargetTex = &MenuWidgets::Label(canvas, "TargetTex", "", {{0.5f, 0}, {-110, 20}, {220, 50}}, 34);
     level.TimerTex = &MenuWidgets::Label(canvas, "TimerTex", "", {{0.5f, 0}, {110, 20}, {160, 50}}, 34);
-    GameObject& minimap = MenuWidgets::Panel(canvas, "MiniMap", {{1, 0}, {-20, 20}, {200, 200}}, {0.1f, 0.15f, 0.1f, 0.7f});
-    minimap.SetTag(Tags::kMiniMap);
     MenuWidgets::TextButton(canvas, "PauseButton", "II", {{0, 0}, {360, 15}, {60, 60}}, kQuietColour).OnClick(level, "PausePress");
 
     level.PauseScreen = &ResultPanel(canvas, level, "PauseScreen", "PAUSED",
@@ -158,6 +157,18 @@ void BuildLevelHud(GameObject& canvas, InGameUIManager& level) {
                                    {{"WATCH", "WatchVideoTimer"}, {"NO THANKS", "CloseHealthTimerPopup"}});
     level.HealthPower = &ResultPanel(canvas, level, "HealthPower", "REFILL HEALTH?",
                                      {{"WATCH", "WatchVideoForHealth"}, {"NO THANKS", "CloseHealthTimerPopup"}});
+}
+
+// The minimap in the HUD's top-right corner: the streets and blocks around
+// the gorilla, north up, with every target still standing.
+void BuildMiniMap(GameObject& canvas, GameObject& gorilla) {
+    GameObject& minimap = MenuWidgets::Panel(canvas, "MiniMap", {{1, 0}, {-20, 20}, {200, 200}}, {0.16f, 0.24f, 0.16f, 0.8f});
+    minimap.SetTag(Tags::kMiniMap);
+    auto& map = minimap.AddComponent<MiniMapView>();
+    map.player = &gorilla;
+    map.ShowFeatures(Tags::kRoad, {0.42f, 0.42f, 0.45f, 1});
+    map.ShowFeatures(Tags::kBuilding, {0.62f, 0.66f, 0.74f, 1});
+    map.ShowFeatures(Tags::kSmallBuilding, {0.78f, 0.68f, 0.52f, 1});
 }
 
 // Small captions over the target and clock labels, and the clock's warning
@@ -203,6 +214,7 @@ void BuildBase(LevelUnderConstruction& site) {
     GameObject& canvas = MenuWidgets::Canvas("HUD");
     BuildThreatRadar(canvas, *followCamera.GetComponent<Camera>());
     BuildLevelHud(canvas, level);
+    BuildMiniMap(canvas, *gorilla);
     BuildHudCaptions(canvas, level);
     BuildResultDetails(level);
     BuildCreatureHud(canvas, creature, *gorilla);
