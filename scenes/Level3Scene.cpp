@@ -11,6 +11,8 @@
 #include "gameplay/ResultSummary.h"
 #include "gameplay/TaskManager.h"
 #include "gameplay/Tags.h"
+#include "gameplay/TargetBeacons.h"
+#include "gameplay/TargetManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scenes.h"
 #include "platform/engine/Templates.h"
@@ -141,6 +143,30 @@ void BuildThreatRadar(GameObject& canvas, Camera& camera) {
     radar.m_MaxAlpha = 0.85f;
 }
 
+// A beacon over every standing target, over the city and under the buttons.
+void BuildTargetBeacons(GameObject& canvas, Camera& camera) {
+    GameObject& element = MenuWidgets::Cover(canvas, "TargetBeacons", MenuWidgets::Palette::kClear);
+    element.AddComponent<TargetBeacons>().camera = &camera;
+}
+
+// An arrow on the ground round the gorilla's feet that the target manager
+// turns toward the next target: a shaft and a head a few metres out.
+void BuildTargetPointer(GameObject& gorilla) {
+    GameObject& pointer = Engine::Get().CreateObject("TargetPointer", &gorilla.transform());
+    pointer.transform().SetLocalPosition({0, 0.2f, 0});
+    const glm::vec4 colour{1, 0.82f, 0.2f, 1};
+    auto piece = [&](const char* name, glm::vec3 at, float yaw, glm::vec3 size) {
+        GameObject& part = Engine::Get().CreateObject(name, &pointer.transform());
+        part.transform().SetLocalPosition(at);
+        part.transform().SetLocalEulerAngles({0, yaw, 0});
+        part.AddComponent<MeshRenderer>().Set(MeshShape::Box, colour, size);
+    };
+    piece("TargetPointer Shaft", {0, 0, 5.0f}, 0, {0.4f, 0.08f, 1.8f});
+    piece("TargetPointer Head L", {-0.33f, 0, 5.7f}, 40, {0.4f, 0.08f, 1.1f});
+    piece("TargetPointer Head R", {0.33f, 0, 5.7f}, -40, {0.4f, 0.08f, 1.1f});
+    Engine::Get().CreateObject("TargetManager").AddComponent<TargetManager>().TargetList = &pointer;
+}
+
 void BuildLevelHud(GameObject& canvas, InGameUIManager& level) {
     level.TargetTex = &MenuWidgets::Label(canvas, "TargetTex", "", {{0.5f, 0}, {-110, 20}, {220, 50}}, 34);
     level.TimerTex = &MenuWidgets::Label(canvas, "TimerTex", "", {{0.5f, 0}, {110, 20}, {160, 50}}, 34);
@@ -213,6 +239,8 @@ void BuildBase(LevelUnderConstruction& site) {
 
     GameObject& canvas = MenuWidgets::Canvas("HUD");
     BuildThreatRadar(canvas, *followCamera.GetComponent<Camera>());
+    BuildTargetBeacons(canvas, *followCamera.GetComponent<Camera>());
+    BuildTargetPointer(*gorilla);
     BuildLevelHud(canvas, level);
     BuildMiniMap(canvas, *gorilla);
     BuildHudCaptions(canvas, level);

@@ -357,7 +357,20 @@ TEST_F(LevelController, RateUsSilencesTheDialogAndOpensTheStorePage) {
 
 // ---- the target pointer ----------------------------------------------------
 
-TEST_F(LevelController, ThePointerTurnsTowardARemainingTarget) {
+// The pointer's line is a debug line, kept only while someone reads them.
+class TargetPointer : public LevelController {
+protected:
+    void SetUp() override {
+        LevelController::SetUp();
+        Debug::SetCaptureDebug(true);
+    }
+    void TearDown() override {
+        Debug::SetCaptureDebug(false);
+        LevelController::TearDown();
+    }
+};
+
+TEST_F(TargetPointer, ThePointerTurnsTowardARemainingTarget) {
     OpenSandbox();
     GameObject& pointer = Make("Pointer");
     pointer.AddComponent<TargetManager>().TargetList = &pointer;
@@ -373,7 +386,7 @@ TEST_F(LevelController, ThePointerTurnsTowardARemainingTarget) {
     EXPECT_NEAR(pointer.transform().Forward().x, 1.0f, 1e-4f);
 }
 
-TEST_F(LevelController, ADisabledFirstMarkerLeavesThePointerAlone) {
+TEST_F(TargetPointer, ADisabledFirstMarkerLeavesThePointerAlone) {
     OpenSandbox();
     GameObject& target = Spawn("SmallBuilding", {10, 0, 0});
     target.SetName("Depot");
@@ -388,6 +401,19 @@ TEST_F(LevelController, ADisabledFirstMarkerLeavesThePointerAlone) {
     EXPECT_EQ(pointer.transform().Forward(), glm::vec3(0, 0, 1));
     EXPECT_EQ(Logged("+++++++++Depot"), 0);
     EXPECT_EQ(Logged("+++++++++Silo"), 0);
+}
+
+TEST_F(LevelController, ThePointerLogsNothingWhenNobodyReadsDebugLines) {
+    OpenSandbox();
+    GameObject& target = Spawn("SmallBuilding", {10, 0, 0});
+    target.SetName("Depot");
+    target.AddComponent<MapMarker>();
+    GameObject& pointer = Make("Pointer");
+    pointer.AddComponent<TargetManager>().TargetList = &pointer;
+    Debug::ClearCaptured();
+    Frames(2);
+    EXPECT_EQ(Logged("+++++++++Depot"), 0);
+    EXPECT_NEAR(pointer.transform().Forward().x, 1.0f, 1e-4f);
 }
 
 }  // namespace
