@@ -26,7 +26,7 @@ constexpr float kColumnWidth = 6;
 constexpr float kDiamondSize = 22;
 constexpr glm::vec2 kDistanceSize{90, 26};
 constexpr float kColumnStrength = 0.55f;  // the column is fainter than its diamond
-constexpr float kTopMargin = 100;         // pixels: the diamond stays below the HUD's top row
+constexpr float kTopMargin = 150;         // pixels: the diamond stays below the HUD's top rows
 
 // A column whose top leaves the screen is cut where it meets the margin, so
 // its diamond and distance stay in sight.
