@@ -18,6 +18,7 @@
 #include "platform/services/Application.h"
 #include "platform/services/DebugLog.h"
 #include "platform/services/PlayerPrefs.h"
+#include "progress/LevelProgress.h"
 #include "progress/LevelTargets.h"
 
 namespace sb {
@@ -88,10 +89,12 @@ void InGameUIManager::StartMusic() {
 }
 
 void InGameUIManager::EnableChosenLevel() {
+    playedLevel_ = PlayerPrefs::GetInt("CurrentLevel");
     if (levelManager.empty()) return;
-    const int stored = PlayerPrefs::GetInt("CurrentLevel");
+    const int stored = playedLevel_;
     // The store is outside input: a level we have no content for plays the nearest one we have.
     const int level = std::clamp(stored, 1, static_cast<int>(levelManager.size()));
+    playedLevel_ = level;
     if (level != stored)
         Debug::Log("CurrentLevel " + std::to_string(stored) + " has no content; playing level " + std::to_string(level));
     Show(levelManager[static_cast<size_t>(level - 1)]);
@@ -166,6 +169,7 @@ void InGameUIManager::WinWhenTargetsDown() {
 void InGameUIManager::WriteWinToStore() {
     AddToStoredInt("Count", 1);
     AddToStoredInt("TotalCoins", kCoinsPerWin);
+    LevelProgress::RecordWin(playedLevel_, TimeValue);
 }
 
 // The clock keeps running here, so a time-out or the time offer can still

@@ -72,6 +72,8 @@ private:
     void ClickSound();
 
     Task StartRoaring();
+
+    int playedLevel_ = 1;  // the level whose content was enabled
 };
 
 }  // namespace sb
