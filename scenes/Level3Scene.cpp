@@ -144,9 +144,11 @@ void BuildThreatRadar(GameObject& canvas, Camera& camera) {
 }
 
 // A beacon over every standing target, over the city and under the buttons.
-void BuildTargetBeacons(GameObject& canvas, Camera& camera) {
+void BuildTargetBeacons(GameObject& canvas, Camera& camera, GameObject& gorilla) {
     GameObject& element = MenuWidgets::Cover(canvas, "TargetBeacons", MenuWidgets::Palette::kClear);
-    element.AddComponent<TargetBeacons>().camera = &camera;
+    auto& beacons = element.AddComponent<TargetBeacons>();
+    beacons.camera = &camera;
+    beacons.measuredFrom = &gorilla;
 }
 
 // An arrow on the ground round the gorilla's feet that the target manager
@@ -239,7 +241,7 @@ void BuildBase(LevelUnderConstruction& site) {
 
     GameObject& canvas = MenuWidgets::Canvas("HUD");
     BuildThreatRadar(canvas, *followCamera.GetComponent<Camera>());
-    BuildTargetBeacons(canvas, *followCamera.GetComponent<Camera>());
+    BuildTargetBeacons(canvas, *followCamera.GetComponent<Camera>(), *gorilla);
     BuildTargetPointer(*gorilla);
     BuildLevelHud(canvas, level);
     BuildMiniMap(canvas, *gorilla);

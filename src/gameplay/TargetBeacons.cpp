@@ -28,11 +28,14 @@ constexpr glm::vec2 kDistanceSize{90, 26};
 constexpr float kColumnStrength = 0.55f;  // the column is fainter than its diamond
 constexpr float kTopMargin = 150;         // pixels: the diamond stays below the HUD's top rows
 
-// A column whose top leaves the screen is cut where it meets the margin, so
-// its diamond and distance stay in sight.
+constexpr float kShortestColumn = 40;     // pixels: a far target's column still shows this much
+
+// A column whose top would leave the screen (or hide under the HUD) is cut
+// short, so its diamond and distance stay in sight.
 glm::vec2 VisibleTop(glm::vec2 from, glm::vec2 to) {
-    if (to.y >= kTopMargin || from.y <= kTopMargin) return to;
-    const float t = (from.y - kTopMargin) / (from.y - to.y);
+    const float highest = std::max(std::min(kTopMargin, from.y - kShortestColumn), kDiamondSize);
+    if (to.y >= highest || from.y <= to.y) return to;
+    const float t = (from.y - highest) / (from.y - to.y);
     return from + (to - from) * t;
 }
 
@@ -66,6 +69,7 @@ void Place(GameObject& o, glm::vec2 centre, glm::vec2 size, float clockwiseRadia
 
 void TargetBeacons::Bind(TypeBuilder<TargetBeacons>& t) {
     t.Field("camera", &TargetBeacons::camera)
+        .Field("measuredFrom", &TargetBeacons::measuredFrom)
         .Field("height", &TargetBeacons::height)
         .Field("brightWithin", &TargetBeacons::brightWithin)
         .Field("faintBeyond", &TargetBeacons::faintBeyond)
@@ -106,6 +110,9 @@ void TargetBeacons::LateUpdate() {
     const ViewportProjection projection(*view, size.x / size.y);
     const auto toScreen = [&](glm::vec3 v) { return glm::vec2(v.x * size.x, (1 - v.y) * size.y); };
 
+    const GameObject* origin = measuredFrom.Get();
+    const glm::vec3 eye = origin ? origin->transform().Position() : projection.CameraPosition();
+
     size_t used = 0;
     Engine::Get().ForEachOfType(MapMarker::StaticType(), [&](Behaviour* b) {
         auto* marker = static_cast<MapMarker*>(b);
@@ -116,7 +123,7 @@ void TargetBeacons::LateUpdate() {
         const glm::vec3 topView = projection.ToViewport(top);
         if (baseView.z <= view->nearClipPlane || topView.z <= view->nearClipPlane) return;  // behind the camera
 
-        const float metres = glm::length(base - projection.CameraPosition());
+        const float metres = glm::length(base - eye);
         const float far = std::clamp((metres - brightWithin) / std::max(faintBeyond - brightWithin, 1.0f), 0.0f, 1.0f);
         const float alpha = 1 - far * (1 - faintestAlpha);
         const glm::vec2 from = toScreen(baseView);

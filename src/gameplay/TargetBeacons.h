@@ -17,6 +17,7 @@ class TargetBeacons : public Behaviour {
     SB_TYPE(TargetBeacons, Behaviour)
 public:
     Ref<Camera> camera;
+    Ref<GameObject> measuredFrom;  // distances and fading from here (the gorilla); the camera when unset
     float height = 22;          // metres from the target's base to the diamond
     float brightWithin = 15;    // metres: full strength this near
     float faintBeyond = 120;    // metres: faintest this far and beyond
