@@ -20,6 +20,7 @@
 #include "platform/packages/MiniMapView.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
+#include "platform/services/DataPaths.h"
 #include "platform/render/MeshRenderer.h"
 #include "radar/UIRadarV3.h"
 #include "scenes/LevelLayout.h"
@@ -313,7 +314,7 @@ void BuildContentRoot(LevelUnderConstruction& site, int level) {
         PlaceLayoutEntry(site.layout, entry, &root->transform());
 }
 
-void BuildLevel3(SceneBuild& build) { BuildCityLevel(build, SB_SOURCE_DIR "/assets/levels/level3.json"); }
+void BuildLevel3(SceneBuild& build) { BuildCityLevel(build, DataPaths::Asset("levels/level3.json").c_str()); }
 
 }  // namespace
 

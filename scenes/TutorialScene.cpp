@@ -5,6 +5,7 @@
 #include "flow/TutorialPrompt.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scenes.h"
+#include "platform/services/DataPaths.h"
 #include "scenes/LevelLayout.h"
 #include "scenes/MenuWidgets.h"
 
@@ -27,7 +28,7 @@ void BuildPrompts() {
 }
 
 void BuildTutorial(SceneBuild& build) {
-    BuildCityLevel(build, SB_SOURCE_DIR "/assets/levels/level3.json");
+    BuildCityLevel(build, DataPaths::Asset("levels/level3.json").c_str());
     build.Step([] { Engine::Get().CreateObject("Tutorial").AddComponent<TutorialHandler>(); });
     build.Step(BuildPrompts);
 }

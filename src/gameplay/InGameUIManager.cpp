@@ -20,6 +20,7 @@
 #include "platform/services/PlayerPrefs.h"
 #include "progress/LevelProgress.h"
 #include "progress/LevelTargets.h"
+#include "progress/StoredCount.h"
 
 namespace sb {
 namespace {
@@ -32,8 +33,6 @@ constexpr int kRateUsSilenced = 10;   // a "Count" at which the rate-us dialog n
 void SetLabel(const Ref<Text>& label, const char* text) {
     if (Text* t = label.Get(); t && t->text != text) t->text.assign(text);
 }
-
-void AddToStoredInt(const char* key, int amount) { PlayerPrefs::SetInt(key, PlayerPrefs::GetInt(key) + amount); }
 
 }  // namespace
 
