@@ -52,6 +52,7 @@ struct BodyRecord {
     btVector3 inertiaPerMass{0.1f, 0.1f, 0.1f};
     std::vector<ColliderRecord*> colliders;  // in the order they were added
     bool inWorld = false;
+    bool awakeLastStep = false;  // simulated bodies: whether the previous step moved it
 
     btTransform PoseTransform() const { return rigid->getWorldTransform() * massFrame.inverse(); }
     bool HasTriggers() const;

@@ -260,13 +260,15 @@ void PhysicsSystem::PushPose(Behaviour& component) {
     }
 }
 
+// Only bodies the step may have moved; a settled pile costs nothing here.
 void PhysicsSystem::PullSimulatedPoses() {
-    for (auto& [id, stamp] : syncedBodyStamp_) {
+    for (physics::BodyId id : world_->AwakeBodies()) {
         Rigidbody* b = BodyFor(id);
-        if (!b || b->isKinematic || !b->isActiveAndEnabled()) continue;
+        auto stamp = syncedBodyStamp_.find(id);
+        if (!b || stamp == syncedBodyStamp_.end() || b->isKinematic || !b->isActiveAndEnabled()) continue;
         const physics::Pose pose = world_->GetPose(id);
         b->transform().SetPositionAndRotation(pose.position, pose.rotation);
-        stamp = b->transform().MoveStamp();
+        stamp->second = b->transform().MoveStamp();
     }
 }
 

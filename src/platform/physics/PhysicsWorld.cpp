@@ -32,6 +32,34 @@ void Complain(const char* call, const char* what, std::uint32_t id) {
     Debug::Log(std::string("physics: ") + call + " with unknown " + what + " " + std::to_string(id));
 }
 
+// Only what can move on its own needs testing against other things: a simulated body, a
+// kinematic one (whose contacts with buildings the game listens to), or a trigger riding one.
+// Two static colliders never pair, so a city's worth of buildings and the ground they stand on
+// keep no pairs at all.  (Bullet's filter groups carry each object's layers for the queries,
+// so this rule is a filter on the pair cache rather than group masks.)
+bool CanMove(const btBroadphaseProxy& proxy) {
+    const int flags = static_cast<const btCollisionObject*>(proxy.m_clientObject)->getCollisionFlags();
+    return !(flags & btCollisionObject::CF_STATIC_OBJECT) || (flags & btCollisionObject::CF_KINEMATIC_OBJECT);
+}
+
+struct PairsThatCanMove : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+        return CanMove(*a) || CanMove(*b);
+    }
+};
+
+// Bounds are refreshed where things move: a kinematic body and the triggers riding a body when
+// they are placed, a simulated body after the step that moved it.  Bullet's own pass would redo
+// every kinematic body and riding trigger each step as well.
+class BoundsWhereMoved : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void updateAabbs() override {
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
+            if (m_nonStaticRigidBodies[i]->isActive()) updateSingleAabb(m_nonStaticRigidBodies[i]);
+    }
+};
+
 struct WakeEach : btBroadphaseAabbCallback {
     bool process(const btBroadphaseProxy* proxy) override {
         static_cast<btCollisionObject*>(proxy->m_clientObject)->activate();
@@ -46,7 +74,8 @@ struct PhysicsWorld::Bullet {
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    PairsThatCanMove pairFilter;
+    BoundsWhereMoved world{&dispatcher, &broadphase, &solver, &configuration};
     btEmptyShape emptyShape;  // the shape of a body without solid colliders
     ContactTracker contacts;
     TriggerTracker triggers;
@@ -56,6 +85,7 @@ struct PhysicsWorld::Bullet {
         // A box landing on the ground touches at all four corners at once,
         // instead of one corner a step, which would set it spinning.
         configuration.setPlaneConvexMultipointIterations();
+        broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter);
         world.setGravity(kGravity);
         // Static colliders only move when game code moves them, and that
         // updates their bounds there and then.
@@ -251,6 +281,7 @@ BodyId PhysicsWorld::CreateBody(float mass, bool kinematic, bool useGravity, con
     info.m_angularSleepingThreshold = kSleepTurnRate;
     info.m_angularDamping = kAngularDamping;
     body.rigid = std::make_unique<btRigidBody>(info);
+    body.rigid->setUserPointer(&body);
     // Each body keeps its own gravity, so turning it off and on survives
     // leaving and rejoining the world.
     body.rigid->setFlags(body.rigid->getFlags() | BT_DISABLE_WORLD_GRAVITY);
@@ -294,8 +325,11 @@ void PhysicsWorld::SyncBodyMembership(BodyRecord& body) {
 
 void PhysicsWorld::MoveRidingTriggers(BodyRecord& body) {
     const btTransform pose = body.PoseTransform();
-    for (ColliderRecord* collider : body.colliders)
-        if (collider->isTrigger) collider->object->setWorldTransform(pose * collider->localInBody * collider->centreOffset);
+    for (ColliderRecord* collider : body.colliders) {
+        if (!collider->isTrigger) continue;
+        collider->object->setWorldTransform(pose * collider->localInBody * collider->centreOffset);
+        if (collider->inWorld) bullet_->world.updateSingleAabb(collider->object.get());
+    }
 }
 
 void PhysicsWorld::SetPose(BodyId id, const Pose& pose) {
@@ -308,8 +342,6 @@ void PhysicsWorld::SetPose(BodyId id, const Pose& pose) {
     body->rigid->activate(true);
     MoveRidingTriggers(*body);
     if (body->inWorld) bullet_->world.updateSingleAabb(body->rigid.get());
-    for (ColliderRecord* collider : body->colliders)
-        if (collider->inWorld) bullet_->world.updateSingleAabb(collider->object.get());
 }
 
 Pose PhysicsWorld::GetPose(BodyId id) const {
@@ -437,14 +469,30 @@ std::uint64_t PhysicsWorld::BodyUser(BodyId id) const {
 void PhysicsWorld::Step(float dt) {
     if (!(dt > 0)) return;
     bullet_->world.stepSimulation(dt, 0, dt);
-    for (BodyRecord* body : bodiesWithTriggers_)
-        if (body->inWorld && body->rigid->isActive()) MoveRidingTriggers(*body);
     // Bullet refreshes bounds at the start of a step; queries between steps
     // must see where things are now.
     bullet_->world.updateAabbs();
+    for (BodyRecord* body : bodiesWithTriggers_)
+        if (body->inWorld && !body->kinematic && body->rigid->isActive()) MoveRidingTriggers(*body);
+    CollectAwakeBodies();
     RebuildStaticTreeWhenGrown();
     CollectEvents();
 }
+
+// Bullet keeps its simulated bodies in one array; the ones awake in this step (including those
+// that fell asleep at its end, after their last move) are the only ones whose pose changed.
+void PhysicsWorld::CollectAwakeBodies() {
+    awake_.clear();
+    const btAlignedObjectArray<btRigidBody*>& simulated = bullet_->world.getNonStaticRigidBodies();
+    for (int i = 0; i < simulated.size(); ++i) {
+        auto* body = static_cast<BodyRecord*>(simulated[i]->getUserPointer());
+        const bool awake = simulated[i]->isActive();
+        if (awake || body->awakeLastStep) awake_.push_back(body->id);
+        body->awakeLastStep = awake;
+    }
+}
+
+const std::vector<BodyId>& PhysicsWorld::AwakeBodies() const { return awake_; }
 
 // Bullet grows its tree of resting things (static colliders, sleeping
 // bodies) one leaf at a time, which after a level's worth of buildings makes

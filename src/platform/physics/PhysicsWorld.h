@@ -91,6 +91,10 @@ public:
     void Step(float dt);
     const std::vector<ContactBegin>& Contacts() const;
     const std::vector<TriggerEvent>& Triggers() const;
+    // The simulated (not kinematic) bodies the last step may have moved, in creation order of
+    // Bullet's array: those awake in it, and those that fell asleep at its end.  Resting
+    // bodies are left out, so reading poses back costs what moves.
+    const std::vector<BodyId>& AwakeBodies() const;
 
     // Nearest hit along the ray within maxDistance.
     std::optional<RayHit> RayCast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
@@ -123,11 +127,13 @@ private:
 
     void RebuildStaticTreeWhenGrown();
     void CollectEvents();
+    void CollectAwakeBodies();
 
     std::unique_ptr<Bullet> bullet_;
     std::unordered_map<ColliderId, std::unique_ptr<ColliderRecord>> colliders_;
     std::unordered_map<BodyId, std::unique_ptr<BodyRecord>> bodies_;
-    std::vector<BodyRecord*> bodiesWithTriggers_;  // in creation order, for a deterministic step
+    std::vector<BodyRecord*> bodiesWithTriggers_;
+    std::vector<BodyId> awake_;  // in creation order, for a deterministic step
     ColliderId nextCollider_ = 1;
     BodyId nextBody_ = 1;
     int restingLeavesAtRebuild_ = 0;

@@ -11,10 +11,15 @@ bool IsKnownMesh(Mesh mesh) {
 
 }  // namespace
 
-void InstanceBatch::Build(std::span<const MeshInstance> instances) {
+// The kept instances are marked in the first pass, so each sphere is tested once.
+void InstanceBatch::Build(std::span<const MeshInstance> instances, const FrameCulling& culling, CullPass pass) {
     ranges_ = {};
-    for (const MeshInstance& instance : instances)
-        if (IsKnownMesh(instance.mesh)) ++ranges_[static_cast<int>(instance.mesh)].count;
+    kept_.resize(instances.size());
+    for (std::size_t i = 0; i < instances.size(); ++i) {
+        const MeshInstance& instance = instances[i];
+        kept_[i] = IsKnownMesh(instance.mesh) && culling.Keeps(pass, instance.bounds);
+        if (kept_[i]) ++ranges_[static_cast<int>(instance.mesh)].count;
+    }
 
     int total = 0;
     for (InstanceRange& range : ranges_) {
@@ -25,8 +30,9 @@ void InstanceBatch::Build(std::span<const MeshInstance> instances) {
 
     std::array<int, kMeshCount> next{};
     for (int m = 0; m < kMeshCount; ++m) next[m] = ranges_[m].first;
-    for (const MeshInstance& instance : instances) {
-        if (!IsKnownMesh(instance.mesh)) continue;
+    for (std::size_t i = 0; i < instances.size(); ++i) {
+        if (!kept_[i]) continue;
+        const MeshInstance& instance = instances[i];
         data_[static_cast<std::size_t>(next[static_cast<int>(instance.mesh)]++)] = {instance.model, instance.colour};
     }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/render/DrawList.h"
+#include "platform/render/FrameCulling.h"
 
 #include <array>
 #include <span>
@@ -24,14 +25,16 @@ struct InstanceRange {
 class InstanceBatch {
 public:
     // Sorts by mesh (stable, so instances of one mesh keep list order).  Instances whose mesh
-    // is not one of the primitives are left out.
-    void Build(std::span<const MeshInstance> instances);
+    // is not one of the primitives, and those the pass's culling leaves out, are dropped.
+    void Build(std::span<const MeshInstance> instances, const FrameCulling& culling = {},
+               CullPass pass = CullPass::Lit);
 
     const std::vector<InstanceData>& Data() const { return data_; }
     InstanceRange Range(Mesh mesh) const { return ranges_[static_cast<int>(mesh)]; }
 
 private:
     std::vector<InstanceData> data_;
+    std::vector<char> kept_;  // by list index, this build's culling verdicts
     std::array<InstanceRange, kMeshCount> ranges_{};
 };
 

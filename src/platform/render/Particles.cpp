@@ -125,7 +125,7 @@ void Particles::AppendTo(DrawList& list) const {
         glm::mat4 model = glm::translate(glm::mat4(1.0f), p.position);
         if (p.spin != 0.0f) model = glm::rotate(model, glm::radians(p.spin * p.age), p.spinAxis);
         model = glm::scale(model, glm::vec3(size));
-        list.meshes.push_back({Mesh::Box, model, p.startColour + (p.endColour - p.startColour) * t});
+        list.meshes.push_back(PlacedInstance(Mesh::Box, model, p.startColour + (p.endColour - p.startColour) * t));
     }
 }
 
