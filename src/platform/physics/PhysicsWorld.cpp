@@ -86,6 +86,9 @@ struct PhysicsWorld::Bullet {
         // instead of one corner a step, which would set it spinning.
         configuration.setPlaneConvexMultipointIterations();
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter);
+        // The resting tree is rebuilt whole when it has grown (RebuildStaticTreeWhenGrown);
+        // tuning a share of its leaves every step would cost in proportion to the city.
+        broadphase.m_fupdates = 0;
         world.setGravity(kGravity);
         // Static colliders only move when game code moves them, and that
         // updates their bounds there and then.
@@ -100,7 +103,7 @@ PhysicsWorld::~PhysicsWorld() {
     for (auto& [id, body] : bodies_)
         if (body->inWorld) bullet_->world.removeRigidBody(body->rigid.get());
     for (auto& [id, collider] : colliders_)
-        if (collider->inWorld) bullet_->world.removeCollisionObject(collider->object.get());
+        if (collider->inWorld) ReleaseColliderObject(*collider);
 }
 
 ColliderRecord* PhysicsWorld::FindCollider(ColliderId id, const char* call) const {
@@ -203,15 +206,39 @@ void PhysicsWorld::SyncColliderMembership(ColliderRecord& collider) {
     if (!wanted && collider.inWorld) RemoveColliderObject(collider);
 }
 
+// A static collider lives in the broadphase only, not in the world's list of objects: Bullet
+// walks that list several times a step (kinematic state, islands, activation), and a city's
+// buildings would make every step cost in proportion to the city.  Queries and pairs with
+// moving things go through the broadphase, so they still see it.
 void PhysicsWorld::AddColliderObject(ColliderRecord& collider) {
-    bullet_->world.addCollisionObject(collider.object.get(), collider.FilterGroup(), -1);
+    btCollisionObject& object = *collider.object;
+    if (collider.body) {
+        bullet_->world.addCollisionObject(&object, collider.FilterGroup(), -1);
+    } else {
+        btVector3 min, max;
+        object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+        object.setBroadphaseHandle(bullet_->broadphase.createProxy(
+            min, max, object.getCollisionShape()->getShapeType(), &object, collider.FilterGroup(), -1,
+            &bullet_->dispatcher));
+    }
     collider.inWorld = true;
-    if (!collider.body) WakeBodiesAround(*collider.object);
+    if (!collider.body) WakeBodiesAround(object);
 }
 
 void PhysicsWorld::RemoveColliderObject(ColliderRecord& collider) {
     if (!collider.body) WakeBodiesAround(*collider.object);
-    bullet_->world.removeCollisionObject(collider.object.get());
+    ReleaseColliderObject(collider);
+}
+
+void PhysicsWorld::ReleaseColliderObject(ColliderRecord& collider) {
+    btCollisionObject& object = *collider.object;
+    if (collider.body) {
+        bullet_->world.removeCollisionObject(&object);
+    } else if (btBroadphaseProxy* proxy = object.getBroadphaseHandle()) {
+        bullet_->broadphase.getOverlappingPairCache()->cleanProxyFromPairs(proxy, &bullet_->dispatcher);
+        bullet_->broadphase.destroyProxy(proxy, &bullet_->dispatcher);
+        object.setBroadphaseHandle(nullptr);
+    }
     collider.inWorld = false;
 }
 

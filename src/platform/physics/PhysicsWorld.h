@@ -116,6 +116,7 @@ private:
     void SyncColliderMembership(ColliderRecord& collider);
     void AddColliderObject(ColliderRecord& collider);
     void RemoveColliderObject(ColliderRecord& collider);
+    void ReleaseColliderObject(ColliderRecord& collider);  // without waking what is near
 
     void AddBodyToWorld(BodyRecord& body);
     void RemoveBodyFromWorld(BodyRecord& body);
