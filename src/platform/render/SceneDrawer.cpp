@@ -21,6 +21,8 @@ namespace {
 
 render::Mesh ToMesh(MeshShape s) { return static_cast<render::Mesh>(static_cast<int>(s)); }
 
+render::Surface ToSurface(MeshSurface s) { return static_cast<render::Surface>(static_cast<int>(s)); }
+
 render::FigureKind ToFigure(FigureShape s) { return static_cast<render::FigureKind>(static_cast<int>(s)); }
 
 render::Effect ToEffect(ParticleEffect e) { return static_cast<render::Effect>(static_cast<int>(e)); }
@@ -82,7 +84,7 @@ void SceneDrawer::AddMeshes(render::DrawList& list) {
     for (MeshRenderer* m : meshes_) {
         if (!m->isActiveAndEnabled()) continue;
         const glm::mat4 model = glm::scale(glm::translate(m->transform().LocalToWorld(), m->offset), m->size);
-        list.meshes.push_back({ToMesh(m->mesh), model, m->color});
+        list.meshes.push_back({ToMesh(m->mesh), model, m->color, ToSurface(m->surface)});
     }
 }
 
