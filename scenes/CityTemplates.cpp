@@ -25,6 +25,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEmitter.h"
+#include "scenes/CreatureSkins.h"
 #include "world/CarBodyCollisionCheck.h"
 #include "world/CarCollisionCheck.h"
 #include "world/CarToPlayerCollisionDetection.h"
@@ -43,12 +44,14 @@ GameObject& Root(const char* name, const char* tag) {
 }
 
 // A solid box standing on the ground at the object's origin.
-void StandingBox(GameObject& o, glm::vec3 size, glm::vec4 colour) {
+MeshRenderer& StandingBox(GameObject& o, glm::vec3 size, glm::vec4 colour) {
     const glm::vec3 centre{0, size.y / 2, 0};
-    o.AddComponent<MeshRenderer>().Set(MeshShape::Box, colour, size).offset = centre;
+    MeshRenderer& look = o.AddComponent<MeshRenderer>().Set(MeshShape::Box, colour, size);
+    look.offset = centre;
     auto& box = o.AddComponent<BoxCollider>();
     box.size = size;
     box.center = centre;
+    return look;
 }
 
 GameObject& Part(GameObject& parent, const char* name, glm::vec3 localPosition) {
@@ -61,15 +64,27 @@ GameObject& Part(GameObject& parent, const char* name, glm::vec3 localPosition) 
 
 GameObject& BuildBuilding() {
     GameObject& o = Root("Building", Tags::kBuilding);
-    StandingBox(o, {6, 14, 6}, {0.55f, 0.6f, 0.68f, 1});
+    StandingBox(o, {6, 14, 6}, {0.62f, 0.6f, 0.58f, 1}).surface = MeshSurface::Facade;
     return o;
 }
 
 GameObject& BuildSmallBuilding() {
     GameObject& o = Root("SmallBuilding", Tags::kSmallBuilding);
-    StandingBox(o, {4, 5, 4}, {0.78f, 0.68f, 0.52f, 1});
+    StandingBox(o, {4, 5, 4}, {0.78f, 0.62f, 0.48f, 1}).surface = MeshSurface::Facade;
     return o;
 }
+
+// The street surfaces: flat boxes laid on the ground, one metre square before the level
+// file's scale, without colliders (the gorilla walks on the ground beneath).
+GameObject& Paving(const char* name, float thickness, glm::vec4 colour) {
+    GameObject& o = Engine::Get().CreateObject(name);
+    o.AddComponent<MeshRenderer>().Set(MeshShape::Box, colour, {1, thickness, 1}).offset = {0, thickness / 2, 0};
+    return o;
+}
+
+GameObject& BuildAsphalt() { return Paving("Asphalt", 0.02f, {0.3f, 0.3f, 0.32f, 1}); }
+GameObject& BuildPavement() { return Paving("Pavement", 0.15f, {0.66f, 0.64f, 0.6f, 1}); }
+GameObject& BuildRoadMarking() { return Paving("RoadMarking", 0.035f, {0.92f, 0.92f, 0.88f, 1}); }
 
 GameObject& BuildMissileLauncher() {
     GameObject& o = Root("MissileLauncher", Tags::kMissileLauncher);
@@ -326,8 +341,9 @@ GameObject& AddHitBox(GameObject& gorilla) {
 }
 
 GameObject& AddSpecialCamera(GameObject& gorilla) {
-    GameObject& cam = Part(gorilla, "CameraTR", {0, 7, -9});
-    cam.transform().SetLocalEulerAngles({30, 0, 0});
+    // Far enough back and level enough to keep the whole leap in the picture.
+    GameObject& cam = Part(gorilla, "CameraTR", {0, 9, -16});
+    cam.transform().SetLocalEulerAngles({15, 0, 0});
     cam.AddComponent<Camera>().depth = 1;
     cam.AddComponent<Animator>();
     cam.SetActive(false);
@@ -340,15 +356,6 @@ GameObject& AddBoomEffect(GameObject& gorilla) {
     boom.SetActive(false);
     return boom;
 }
-
-// Five creatures to choose from, one skin each.
-const glm::vec4 kSkins[] = {
-    {0.18f, 0.16f, 0.15f, 1},  // black
-    {0.55f, 0.55f, 0.58f, 1},  // silverback grey
-    {0.45f, 0.28f, 0.15f, 1},  // brown
-    {0.75f, 0.72f, 0.66f, 1},  // snow
-    {0.5f, 0.12f, 0.1f, 1},    // lava red
-};
 
 GameObject& BuildGorilla() {
     GameObject& o = Root("Gorilla", Tags::kPlayer);
@@ -366,12 +373,14 @@ GameObject& BuildGorilla() {
     auto& figure = skin.AddComponent<FigureRenderer>();
     figure.figure = FigureShape::Gorilla;
     figure.scale = 1.5f;
-    Part(o, "CamLookAt", {0, 2.5f, 0});
+    // The follow camera looks at a point on the street ahead, so the gorilla stands in the
+    // lower third of the picture with the way ahead open above it.
+    Part(o, "CamLookAt", {0, 1.5f, 12});
 
     auto& creature = o.AddComponent<PlayerManager>();
     creature.animator = &animator;
     creature.GorillaSkin = &skin;
-    creature.GorillaMat.assign(std::begin(kSkins), std::end(kSkins));
+    creature.GorillaMat.assign(CreatureSkins::kSkins.begin(), CreatureSkins::kSkins.end());
     creature.AttackCollider = &AddHitBox(o);
     creature.CameraTR = &AddSpecialCamera(o);
     creature.boomeffect = &AddBoomEffect(o);
@@ -389,6 +398,9 @@ GameObject& BuildGorilla() {
 
 }  // namespace
 
+SB_TEMPLATE("Asphalt", BuildAsphalt)
+SB_TEMPLATE("Pavement", BuildPavement)
+SB_TEMPLATE("RoadMarking", BuildRoadMarking)
 SB_TEMPLATE("Building", BuildBuilding)
 SB_TEMPLATE("SmallBuilding", BuildSmallBuilding)
 SB_TEMPLATE("MissileLauncher", BuildMissileLauncher)

@@ -28,6 +28,8 @@ constexpr float kFarFigureDistance = 45;
 
 render::Mesh ToMesh(MeshShape s) { return static_cast<render::Mesh>(static_cast<int>(s)); }
 
+render::Surface ToSurface(MeshSurface s) { return static_cast<render::Surface>(static_cast<int>(s)); }
+
 render::FigureKind ToFigure(FigureShape s) { return static_cast<render::FigureKind>(static_cast<int>(s)); }
 
 render::Effect ToEffect(ParticleEffect e) { return static_cast<render::Effect>(static_cast<int>(e)); }
@@ -90,7 +92,8 @@ void SceneDrawer::AddMeshes(render::DrawList& list, const render::FrameCulling& 
     for (MeshRenderer* m : meshes_) {
         if (!m->isActiveAndEnabled()) continue;
         const glm::mat4 model = glm::scale(glm::translate(m->transform().LocalToWorld(), m->offset), m->size);
-        const render::MeshInstance instance = render::PlacedInstance(ToMesh(m->mesh), model, m->color);
+        const render::MeshInstance instance =
+            render::PlacedInstance(ToMesh(m->mesh), model, m->color, ToSurface(m->surface));
         if (culling.Drawn(instance.bounds)) list.meshes.push_back(instance);
     }
 }

@@ -149,12 +149,20 @@ TEST(RenderFigure, DeathToppledFigureLiesOnTheGround) {
 
 TEST(RenderFigure, JumpCrouchesThenLeavesTheGround) {
     Extent standing = Measure(Figure(FigureKind::Gorilla, "Idle", 0));
-    Extent crouched = Measure(Figure(FigureKind::Gorilla, "Jump", 0.29f));
+    Extent crouched = Measure(Figure(FigureKind::Gorilla, "Jump", 0.2f));
     Extent airborne = Measure(Figure(FigureKind::Gorilla, "Jump", 0.7f));
     Extent landed = Measure(Figure(FigureKind::Gorilla, "Jump", 3.0f));
     EXPECT_LT(crouched.Height(), standing.Height());
-    EXPECT_GT(airborne.min.y, 0.8f);
+    EXPECT_GT(airborne.min.y, 2.0f) << "a leap a player sees from behind the gorilla";
     EXPECT_NEAR(landed.min.y, standing.min.y, 0.1f);
+}
+
+// The special power's blast goes off one second after the leap starts; the feet come down
+// then, not before and not after.
+TEST(RenderFigure, LeapLandsWhenTheBlastGoesOff) {
+    const float ground = Measure(Figure(FigureKind::Gorilla, "Idle", 0)).min.y;
+    EXPECT_GT(Measure(Figure(FigureKind::Gorilla, "Jump", 0.9f)).min.y, ground + 0.5f) << "still in the air";
+    EXPECT_NEAR(Measure(Figure(FigureKind::Gorilla, "Jump", 1.0f)).min.y, ground, 0.1f) << "down with the blast";
 }
 
 TEST(RenderFigure, GorillaIsBigDarkAndLongArmed) {
@@ -168,13 +176,24 @@ TEST(RenderFigure, GorillaIsBigDarkAndLongArmed) {
         return (Measure(Figure(kind, "Attack", 0.45f)).Height() - standing) / standing;
     };
     EXPECT_GT(reachShare(FigureKind::Gorilla), reachShare(FigureKind::Human) * 1.5f);
+}
 
-    auto averageBrightness = [](const DrawList& list) {
-        float sum = 0;
-        for (const MeshInstance& m : list.meshes) sum += (m.colour.r + m.colour.g + m.colour.b) / 3.0f;
-        return sum / static_cast<float>(list.meshes.size());
-    };
-    EXPECT_LT(averageBrightness(Figure(FigureKind::Gorilla, "Idle", 0)), 0.3f);
+// A snow-white skin makes a white gorilla: the coat wears the tint, shaded as fur; the bare
+// face, chest, hands and feet stay dark whatever the skin.
+TEST(RenderFigure, GorillaCoatWearsTheSkinAndBareSkinStaysDark) {
+    const glm::vec4 snow{0.95f, 0.95f, 0.97f, 1};
+    int coat = 0, bare = 0;
+    for (const MeshInstance& m : Figure(FigureKind::Gorilla, "Idle", 0, glm::mat4(1.0f), snow).meshes) {
+        if (m.surface == Surface::Fur) {
+            ++coat;
+            EXPECT_EQ(m.colour, snow);
+        } else {
+            ++bare;
+            EXPECT_LT((m.colour.r + m.colour.g + m.colour.b) / 3.0f, 0.3f);
+        }
+    }
+    EXPECT_GT(coat, bare) << "mostly fur";
+    EXPECT_GT(bare, 0);
 }
 
 TEST(RenderFigure, RootPlacesAndTintColoursTheFigure) {
