@@ -32,6 +32,7 @@
 #include "world/EditorPathCreate.h"
 #include "world/MoveOnEditorPath.h"
 #include "world/RoamAnim1.h"
+#include "world/SinkIntoGround.h"
 #include "world/TrafficRoute.h"
 
 namespace sb {
@@ -78,7 +79,9 @@ GameObject& BuildSmallBuilding() {
 // file's scale, without colliders (the gorilla walks on the ground beneath).
 GameObject& Paving(const char* name, float thickness, glm::vec4 colour) {
     GameObject& o = Engine::Get().CreateObject(name);
-    o.AddComponent<MeshRenderer>().Set(MeshShape::Box, colour, {1, thickness, 1}).offset = {0, thickness / 2, 0};
+    MeshRenderer& look = o.AddComponent<MeshRenderer>().Set(MeshShape::Box, colour, {1, thickness, 1});
+    look.offset = {0, thickness / 2, 0};
+    look.surface = MeshSurface::Ground;
     return o;
 }
 
@@ -149,42 +152,59 @@ GameObject& BuildDinoChild() {
 
 // ---- what smashing leaves behind -----------------------------------------
 
-// A flash of colour with a burst of particles, gone after its lifetime (0:
-// whoever spawns it removes it).
+// A translucent flash of colour with a burst of particles, gone after its
+// lifetime (0: whoever spawns it removes it).
 GameObject& Flash(const char* name, ParticleEffect burst, glm::vec4 colour, float size, float lifetime = 0) {
     GameObject& o = Engine::Get().CreateObject(name);
-    o.AddComponent<MeshRenderer>().Set(MeshShape::Sphere, colour, glm::vec3(size));
+    o.AddComponent<MeshRenderer>().Set(MeshShape::Sphere, colour, glm::vec3(size)).surface = MeshSurface::Translucent;
     o.AddComponent<ParticleEmitter>().effect = burst;
     if (lifetime > 0) Destroy(&o, lifetime);
     return o;
 }
 
 GameObject& BuildElectricDamageEffect() {
-    return Flash("ElectricDamageEffect", ParticleEffect::Sparks, {0.4f, 0.85f, 1, 0.9f}, 1.2f, 0.6f);
+    return Flash("ElectricDamageEffect", ParticleEffect::Sparks, {0.55f, 0.9f, 1, 0.45f}, 1.2f, 0.6f);
 }
-GameObject& BuildBasicHitExp() { return Flash("basicHitExp", ParticleEffect::Debris, {1, 1, 0.85f, 0.9f}, 1.6f, 0.3f); }
+GameObject& BuildBasicHitExp() { return Flash("basicHitExp", ParticleEffect::Debris, {1, 1, 0.85f, 0.4f}, 1.6f, 0.3f); }
 GameObject& BuildDestructionEffect() {
-    return Flash("DestructionEffect", ParticleEffect::Blast, {1, 0.5f, 0.1f, 0.85f}, 4, 1.2f);
+    return Flash("DestructionEffect", ParticleEffect::Blast, {1, 0.6f, 0.2f, 0.35f}, 4, 1.2f);
 }
 
+// Where the leap lands: dust rolling out over the ground.
 GameObject& BuildSpecialEffectParticle() {
     GameObject& o = Engine::Get().CreateObject("SpecialEffectParticle");
-    o.AddComponent<MeshRenderer>().Set(MeshShape::Cylinder, {0.55f, 0.45f, 0.3f, 0.8f}, {10, 0.1f, 10});
     o.AddComponent<ParticleEmitter>().effect = ParticleEffect::GroundImpact;
     Destroy(&o, 1.5f);
     return o;
 }
 
 constexpr float kRubbleLifetime = 20;
+constexpr float kCollapseSeconds = 1.4f;
 
+// A heap of rubble where a building stood.  A large building does not vanish
+// at once: its shell sinks into the ground in a cloud of dust and chips.
 GameObject& Rubble(const char* name, glm::vec3 size) {
     GameObject& o = Engine::Get().CreateObject(name);
     o.AddComponent<MeshRenderer>().Set(MeshShape::Box, {0.4f, 0.38f, 0.36f, 1}, size).offset = {0, size.y / 2, 0};
+    o.AddComponent<ParticleEmitter>().effect = ParticleEffect::GroundImpact;
+    GameObject& chips = Part(o, "Chips", {0, size.y, 0});
+    chips.AddComponent<ParticleEmitter>().effect = ParticleEffect::Debris;
     Destroy(&o, kRubbleLifetime);
     return o;
 }
 
-GameObject& BuildDummyBuilding() { return Rubble("DummyBuilding", {7, 1.5f, 7}); }
+GameObject& BuildDummyBuilding() {
+    GameObject& o = Rubble("DummyBuilding", {7, 1.5f, 7});
+    GameObject& shell = Part(o, "Collapsing Shell", {0, 0, 0});
+    const glm::vec3 size{6, 14, 6};
+    MeshRenderer& walls = shell.AddComponent<MeshRenderer>().Set(MeshShape::Box, {0.62f, 0.6f, 0.58f, 1}, size);
+    walls.offset = {0, size.y / 2, 0};
+    walls.surface = MeshSurface::Facade;
+    auto& sink = shell.AddComponent<SinkIntoGround>();
+    sink.depth = size.y;
+    sink.seconds = kCollapseSeconds;
+    return o;
+}
 GameObject& BuildSmallDummyBuilding() { return Rubble("smallDummyBuilding", {4.5f, 0.8f, 4.5f}); }
 
 // ---- what fights back --------------------------------------------------------
@@ -351,8 +371,11 @@ GameObject& AddSpecialCamera(GameObject& gorilla) {
 }
 
 GameObject& AddBoomEffect(GameObject& gorilla) {
-    GameObject& boom = Part(gorilla, "boomeffect", {0, 0.5f, 0});
-    boom.AddComponent<MeshRenderer>().Set(MeshShape::Sphere, {1, 0.55f, 0.15f, 0.6f}, glm::vec3(8));
+    // Shown when the leap lands: a shock wave races out over the ground and a
+    // fiery ring of dust rolls after it; both are translucent.
+    GameObject& boom = Part(gorilla, "boomeffect", {0, 0.3f, 0});
+    boom.AddComponent<ParticleEmitter>().effect = ParticleEffect::ShockWave;
+    Part(boom, "Fire Ring", {0, 0, 0}).AddComponent<ParticleEmitter>().effect = ParticleEffect::Blast;
     boom.SetActive(false);
     return boom;
 }
@@ -362,10 +385,12 @@ GameObject& BuildGorilla() {
     auto& body = o.AddComponent<Rigidbody>();
     body.mass = 400;
     body.SetConstraints(RigidbodyConstraints::FreezeRotation);
+    // As broad and tall as the drawn gorilla, so it stops at walls instead of
+    // walking into them.
     auto& shape = o.AddComponent<CapsuleCollider>();
-    shape.radius = 0.45f;
-    shape.height = 3;
-    shape.center = {0, 1.5f, 0};
+    shape.radius = 1.2f;
+    shape.height = 4.4f;
+    shape.center = {0, 2.2f, 0};
     auto& animator = o.AddComponent<Animator>();
     animator.UseCreatureStates();
 

@@ -45,7 +45,8 @@ struct LevelUnderConstruction {
 void BuildGround() {
     GameObject& ground = Engine::Get().CreateObject("Ground");
     ground.AddComponent<GroundCollider>();
-    ground.AddComponent<MeshRenderer>().Set(MeshShape::Plane, {0.42f, 0.46f, 0.36f, 1}, {40, 1, 40});
+    ground.AddComponent<MeshRenderer>().Set(MeshShape::Plane, {0.42f, 0.46f, 0.36f, 1}, {40, 1, 40}).surface =
+        MeshSurface::Ground;
 }
 
 GameObject& BuildFollowCamera(GameObject& gorilla) {

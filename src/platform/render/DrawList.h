@@ -23,10 +23,11 @@ inline constexpr int kMeshCount = 5;
 // How a mesh's surface is shaded.  Matte: sun, sky and ground light.  Figure: a rim light
 // besides, so characters stand out from the street.  Fur: a figure with a sheen that follows
 // the view.  Facade: a building's walls get floors, a window grid (a few windows lit) and a
-// cornice, varying per building, in metres of the box's own size.  Translucent: unlit, blended
-// by the colour's alpha, casting no shadow (shock rings, dust).
-enum class Surface { Matte, Figure, Fur, Facade, Translucent };
-inline constexpr int kSurfaceCount = 5;
+// cornice, varying per building, in metres of the box's own size.  Ground: matte, taking
+// shadows but casting none (the ground, roads, pavements: nothing lies beneath them).
+// Translucent: unlit, blended by the colour's alpha, casting no shadow (shock rings, dust).
+enum class Surface { Matte, Figure, Fur, Facade, Ground, Translucent };
+inline constexpr int kSurfaceCount = 6;
 
 struct MeshInstance {
     Mesh mesh = Mesh::Box;

@@ -4,8 +4,10 @@
 namespace sb::render {
 namespace {
 
-// Range() and ShadowCasters() count on the first and last surfaces being these.
-static_assert(static_cast<int>(Surface::Matte) == 0 && static_cast<int>(Surface::Translucent) == kSurfaceCount - 1);
+// Range() and ShadowCasters() count on the first surface and the two that cast no shadow,
+// last, being these.
+static_assert(static_cast<int>(Surface::Matte) == 0 && static_cast<int>(Surface::Ground) == kSurfaceCount - 2 &&
+              static_cast<int>(Surface::Translucent) == kSurfaceCount - 1);
 
 bool IsKnown(const MeshInstance& instance) {
     const int mesh = static_cast<int>(instance.mesh), surface = static_cast<int>(instance.surface);
@@ -49,7 +51,8 @@ InstanceRange InstanceBatch::Range(Mesh mesh) const {
 
 InstanceRange InstanceBatch::ShadowCasters(Mesh mesh) const {
     const InstanceRange all = Range(mesh);
-    return {all.first, all.count - ranges_[Slot(mesh, Surface::Translucent)].count};
+    return {all.first, all.count - ranges_[Slot(mesh, Surface::Ground)].count -
+                           ranges_[Slot(mesh, Surface::Translucent)].count};
 }
 
 }  // namespace sb::render

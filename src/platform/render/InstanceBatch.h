@@ -36,7 +36,8 @@ public:
     // Every instance of the mesh, whatever its surface.
     InstanceRange Range(Mesh mesh) const;
     InstanceRange Range(Mesh mesh, Surface surface) const { return ranges_[Slot(mesh, surface)]; }
-    // The instances of the mesh that cast shadows: all but the translucent ones, which sort last.
+    // The instances of the mesh that cast shadows: all but the ground and translucent ones,
+    // which sort last.
     InstanceRange ShadowCasters(Mesh mesh) const;
 
 private:

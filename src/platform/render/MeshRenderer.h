@@ -12,8 +12,9 @@ namespace sb {
 
 enum class MeshShape { Box, Sphere, Capsule, Cylinder, Plane };
 // How the renderer shades the mesh: plain, as a figure (outline light), fur, a building's
-// facade (floors and windows), or translucent (seen through by its colour's alpha).
-enum class MeshSurface { Matte, Figure, Fur, Facade, Translucent };
+// facade (floors and windows), ground (takes shadows, casts none), or translucent (seen
+// through by its colour's alpha).
+enum class MeshSurface { Matte, Figure, Fur, Facade, Ground, Translucent };
 enum class FigureShape { Gorilla, Human, Dino };
 
 class MeshRenderer : public Behaviour {

@@ -3,6 +3,8 @@
 
 #include "platform/render/CameraMatrices.h"
 
+#include <string>
+
 namespace sb::render {
 namespace {
 
@@ -17,14 +19,24 @@ bool Renderer::Init(const std::string& fontPath) {
     std::string fontError;
     if (!font_.Load(fontPath)) fontError = font_.Error();
     if (!scene_.Create(error_) || !ui_.Create(font_, error_)) return false;
-    if (!shadowMap_.Create(shadowSettings_.mapSize)) {
-        error_ = "shadow map framebuffer is incomplete";
+    meshes_.Create();
+    ready_ = true;
+    if (!SetShadowQuality(shadowQuality_)) {
+        ready_ = false;
         return false;
     }
-    meshes_.Create();
     error_ = fontError;
-    ready_ = true;
     return true;
+}
+
+bool Renderer::SetShadowQuality(ShadowQuality quality) {
+    shadowQuality_ = quality;
+    if (!ready_ || quality == ShadowQuality::Off) return true;
+    shadowSettings_.mapSize = quality == ShadowQuality::High ? 2048 : 1024;
+    if (shadowMap_.Create(shadowSettings_.mapSize, quality == ShadowQuality::High)) return true;
+    error_ = "shadow map framebuffer of " + std::to_string(shadowSettings_.mapSize) + " texels is incomplete";
+    shadowQuality_ = ShadowQuality::Off;
+    return false;
 }
 
 void Renderer::Draw(const DrawList& list, glm::ivec2 viewport) {
@@ -39,7 +51,7 @@ void Renderer::Draw(const DrawList& list, glm::ivec2 viewport) {
     SceneView view;
     view.viewProjection = ProjectionMatrix(list.camera, aspect) * ViewMatrix(list.camera);
     view.cameraPosition = list.camera.position;
-    if (list.lighting.shadows) {
+    if (list.lighting.shadows && shadowQuality_ != ShadowQuality::Off) {
         casters_.Build(list.meshes, culling, CullPass::Shadow);
         view.shadows = !casters_.Data().empty();
     }

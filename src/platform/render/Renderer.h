@@ -20,6 +20,10 @@
 
 namespace sb::render {
 
+// How much the sun's shadows may cost: none; a 1024-texel map read at its nearest texel (the
+// default, cheap enough for a phone); a 2048-texel map with filtered edges.
+enum class ShadowQuality { Off, Low, High };
+
 class Renderer {
 public:
     // False with LastError() when the GPU side cannot be built.  A missing font is not fatal:
@@ -32,11 +36,17 @@ public:
     void Draw(const DrawList& list, glm::ivec2 viewport);
     const RenderStats& Stats() const { return stats_; }
 
+    // Takes effect from the next frame; false with LastError() when the map cannot be made
+    // (shadows are then off).
+    bool SetShadowQuality(ShadowQuality quality);
+    ShadowQuality GetShadowQuality() const { return shadowQuality_; }
+
     glm::vec2 MeasureText(std::string_view text, float size) const { return font_.Measure(text, size); }
 
 private:
     bool ready_ = false;
     std::string error_;
+    ShadowQuality shadowQuality_ = ShadowQuality::Low;
     ShadowFrustumSettings shadowSettings_;
     FontAtlas font_;
     MeshBuffers meshes_;

@@ -16,7 +16,8 @@ constexpr const char* kShadingNames[] = {"matte", "figure", "facade"};
 // Which lit variant shades a surface; -1 for the translucent ones, drawn on their own.
 int ShadingOf(Surface surface) {
     switch (surface) {
-        case Surface::Matte: return 0;
+        case Surface::Matte:
+        case Surface::Ground: return 0;
         case Surface::Figure:
         case Surface::Fur: return 1;
         case Surface::Facade: return 2;

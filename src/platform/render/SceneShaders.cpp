@@ -14,6 +14,12 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in mat4 aModel;
 layout(location = 6) in vec4 aColour;
 uniform mat4 uViewProjection;
+#ifdef SHADOWS
+uniform mat4 uShadowMatrix;
+uniform float uNormalOffset;
+out vec3 vShadow;  // where the shadow map sees this point, 0..1; the sun's view is orthographic,
+                   // so this is exact when interpolated
+#endif
 out vec3 vWorld;
 out vec3 vNormal;
 out vec3 vColour;
@@ -31,6 +37,11 @@ void main() {
     vNormal = mat3(aModel) * (aNormal * inverseScaleSq);
     vWorld = world.xyz;
     vColour = pow(aColour.rgb, vec3(2.2));  // screen colour to linear light
+#ifdef SHADOWS
+    // Pushed off the surface along its normal, against shadow acne.
+    vec4 light = uShadowMatrix * vec4(world.xyz + normalize(vNormal) * uNormalOffset, 1.0);
+    vShadow = light.xyz * 0.5 + 0.5;
+#endif
 #ifdef FACADE
     vec3 size = vec3(length(aModel[0].xyz), length(aModel[1].xyz), length(aModel[2].xyz));
     vec3 metres = (aPosition + 0.5) * size;
@@ -65,9 +76,8 @@ uniform vec3 uRimColour;
 uniform float uSheen;
 #endif
 #ifdef SHADOWS
-uniform mat4 uShadowMatrix;
+in vec3 vShadow;
 uniform sampler2DShadow uShadowMap;
-uniform float uNormalOffset;
 #endif
 layout(location = 0) out vec4 fragColour;
 
@@ -85,8 +95,7 @@ void main() {
     float sunSeen = 1.0;
 #ifdef SHADOWS
     // One tap: the comparison sampler already blends the four nearest texels.
-    vec4 light = uShadowMatrix * vec4(vWorld + normal * uNormalOffset, 1.0);
-    sunSeen = texture(uShadowMap, light.xyz * 0.5 + 0.5);
+    sunSeen = texture(uShadowMap, vShadow);
 #endif
     float sun = max(dot(normal, -uSunTravel), 0.0) * sunSeen;
     vec3 albedo = vColour;

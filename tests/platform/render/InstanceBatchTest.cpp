@@ -66,11 +66,11 @@ MeshInstance Covered(Mesh mesh, Surface surface, float tag) {
 }
 
 // Each surface of a mesh is its own lit draw; the shadow pass takes all of the mesh's
-// instances but the translucent ones in one draw.
-TEST(RenderBatch, SplitsAMeshBySurfaceAndLeavesTranslucentOnesOutOfTheShadows) {
+// instances but the ground and translucent ones in one draw.
+TEST(RenderBatch, SplitsAMeshBySurfaceAndLeavesGroundAndTranslucentOutOfTheShadows) {
     std::vector<MeshInstance> list = {Covered(Mesh::Box, Surface::Translucent, 1), Covered(Mesh::Box, Surface::Facade, 2),
                                       Covered(Mesh::Box, Surface::Matte, 3), Covered(Mesh::Sphere, Surface::Fur, 4),
-                                      Covered(Mesh::Box, Surface::Facade, 5)};
+                                      Covered(Mesh::Box, Surface::Facade, 5), Covered(Mesh::Box, Surface::Ground, 6)};
     InstanceBatch batch;
     batch.Build(list);
     auto tagsIn = [&](InstanceRange range) {
@@ -82,7 +82,8 @@ TEST(RenderBatch, SplitsAMeshBySurfaceAndLeavesTranslucentOnesOutOfTheShadows) {
     EXPECT_EQ(tagsIn(batch.Range(Mesh::Box, Surface::Matte)), (std::vector<float>{3}));
     EXPECT_EQ(tagsIn(batch.Range(Mesh::Sphere, Surface::Fur)), (std::vector<float>{4}));
     EXPECT_EQ(tagsIn(batch.ShadowCasters(Mesh::Box)), (std::vector<float>{3, 2, 5}));
-    EXPECT_EQ(batch.Range(Mesh::Box).count, 4);
+    EXPECT_EQ(tagsIn(batch.Range(Mesh::Box, Surface::Ground)), (std::vector<float>{6}));
+    EXPECT_EQ(batch.Range(Mesh::Box).count, 5);
     EXPECT_EQ(batch.ShadowCasters(Mesh::Sphere).count, 1);
 }
 
