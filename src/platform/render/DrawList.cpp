@@ -21,11 +21,6 @@ glm::vec3 HalfExtent(Mesh mesh) {
 
 }  // namespace
 
-float TopHeight(Mesh mesh, const glm::mat4& model) {
-    const glm::vec3 half = HalfExtent(mesh);
-    return model[3].y + std::abs(model[0].y) * half.x + std::abs(model[1].y) * half.y + std::abs(model[2].y) * half.z;
-}
-
 glm::vec4 BoundingSphere(Mesh mesh, const glm::mat4& model) {
     const glm::vec3 half = HalfExtent(mesh);
     const glm::vec3 x = glm::vec3(model[0]) * half.x, y = glm::vec3(model[1]) * half.y, z = glm::vec3(model[2]) * half.z;

@@ -42,9 +42,6 @@ struct MeshInstance {
 // The sphere around a unit primitive placed by `model` (rotation and scale, no shear).
 glm::vec4 BoundingSphere(Mesh mesh, const glm::mat4& model);
 
-// The height of the placed mesh's highest point.
-float TopHeight(Mesh mesh, const glm::mat4& model);
-
 // An instance with its bounds filled in.
 inline MeshInstance PlacedInstance(Mesh mesh, const glm::mat4& model, const glm::vec4& colour,
                                    Surface surface = Surface::Matte) {

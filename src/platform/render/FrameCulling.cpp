@@ -10,9 +10,6 @@ namespace {
 
 // A sun lower than this over the horizon is taken as this high, so shadow lengths stay finite.
 constexpr float kLowestSunDescent = 0.05f;
-// What lies no higher than this (the ground, roads, markings) has nothing under it to shade,
-// yet as a caster it would cover the whole shadow map.
-constexpr float kLowestCasterTop = 0.1f;
 
 }  // namespace
 
@@ -34,10 +31,6 @@ bool FrameCulling::CastsIntoView(const glm::vec4& sphere) const {
     const float descent = std::max(-sunTravel_.y, kLowestSunDescent);
     const float reach = std::clamp((sphere.y + sphere.w) / descent, 0.0f, shadowReach_);
     return view_.TouchedBySweep(sphere, sunTravel_ * reach);
-}
-
-bool FrameCulling::CastsShadow(const MeshInstance& instance) const {
-    return CastsIntoView(instance.bounds) && TopHeight(instance.mesh, instance.model) > kLowestCasterTop;
 }
 
 }  // namespace sb::render

@@ -20,8 +20,8 @@ public:
 
     bool InView(const glm::vec4& sphere) const { return view_.Touches(sphere); }
     bool CastsIntoView(const glm::vec4& sphere) const;
-    bool Keeps(CullPass pass, const MeshInstance& instance) const {
-        return pass == CullPass::Lit ? InView(instance.bounds) : CastsShadow(instance);
+    bool Keeps(CullPass pass, const glm::vec4& sphere) const {
+        return pass == CullPass::Lit ? InView(sphere) : CastsIntoView(sphere);
     }
     // Worth putting into the draw list at all: seen, or its shadow is.
     bool Drawn(const glm::vec4& sphere) const { return InView(sphere) || (shadows_ && CastsIntoView(sphere)); }
@@ -29,8 +29,6 @@ public:
     const glm::mat4& ShadowViewProjection() const { return shadowViewProjection_; }
 
 private:
-    bool CastsShadow(const MeshInstance& instance) const;
-
     Frustum view_, sunBox_;
     bool shadows_ = true;
     glm::mat4 shadowViewProjection_{1.0f};

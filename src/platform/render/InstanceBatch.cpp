@@ -22,7 +22,7 @@ void InstanceBatch::Build(std::span<const MeshInstance> instances, const FrameCu
     kept_.resize(instances.size());
     for (std::size_t i = 0; i < instances.size(); ++i) {
         const MeshInstance& instance = instances[i];
-        kept_[i] = IsKnown(instance) && culling.Keeps(pass, instance);
+        kept_[i] = IsKnown(instance) && culling.Keeps(pass, instance.bounds);
         if (kept_[i]) ++ranges_[Slot(instance.mesh, instance.surface)].count;
     }
 

@@ -45,8 +45,8 @@ class RenderFrameCulling : public testing::TestWithParam<Case> {};
 TEST_P(RenderFrameCulling, KeepsWhatEachPassNeeds) {
     const Case& c = GetParam();
     const FrameCulling culling = Looking();
-    EXPECT_EQ(culling.InView(c.sphere), c.seen);
-    EXPECT_EQ(culling.CastsIntoView(c.sphere), c.castsIntoView);
+    EXPECT_EQ(culling.Keeps(CullPass::Lit, c.sphere), c.seen);
+    EXPECT_EQ(culling.Keeps(CullPass::Shadow, c.sphere), c.castsIntoView);
     EXPECT_EQ(culling.Drawn(c.sphere), c.seen || c.castsIntoView);
 }
 
@@ -61,29 +61,10 @@ TEST(RenderFrameCullingDefaults, WithoutShadowsOnlyWhatIsSeenIsDrawn) {
 
 TEST(RenderFrameCullingDefaults, AnUnboundedInstanceAndTheDefaultCullingKeepEverything) {
     const FrameCulling culling = Looking();
-    MeshInstance unbounded;
-    unbounded.model = glm::translate(glm::mat4(1.0f), glm::vec3(0, 1, -1000));
-    EXPECT_TRUE(culling.Keeps(CullPass::Lit, unbounded));
-    EXPECT_TRUE(culling.Keeps(CullPass::Shadow, unbounded));
-    const MeshInstance behind = PlacedInstance(Mesh::Box, unbounded.model, glm::vec4(1));
-    EXPECT_TRUE(FrameCulling{}.Keeps(CullPass::Lit, behind));
-    EXPECT_TRUE(FrameCulling{}.Keeps(CullPass::Shadow, behind));
-}
-
-// The ground and what lies flat on it are seen but have nothing beneath them to shade.
-TEST(RenderFrameCullingDefaults, WhatLiesFlatOnTheGroundCastsNoShadow) {
-    const FrameCulling culling = Looking();
-    const MeshInstance ground = PlacedInstance(Mesh::Plane, glm::scale(glm::mat4(1.0f), glm::vec3(40)), glm::vec4(1));
-    const MeshInstance road = PlacedInstance(
-        Mesh::Box, glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(0, 0.02f, 30)), glm::vec3(8, 0.04f, 60)),
-        glm::vec4(1));
-    const MeshInstance crate = PlacedInstance(Mesh::Box, glm::translate(glm::mat4(1.0f), glm::vec3(0, 0.5f, 30)),
-                                              glm::vec4(1));
-    for (const MeshInstance* flat : {&ground, &road}) {
-        EXPECT_TRUE(culling.Keeps(CullPass::Lit, *flat));
-        EXPECT_FALSE(culling.Keeps(CullPass::Shadow, *flat));
-    }
-    EXPECT_TRUE(culling.Keeps(CullPass::Shadow, crate));
+    EXPECT_TRUE(culling.Keeps(CullPass::Lit, MeshInstance{}.bounds));
+    EXPECT_TRUE(culling.Keeps(CullPass::Shadow, MeshInstance{}.bounds));
+    EXPECT_TRUE(FrameCulling{}.Keeps(CullPass::Lit, {0, 0, -1000, 1}));
+    EXPECT_TRUE(FrameCulling{}.Keeps(CullPass::Shadow, {0, 0, -1000, 1}));
 }
 
 TEST(RenderFrameCullingDefaults, BoundingSphereHoldsATurnedStretchedBox) {
