@@ -12,7 +12,7 @@ void PlaceCity(int extra) {
     const glm::vec3 east(1, 0, 0), north(0, 0, 1);
     bench::PlaceGrid("Building", extra / 2, {300, 0, 300}, east, north, 10);
     bench::PlaceGrid("Human", extra / 4, {-300, 0, 300}, east * -1.0f, north, 4);
-    bench::PlaceGrid("AICar", extra / 4, {300, 0, -300}, east, north * -1.0f, 8);
+    bench::PlaceGrid("TrafficCar", extra / 4, {300, 0, -300}, east, north * -1.0f, 8);
 }
 
 void CityScale(benchmark::State& state) {

@@ -40,6 +40,20 @@ physics::Shape ShapeOf(const Collider& c) {
     return s;
 }
 
+// Whether any behaviour that hears the body's contacts (on its object or on one of its
+// colliders' objects) listens to them.
+bool ListensToContacts(const Rigidbody& b, const std::vector<Collider*>& below) {
+    auto listens = [](const GameObject& o) {
+        for (const auto& c : o.Components())
+            if (c->Type().hooks & kHookCollisionEnter) return true;
+        return false;
+    };
+    if (listens(b.gameObject())) return true;
+    for (const Collider* c : below)
+        if (OwningBody(*c) == &b && listens(c->gameObject())) return true;
+    return false;
+}
+
 // The touched object: the object of the touched collider's rigid body, or its own.
 GameObject& TouchedObject(Collider& c) {
     Rigidbody* b = c.attachedRigidbody();
@@ -144,9 +158,10 @@ void PhysicsSystem::Enter(Rigidbody& b) {
     b.transform().Watch();
     syncedBodyStamp_[b.handle] = b.transform().MoveStamp();
     world_->SetConstraints(b.handle, static_cast<physics::Constraints>(static_cast<int>(b.constraints())));
-    // Colliders that entered the world before their body join it now.
     std::vector<Collider*> below;
     b.gameObject().GetComponentsInChildren(below);
+    world_->SetStaticContacts(b.handle, ListensToContacts(b, below));
+    // Colliders that entered the world before their body join it now.
     for (Collider* c : below) {
         if (!c->handle || OwningBody(*c) != &b) continue;
         Remove(*c, true);

@@ -32,19 +32,38 @@ void Complain(const char* call, const char* what, std::uint32_t id) {
     Debug::Log(std::string("physics: ") + call + " with unknown " + what + " " + std::to_string(id));
 }
 
-// Only what can move on its own needs testing against other things: a simulated body, a
-// kinematic one (whose contacts with buildings the game listens to), or a trigger riding one.
-// Two static colliders never pair, so a city's worth of buildings and the ground they stand on
-// keep no pairs at all.  (Bullet's filter groups carry each object's layers for the queries,
-// so this rule is a filter on the pair cache rather than group masks.)
-bool CanMove(const btBroadphaseProxy& proxy) {
-    const int flags = static_cast<const btCollisionObject*>(proxy.m_clientObject)->getCollisionFlags();
-    return !(flags & btCollisionObject::CF_STATIC_OBJECT) || (flags & btCollisionObject::CF_KINEMATIC_OBJECT);
+// Only what can move needs testing against other things.  Two static colliders never pair, so
+// a city's worth of buildings and the ground they stand on keep no pairs at all.  A kinematic
+// body pairs with solid static colliders only when something listens to its contacts (the
+// gorilla's hit box against buildings); static triggers and the triggers riding a body pair
+// with whatever moves, for their enter and exit events.  (Bullet's filter groups carry each
+// object's layers for the queries, so this rule is a filter on the pair cache rather than
+// group masks.)
+enum class Role { Static, StaticTrigger, QuietKinematic, Moving };
+
+Role RoleOf(const btBroadphaseProxy& proxy) {
+    const auto* object = static_cast<const btCollisionObject*>(proxy.m_clientObject);
+    const int flags = object->getCollisionFlags();
+    if (!(flags & btCollisionObject::CF_STATIC_OBJECT)) return Role::Moving;
+    if (!(flags & btCollisionObject::CF_KINEMATIC_OBJECT))
+        return object->hasContactResponse() ? Role::Static : Role::StaticTrigger;
+    const btRigidBody* rigid = btRigidBody::upcast(object);
+    const auto* body = rigid ? static_cast<const BodyRecord*>(rigid->getUserPointer()) : nullptr;
+    return body && !body->staticContacts ? Role::QuietKinematic : Role::Moving;
+}
+
+bool Pairs(Role a, Role b) {
+    const bool aStill = a == Role::Static || a == Role::StaticTrigger;
+    const bool bStill = b == Role::Static || b == Role::StaticTrigger;
+    if (aStill && bStill) return false;
+    if (a == Role::QuietKinematic) return b != Role::Static;
+    if (b == Role::QuietKinematic) return a != Role::Static;
+    return true;
 }
 
 struct PairsThatCanMove : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
-        return CanMove(*a) || CanMove(*b);
+        return Pairs(RoleOf(*a), RoleOf(*b));
     }
 };
 
@@ -470,6 +489,13 @@ void PhysicsWorld::SetBodyEnabled(BodyId id, bool enabled) {
     if (!body || body->enabled == enabled) return;
     body->enabled = enabled;
     SyncBodyMembership(*body);
+}
+
+void PhysicsWorld::SetStaticContacts(BodyId id, bool wanted) {
+    BodyRecord* body = FindBody(id, "SetStaticContacts");
+    if (!body || body->staticContacts == wanted) return;
+    body->staticContacts = wanted;
+    ChangeBodyMode(*body);  // its pairs are made again under the new rule
 }
 
 void PhysicsWorld::DestroyBody(BodyId id) {

@@ -78,6 +78,10 @@ public:
     // A disabled body leaves the world with all its colliders and comes back
     // where it was, with the velocity it had.
     void SetBodyEnabled(BodyId body, bool enabled);
+    // Whether a kinematic body is tested against static colliders (on by default).  Bullet
+    // gives the pair no response, so it matters only to whoever listens to its contacts; a car
+    // driving its route over the ground, unheard, need not be tested against it every step.
+    void SetStaticContacts(BodyId body, bool wanted);
     // The body's colliders stay, as static colliders where they are now.
     void DestroyBody(BodyId body);
     std::uint64_t BodyUser(BodyId body) const;
