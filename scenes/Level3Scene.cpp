@@ -51,12 +51,16 @@ struct LevelUnderConstruction {
 void BuildGround() {
     GameObject& ground = Engine::Get().CreateObject("Ground");
     ground.AddComponent<GroundCollider>();
-    ground.AddComponent<MeshRenderer>().Set(MeshShape::Plane, {0.32f, 0.42f, 0.3f, 1}, {40, 1, 40});
+    ground.AddComponent<MeshRenderer>().Set(MeshShape::Plane, {0.42f, 0.46f, 0.36f, 1}, {40, 1, 40}).surface =
+        MeshSurface::Ground;
 }
 
 GameObject& BuildFollowCamera(GameObject& gorilla) {
-    GameObject& camera = MenuWidgets::MainCamera({0, 7, -11}, {20, 0, 0});
+    // Ten metres behind the gorilla and eleven up, looking at the street ahead of it.
+    GameObject& camera = MenuWidgets::MainCamera({0, 11.5f, -10}, {24, 0, 0});
     auto& follow = camera.AddComponent<SmooothCamera>();
+    follow.distance = 22;
+    follow.height = 10;
     if (Transform* lookAt = gorilla.transform().Find("CamLookAt")) follow.target = &lookAt->gameObject();
     return camera;
 }
