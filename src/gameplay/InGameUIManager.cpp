@@ -144,9 +144,10 @@ void InGameUIManager::ShowOffer(GameObject* panel) {
     Time::SetTimeScale(0);
 }
 
-// The clock stays stopped at zero, even if something resumes the game.
+// The clock stays stopped at zero, even if something resumes the game; only
+// leaving the level (home, retry, next) lets the clock run again.
 void InGameUIManager::FailOnTimeOut() {
-    if (TimeValue > 0) return;
+    if (TimeValue > 0 || leaving_) return;
     TimeValue = 0;
     Time::SetTimeScale(0);
     if (isOnce) return;
@@ -239,6 +240,7 @@ void InGameUIManager::ResumePress() {
 
 void InGameUIManager::RetryPress() {
     ClickSound();
+    leaving_ = true;
     Time::SetTimeScale(1);
     SceneManager::LoadScene(SceneManager::GetActiveScene().buildIndex);
 }
@@ -248,12 +250,14 @@ void InGameUIManager::HomePress() {
         sound->PlaySound("Button_Click");
         sound->StopMusic("Ingame");
     }
+    leaving_ = true;
     Time::SetTimeScale(1);
     SceneManager::LoadScene(SceneNames::kMainMenu);
 }
 
 void InGameUIManager::NextLevel() {
     ClickSound();
+    leaving_ = true;
     Time::SetTimeScale(1);
     SceneManager::LoadScene(SceneNames::kGorillaSelection);
 }

@@ -74,6 +74,7 @@ private:
     Task StartRoaring();
 
     int playedLevel_ = 1;  // the level whose content was enabled
+    bool leaving_ = false;  // a result button was pressed: the next scene is on its way
 };
 
 }  // namespace sb
