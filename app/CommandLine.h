@@ -18,6 +18,7 @@ struct CommandLine {
     std::optional<std::string> screenshot;
     std::optional<unsigned> seed;
     std::optional<int> frames;
+    std::optional<std::string> shadows;  // "off", "low" or "high"
 };
 
 struct ParsedCommandLine {
