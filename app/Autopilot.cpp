@@ -7,10 +7,10 @@
 #include "flow/SceneNames.h"
 #include "gameplay/InGameUIManager.h"
 #include "gameplay/PlayerManager.h"
+#include "platform/console/Console.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scenes.h"
 #include "platform/engine/Time.h"
-#include "platform/packages/Joystick.h"
 #include "platform/packages/MapMarker.h"
 #include "platform/ui/Button.h"
 
@@ -19,9 +19,12 @@ namespace {
 
 constexpr int kMenuPause = 45;              // frames a visitor looks at a screen before pressing
 constexpr int kLevelFrameLimit = 60 * 240;  // the clock is 120 s; the win sequence adds a few
-constexpr float kStrikeReach = 4.5f;        // the hit-box reaches three units ahead of the chest
+// From the target's middle: the hit-box reaches three units ahead of the chest, and the
+// gorilla's body keeps 1.2 m off a wall, so a building's corner (4.3 m out) is still in reach.
+constexpr float kStrikeReach = 5.5f;
 constexpr float kFacingDegrees = 20;
 constexpr int kAttackEvery = 50;            // frames; the cooldown is 0.7 s
+constexpr float kBlockedStride = 0.5f;      // metres walked in kAttackEvery frames by a gorilla held up
 
 GameObject* NearestTarget(const glm::vec3& from) {
     static std::vector<MapMarker*> markers;
@@ -69,9 +72,16 @@ bool Autopilot::Press(const char* buttonName) {
     Button* b = o ? o->GetComponent<Button>() : nullptr;
     if (!b) return false;
     report_(std::string("Press: ") + buttonName);
-    b->Click();
+    Do(std::string("call \"") + buttonName + "\".Button.Click");
     framesInScene_ = 0;
     return true;
+}
+
+void Autopilot::GoHome() {
+    InGameUIManager* level = InGameUIManager::Instance();
+    if (!level) return;
+    report_("Press: HOME");
+    level->HomePress();
 }
 
 Autopilot::Outcome Autopilot::Step() {
@@ -111,13 +121,12 @@ Autopilot::Outcome Autopilot::Level(PlayerManager& gorilla, InGameUIManager& lev
                          (level.HealthPower && level.HealthPower->activeInHierarchy());
     if (offered) {
         report_("Press: CloseHealthTimerPopup");
-        level.CloseHealthTimerPopup();
+        Do("call InGameUIManager.CloseHealthTimerPopup");
         return Outcome::Running;
     }
     GameObject* target = NearestTarget(gorilla.transform().Position());
     if (!target) {
-        Joystick::SetAxisOverride("Vertical", 0);
-        Joystick::SetAxisOverride("Horizontal", 0);
+        Steer(0, 0);
         return Outcome::Running;
     }
     WalkTo(gorilla, *target);
@@ -129,18 +138,44 @@ void Autopilot::WalkTo(PlayerManager& gorilla, const GameObject& target) {
     const float turn = TurnTowards(gorilla.transform(), at);
     const float distance = glm::distance(gorilla.transform().Position(), at);
     const bool facing = std::abs(turn) < kFacingDegrees;
-    Joystick::SetAxisOverride("Horizontal", std::clamp(turn / 45.0f, -1.0f, 1.0f));
-    Joystick::SetAxisOverride("Vertical", facing && distance > kStrikeReach * 0.6f ? 1.0f : 0.0f);
+    const bool walking = facing && distance > kStrikeReach * 0.6f;
+    Steer(std::clamp(turn / 45.0f, -1.0f, 1.0f), walking ? 1.0f : 0.0f);
     ++framesSinceAttack_;
+    // Something in the way (a launcher, a parked car, a block) stops the gorilla: smash it.
+    if (++framesSinceStride_ >= kAttackEvery) {
+        const glm::vec3 here = gorilla.transform().Position();
+        const bool blocked = walking && glm::distance(here, lastStride_) < kBlockedStride;
+        lastStride_ = here;
+        framesSinceStride_ = 0;
+        if (blocked && framesSinceAttack_ >= kAttackEvery) {
+            framesSinceAttack_ = 0;
+            Do("press Attack1");
+            return;
+        }
+    }
     if (!facing || distance > kStrikeReach || framesSinceAttack_ < kAttackEvery) return;
     framesSinceAttack_ = 0;
     if (!specialUsed_ && gorilla.SpecialEffectsCounter > 0) {
         specialUsed_ = true;
         report_("Press: SpecialAttack");
-        Joystick::PressButton("SpecialAttack");
+        Do("press SpecialAttack");
     } else {
-        Joystick::PressButton("Attack1");
+        Do("press Attack1");
     }
+}
+
+void Autopilot::Steer(float turn, float walk) {
+    if (turn != turn_) Do("axis Horizontal " + std::to_string(turn));
+    if (walk != walk_) Do("axis Vertical " + std::to_string(walk));
+    turn_ = turn;
+    walk_ = walk;
+}
+
+// Everything it presses goes through the console, as a player's input would, so a
+// recorded attract run plays back.
+void Autopilot::Do(const std::string& line) {
+    static console::Host host;
+    console::Console::Get().Execute(line, host);
 }
 
 }  // namespace sb

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <glm/vec3.hpp>
 #include <string>
 
 namespace sb {
@@ -22,12 +23,16 @@ public:
 
     // Looks at the running scene and presses the next thing; call once per frame.
     Outcome Step();
+    // From a level's result panel back to the main menu, as a visitor done watching would.
+    void GoHome();
 
 private:
     void Menus(const std::string& scene);
     Outcome Level(PlayerManager& gorilla, InGameUIManager& level);
     void WalkTo(PlayerManager& gorilla, const GameObject& target);
     bool Press(const char* buttonName);
+    void Steer(float turn, float walk);
+    void Do(const std::string& consoleLine);
 
     std::function<void(const std::string&)> report_;
     std::string lastScene_;
@@ -35,6 +40,9 @@ private:
     int framesInLevel_ = 0;
     int framesSinceAttack_ = 0;
     bool specialUsed_ = false;
+    glm::vec3 lastStride_{0};  // where the gorilla stood at the last look whether it is blocked
+    int framesSinceStride_ = 0;
+    float turn_ = 0, walk_ = 0;
 };
 
 const char* OutcomeName(Autopilot::Outcome outcome);
