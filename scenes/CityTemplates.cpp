@@ -86,7 +86,12 @@ GameObject& Paving(const char* name, float thickness, glm::vec4 colour) {
     return o;
 }
 
-GameObject& BuildAsphalt() { return Paving("Asphalt", 0.02f, {0.3f, 0.3f, 0.32f, 1}); }
+// The asphalt is what the minimap draws as streets.
+GameObject& BuildAsphalt() {
+    GameObject& o = Paving("Asphalt", 0.02f, {0.3f, 0.3f, 0.32f, 1});
+    o.SetTag(Tags::kRoad);
+    return o;
+}
 GameObject& BuildPavement() { return Paving("Pavement", 0.15f, {0.66f, 0.64f, 0.6f, 1}); }
 GameObject& BuildRoadMarking() { return Paving("RoadMarking", 0.035f, {0.92f, 0.92f, 0.88f, 1}); }
 

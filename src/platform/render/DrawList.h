@@ -8,6 +8,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <limits>
 #include <string>
 #include <variant>
 #include <vector>
@@ -33,7 +34,19 @@ struct MeshInstance {
     glm::mat4 model{1.0f};
     glm::vec4 colour{1.0f};  // alpha counts only for Translucent surfaces
     Surface surface = Surface::Matte;
+    // World centre and radius of a sphere around the placed mesh, for culling; the default
+    // (an endless radius) is never culled.
+    glm::vec4 bounds{0.0f, 0.0f, 0.0f, std::numeric_limits<float>::infinity()};
 };
+
+// The sphere around a unit primitive placed by `model` (rotation and scale, no shear).
+glm::vec4 BoundingSphere(Mesh mesh, const glm::mat4& model);
+
+// An instance with its bounds filled in.
+inline MeshInstance PlacedInstance(Mesh mesh, const glm::mat4& model, const glm::vec4& colour,
+                                   Surface surface = Surface::Matte) {
+    return {mesh, model, colour, surface, BoundingSphere(mesh, model)};
+}
 
 // The game's camera convention: it looks along its local +z with +y up and +x to the right of
 // the screen, so forward = rotation * (0,0,1).  Field of view is vertical, in degrees.

@@ -3,6 +3,7 @@
 
 #include "platform/render/FigurePose.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 #include <span>
 
@@ -39,7 +40,9 @@ struct BodyPlan {
     glm::vec3 rightShoulder; // on the torso
     glm::vec3 rightHip;      // on the hips
     glm::vec3 tailBase;      // on the hips
+    float reach;             // from the hip joint at rest, the farthest any pose goes
     std::span<const Part> parts;
+    std::span<const Part> farParts;  // the far form: no arms, legs in one block
 };
 
 // The coat takes the skin's colour as it is; face, chest, hands and feet stay bare and dark.
@@ -58,8 +61,13 @@ const Part kGorillaParts[] = {
     {Joint::Leg, Mesh::Capsule, {0, -0.4f, 0}, {0.44f, 0.42f, 0.44f}, kFur},
     {Joint::Leg, Mesh::Box, {0, -0.8f, 0.1f}, {0.36f, 0.12f, 0.5f}, kGorillaSkin},
 };
+const Part kGorillaFarParts[] = {
+    {Joint::Hips, Mesh::Box, {0, -0.35f, 0.05f}, {1.3f, 1.0f, 0.8f}, kFur},
+    {Joint::Torso, Mesh::Sphere, {0, 0.7f, 0}, {2.1f, 1.6f, 1.2f}, kFur},
+    {Joint::Head, Mesh::Sphere, {0, 0.25f, 0.15f}, {0.65f, 0.65f, 0.75f}, kFur},
+};
 const BodyPlan kGorilla{0.85f, 25.0f, 0.55f, false, {0, 1.35f, 0.15f}, {0.8f, 1.2f, 0}, {0.35f, 0, 0}, {0, 0, 0},
-                        kGorillaParts};
+                        5.9f, kGorillaParts, kGorillaFarParts};
 
 constexpr Look kSkin{{0.92f, 0.76f, 0.62f}};
 constexpr Look kShirt{{0.8f, 0.8f, 0.82f}};
@@ -75,8 +83,13 @@ const Part kHumanParts[] = {
     {Joint::Leg, Mesh::Capsule, {0, -0.44f, 0}, {0.15f, 0.4f, 0.15f}, kTrousers},
     {Joint::Leg, Mesh::Box, {0, -0.86f, 0.05f}, {0.12f, 0.08f, 0.24f}, kHair},
 };
+const Part kHumanFarParts[] = {
+    {Joint::Hips, Mesh::Box, {0, -0.42f, 0}, {0.34f, 0.96f, 0.2f}, kTrousers},
+    {Joint::Torso, Mesh::Box, {0, 0.35f, 0}, {0.5f, 0.7f, 0.26f}, kShirt},
+    {Joint::Head, Mesh::Sphere, {0, 0.16f, 0}, {0.25f, 0.28f, 0.25f}, kSkin},
+};
 const BodyPlan kHuman{0.9f, 0.0f, 0.12f, false, {0, 0.72f, 0}, {0.27f, 0.64f, 0}, {0.11f, 0, 0}, {0, 0, 0},
-                      kHumanParts};
+                      4.0f, kHumanParts, kHumanFarParts};
 
 constexpr Look kScales{{0.32f, 0.55f, 0.26f}};
 constexpr Look kBelly{{0.72f, 0.68f, 0.45f}};
@@ -92,8 +105,14 @@ const Part kDinoParts[] = {
     {Joint::Tail, Mesh::Capsule, {0, 0.1f, -0.9f}, {0.45f, 0.9f, 0.45f}, kScales, -75.0f},
     {Joint::Tail, Mesh::Capsule, {0, 0.35f, -2.1f}, {0.25f, 0.6f, 0.25f}, kScales, -80.0f},
 };
+const Part kDinoFarParts[] = {
+    {Joint::Hips, Mesh::Box, {0, -0.6f, 0.05f}, {0.9f, 1.3f, 0.7f}, kScales},
+    {Joint::Torso, Mesh::Capsule, {0, 0.8f, 0}, {0.9f, 0.85f, 0.85f}, kScales},
+    {Joint::Head, Mesh::Box, {0, 0.1f, 0.35f}, {0.55f, 0.65f, 0.9f}, kScales},
+    {Joint::Tail, Mesh::Capsule, {0, 0.2f, -1.5f}, {0.4f, 1.5f, 0.4f}, kScales, -78.0f},
+};
 const BodyPlan kDino{1.3f, 60.0f, 0.5f, true, {0, 1.6f, 0}, {0.35f, 1.2f, 0.3f}, {0.4f, 0, 0}, {0, 0.1f, 0},
-                     kDinoParts};
+                     4.6f, kDinoParts, kDinoFarParts};
 
 const BodyPlan& PlanFor(FigureKind kind) {
     switch (kind) {
@@ -148,16 +167,24 @@ void AppendPart(DrawList& list, const glm::mat4& joint, const Part& part, glm::v
     glm::mat4 model = RotateX(glm::translate(joint, offset), part.pitch);
     model = glm::scale(model, part.scale);
     const glm::vec3 colour = part.look.tinted ? part.look.colour * glm::vec3(tint) : part.look.colour;
-    list.meshes.push_back({part.mesh, model, glm::vec4(colour, tint.a), part.look.surface});
+    list.meshes.push_back(PlacedInstance(part.mesh, model, glm::vec4(colour, tint.a), part.look.surface));
 }
 
 }  // namespace
 
+glm::vec4 FigureBounds(FigureKind kind, const glm::mat4& root) {
+    const BodyPlan& plan = PlanFor(kind);
+    const glm::vec3 hip(root * glm::vec4(0, plan.hipHeight, 0, 1));
+    const float scale = std::max({glm::length(glm::vec3(root[0])), glm::length(glm::vec3(root[1])),
+                                  glm::length(glm::vec3(root[2]))});
+    return {hip, plan.reach * scale};
+}
+
 void AppendFigure(DrawList& list, FigureKind kind, const glm::mat4& root, std::string_view state, float stateTime,
-                  glm::vec4 tint) {
+                  glm::vec4 tint, FigureDetail detail) {
     const BodyPlan& plan = PlanFor(kind);
     Skeleton s = Pose(plan, root, PoseFor(ParseFigureState(state), stateTime));
-    for (const Part& part : plan.parts) {
+    for (const Part& part : detail == FigureDetail::Far ? plan.farParts : plan.parts) {
         switch (part.joint) {
             case Joint::Hips: AppendPart(list, s.hips, part, part.offset, tint); break;
             case Joint::Torso: AppendPart(list, s.torso, part, part.offset, tint); break;

@@ -16,10 +16,15 @@ bool IsKnown(const MeshInstance& instance) {
 
 }  // namespace
 
-void InstanceBatch::Build(std::span<const MeshInstance> instances) {
+// The kept instances are marked in the first pass, so each sphere is tested once.
+void InstanceBatch::Build(std::span<const MeshInstance> instances, const FrameCulling& culling, CullPass pass) {
     ranges_ = {};
-    for (const MeshInstance& instance : instances)
-        if (IsKnown(instance)) ++ranges_[Slot(instance.mesh, instance.surface)].count;
+    kept_.resize(instances.size());
+    for (std::size_t i = 0; i < instances.size(); ++i) {
+        const MeshInstance& instance = instances[i];
+        kept_[i] = IsKnown(instance) && culling.Keeps(pass, instance.bounds);
+        if (kept_[i]) ++ranges_[Slot(instance.mesh, instance.surface)].count;
+    }
 
     int total = 0;
     for (InstanceRange& range : ranges_) {
@@ -30,8 +35,9 @@ void InstanceBatch::Build(std::span<const MeshInstance> instances) {
 
     std::array<int, kMeshCount * kSurfaceCount> next{};
     for (std::size_t slot = 0; slot < next.size(); ++slot) next[slot] = ranges_[slot].first;
-    for (const MeshInstance& instance : instances) {
-        if (!IsKnown(instance)) continue;
+    for (std::size_t i = 0; i < instances.size(); ++i) {
+        if (!kept_[i]) continue;
+        const MeshInstance& instance = instances[i];
         data_[static_cast<std::size_t>(next[Slot(instance.mesh, instance.surface)]++)] = {instance.model,
                                                                                           instance.colour};
     }

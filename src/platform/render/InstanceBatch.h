@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/render/DrawList.h"
+#include "platform/render/FrameCulling.h"
 
 #include <array>
 #include <span>
@@ -26,8 +27,10 @@ struct InstanceRange {
 class InstanceBatch {
 public:
     // Sorts by mesh, then surface (stable, so instances of one kind keep list order).
-    // Instances whose mesh or surface is not a known one are left out.
-    void Build(std::span<const MeshInstance> instances);
+    // Instances whose mesh or surface is not a known one, and those the pass's culling leaves
+    // out, are dropped.
+    void Build(std::span<const MeshInstance> instances, const FrameCulling& culling = {},
+               CullPass pass = CullPass::Lit);
 
     const std::vector<InstanceData>& Data() const { return data_; }
     // Every instance of the mesh, whatever its surface.
@@ -43,6 +46,7 @@ private:
     }
 
     std::vector<InstanceData> data_;
+    std::vector<char> kept_;  // by list index, this build's culling verdicts
     std::array<InstanceRange, kMeshCount * kSurfaceCount> ranges_{};
 };
 

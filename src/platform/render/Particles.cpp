@@ -137,7 +137,7 @@ void Particles::AppendTo(DrawList& list) const {
         glm::mat4 model = glm::translate(glm::mat4(1.0f), p.position);
         if (p.spin != 0.0f) model = glm::rotate(model, glm::radians(p.spin * p.age), p.spinAxis);
         model = glm::scale(model, p.shape * size);
-        list.meshes.push_back({p.mesh, model, p.startColour + (p.endColour - p.startColour) * t, p.surface});
+        list.meshes.push_back(PlacedInstance(p.mesh, model, p.startColour + (p.endColour - p.startColour) * t, p.surface));
     }
 }
 

@@ -45,19 +45,25 @@ void Renderer::Draw(const DrawList& list, glm::ivec2 viewport) {
     GLint target = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
 
-    batch_.Build(list.meshes);
-    meshes_.UploadInstances(batch_.Data());
+    const float aspect = static_cast<float>(viewport.x) / static_cast<float>(viewport.y);
+    const FrameCulling culling(list.camera, list.lighting, aspect, shadowSettings_);
 
     SceneView view;
-    view.viewProjection = ProjectionMatrix(list.camera, static_cast<float>(viewport.x) / viewport.y) *
-                          ViewMatrix(list.camera);
+    view.viewProjection = ProjectionMatrix(list.camera, aspect) * ViewMatrix(list.camera);
     view.cameraPosition = list.camera.position;
-    view.shadows = list.lighting.shadows && shadowQuality_ != ShadowQuality::Off && !batch_.Data().empty();
-    if (view.shadows) {
-        view.shadowViewProjection = ShadowViewProjection(list.camera, list.lighting.sunDirection, shadowSettings_);
-        view.shadowNormalOffset = kNormalOffsetTexels * 2.0f * shadowSettings_.radius / shadowSettings_.mapSize;
-        scene_.DrawShadowCasters(meshes_, batch_, shadowMap_, view.shadowViewProjection, stats_);
+    if (list.lighting.shadows && shadowQuality_ != ShadowQuality::Off) {
+        casters_.Build(list.meshes, culling, CullPass::Shadow);
+        view.shadows = !casters_.Data().empty();
     }
+    if (view.shadows) {
+        view.shadowViewProjection = culling.ShadowViewProjection();
+        view.shadowNormalOffset = kNormalOffsetTexels * 2.0f * shadowSettings_.radius / shadowSettings_.mapSize;
+        meshes_.UploadInstances(casters_.Data());
+        scene_.DrawShadowCasters(meshes_, casters_, shadowMap_, view.shadowViewProjection, stats_);
+    }
+
+    batch_.Build(list.meshes, culling, CullPass::Lit);
+    meshes_.UploadInstances(batch_.Data());
 
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     glViewport(0, 0, viewport.x, viewport.y);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/render/DrawList.h"
+#include "platform/render/FrameCulling.h"
 #include "platform/render/FontAtlas.h"
 #include "platform/render/InstanceBatch.h"
 #include "platform/render/MeshBuffers.h"
@@ -53,7 +54,7 @@ private:
     ShadowMap shadowMap_;
     ScenePass scene_;
     UiPass ui_;
-    InstanceBatch batch_;
+    InstanceBatch casters_, batch_;  // the shadow pass's and the lit pass's instances
     UiBatch uiBatch_;
     RenderStats stats_;
 };

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -39,10 +40,22 @@ Extent Measure(const DrawList& list) {
 }
 
 DrawList Figure(FigureKind kind, std::string_view state, float time, glm::mat4 root = glm::mat4(1.0f),
-                glm::vec4 tint = glm::vec4(1.0f)) {
+                glm::vec4 tint = glm::vec4(1.0f), FigureDetail detail = FigureDetail::Full) {
     DrawList list;
-    AppendFigure(list, kind, root, state, time, tint);
+    AppendFigure(list, kind, root, state, time, tint, detail);
     return list;
+}
+
+// Every corner of every part lies within the sphere.
+bool Holds(const glm::vec4& sphere, const DrawList& list) {
+    for (const MeshInstance& m : list.meshes) {
+        glm::vec3 h = HalfSize(m.mesh);
+        for (int corner = 0; corner < 8; ++corner) {
+            glm::vec3 local((corner & 1 ? h.x : -h.x), (corner & 2 ? h.y : -h.y), (corner & 4 ? h.z : -h.z));
+            if (glm::distance(glm::vec3(m.model * glm::vec4(local, 1.0f)), glm::vec3(sphere)) > sphere.w) return false;
+        }
+    }
+    return true;
 }
 
 bool SamePose(const DrawList& a, const DrawList& b) {
@@ -70,6 +83,32 @@ TEST(RenderFigure, EveryStateOfEveryKindDrawsTheWholeBody) {
                 Extent e = Measure(list);
                 EXPECT_GT(e.max.y, e.min.y + 0.3f) << state << " " << time;
             }
+        }
+    }
+}
+
+// Culling trusts these bounds: a figure partly outside them would vanish at the screen's edge.
+TEST(RenderFigure, BoundsHoldEveryPoseInBothDetails) {
+    const glm::mat4 root = glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(3, 0, -4)), glm::vec3(2.5f));
+    for (FigureKind kind : kKinds) {
+        const glm::vec4 bounds = FigureBounds(kind, root);
+        for (const char* state : kStates)
+            for (float time : {0.0f, 0.2f, 0.45f, 0.7f, 1.2f, 3.0f})
+                for (FigureDetail detail : {FigureDetail::Full, FigureDetail::Far})
+                    EXPECT_TRUE(Holds(bounds, Figure(kind, state, time, root, glm::vec4(1), detail)))
+                        << static_cast<int>(kind) << " " << state << " " << time;
+    }
+}
+
+// The far form costs a fraction of the parts and keeps the figure's size and posture.
+TEST(RenderFigure, FarFormIsFewBlocksOfTheSameSizeAndPose) {
+    for (FigureKind kind : kKinds) {
+        for (const char* state : {"Idle", "Death"}) {
+            DrawList full = Figure(kind, state, 3.0f);
+            DrawList far = Figure(kind, state, 3.0f, glm::mat4(1.0f), glm::vec4(1), FigureDetail::Far);
+            EXPECT_LE(far.meshes.size() * 3, full.meshes.size()) << state;
+            const float height = Measure(full).Height();
+            EXPECT_NEAR(Measure(far).Height(), height, std::max(0.25f * height, 0.3f)) << state;
         }
     }
 }
