@@ -19,9 +19,12 @@ namespace {
 
 constexpr int kMenuPause = 45;              // frames a visitor looks at a screen before pressing
 constexpr int kLevelFrameLimit = 60 * 240;  // the clock is 120 s; the win sequence adds a few
-constexpr float kStrikeReach = 4.5f;        // the hit-box reaches three units ahead of the chest
+// From the target's middle: the hit-box reaches three units ahead of the chest, and the
+// gorilla's body keeps 1.2 m off a wall, so a building's corner (4.3 m out) is still in reach.
+constexpr float kStrikeReach = 5.5f;
 constexpr float kFacingDegrees = 20;
 constexpr int kAttackEvery = 50;            // frames; the cooldown is 0.7 s
+constexpr float kBlockedStride = 0.5f;      // metres walked in kAttackEvery frames by a gorilla held up
 
 GameObject* NearestTarget(const glm::vec3& from) {
     static std::vector<MapMarker*> markers;
@@ -135,8 +138,21 @@ void Autopilot::WalkTo(PlayerManager& gorilla, const GameObject& target) {
     const float turn = TurnTowards(gorilla.transform(), at);
     const float distance = glm::distance(gorilla.transform().Position(), at);
     const bool facing = std::abs(turn) < kFacingDegrees;
-    Steer(std::clamp(turn / 45.0f, -1.0f, 1.0f), facing && distance > kStrikeReach * 0.6f ? 1.0f : 0.0f);
+    const bool walking = facing && distance > kStrikeReach * 0.6f;
+    Steer(std::clamp(turn / 45.0f, -1.0f, 1.0f), walking ? 1.0f : 0.0f);
     ++framesSinceAttack_;
+    // Something in the way (a launcher, a parked car, a block) stops the gorilla: smash it.
+    if (++framesSinceStride_ >= kAttackEvery) {
+        const glm::vec3 here = gorilla.transform().Position();
+        const bool blocked = walking && glm::distance(here, lastStride_) < kBlockedStride;
+        lastStride_ = here;
+        framesSinceStride_ = 0;
+        if (blocked && framesSinceAttack_ >= kAttackEvery) {
+            framesSinceAttack_ = 0;
+            Do("press Attack1");
+            return;
+        }
+    }
     if (!facing || distance > kStrikeReach || framesSinceAttack_ < kAttackEvery) return;
     framesSinceAttack_ = 0;
     if (!specialUsed_ && gorilla.SpecialEffectsCounter > 0) {

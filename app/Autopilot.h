@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <glm/vec3.hpp>
 #include <string>
 
 namespace sb {
@@ -39,6 +40,8 @@ private:
     int framesInLevel_ = 0;
     int framesSinceAttack_ = 0;
     bool specialUsed_ = false;
+    glm::vec3 lastStride_{0};  // where the gorilla stood at the last look whether it is blocked
+    int framesSinceStride_ = 0;
     float turn_ = 0, walk_ = 0;
 };
 

@@ -33,6 +33,7 @@ const char* UsageText() {
            "  --seed N            seed of the game's random numbers\n"
            "  --frames N          stop after N frames\n"
            "  --screenshot FILE   window mode: write a PNG after the script or after --frames\n"
+           "  --shadows QUALITY   window mode: sun shadows off, low (the default) or high\n"
            "  --record FILE       record the session into a replay file\n"
            "  --replay FILE       play a recorded session back, then print its state digest\n"
            "  --expect-digest HEX with --replay: exit 1 unless the replay ends in this state\n"
@@ -70,6 +71,11 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         else if (arg == "--scene") value(o.scene);
         else if (arg == "--script") value(o.script);
         else if (arg == "--screenshot") value(o.screenshot);
+        else if (arg == "--shadows") {
+            value(o.shadows);
+            if (o.shadows && *o.shadows != "off" && *o.shadows != "low" && *o.shadows != "high")
+                parsed.error = "--shadows needs off, low or high, got '" + *o.shadows + "'";
+        }
         else if (arg == "--record") value(o.record);
         else if (arg == "--replay") value(o.replay);
         else if (arg == "--expect-digest") value(o.expectDigest);

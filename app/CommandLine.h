@@ -24,6 +24,7 @@ struct CommandLine {
     std::optional<std::string> record;        // write a replay of the session here
     std::optional<std::string> replay;        // play this replay back
     std::optional<std::string> expectDigest;  // with --replay: exit 1 unless it ends in this state
+    std::optional<std::string> shadows;  // "off", "low" or "high"
 };
 
 struct ParsedCommandLine {

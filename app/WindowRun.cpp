@@ -60,11 +60,18 @@ private:
     audio::SdlAudioOutput output_;
 };
 
+render::ShadowQuality ShadowQualityFrom(const CommandLine& options) {
+    if (!options.shadows) return render::ShadowQuality::Low;
+    if (*options.shadows == "off") return render::ShadowQuality::Off;
+    return *options.shadows == "high" ? render::ShadowQuality::High : render::ShadowQuality::Low;
+}
+
 class WindowLoop {
 public:
     explicit WindowLoop(render::Window& window) : window_(window), last_(SDL_GetTicks64()) {}
 
-    bool Init() {
+    bool Init(const CommandLine& options) {
+        renderer_.SetShadowQuality(ShadowQualityFrom(options));
         if (renderer_.Init(DataPaths::Font())) return true;
         Debug::Error("cannot draw: " + renderer_.LastError());
         return false;
@@ -170,7 +177,7 @@ int RunInWindow(const CommandLine& options) {
         return -1;
     }
     WindowLoop loop(window);
-    if (!loop.Init()) return -1;
+    if (!loop.Init(options)) return -1;
     Speakers speakers;
     Application::SetDesktopOpener(true);
     Application::SetScreenNeverSleep(true);

@@ -29,6 +29,7 @@
 #include "world/CarBodyCollisionCheck.h"
 #include "world/CarCollisionCheck.h"
 #include "world/CarToPlayerCollisionDetection.h"
+#include "world/DebrisBurst.h"
 #include "world/EditorPathCreate.h"
 #include "world/MoveOnEditorPath.h"
 #include "world/RoamAnim1.h"
@@ -186,12 +187,30 @@ GameObject& BuildSpecialEffectParticle() {
 constexpr float kRubbleLifetime = 20;
 constexpr float kCollapseSeconds = 1.4f;
 
-// A heap of rubble where a building stood.  A large building does not vanish
-// at once: its shell sinks into the ground in a cloud of dust and chips.
-GameObject& Rubble(const char* name, glm::vec3 size) {
+constexpr float kChunkLifetime = 6;
+
+// A lump of a smashed building: it flies, lands, comes to rest and goes.
+GameObject& BuildDebrisChunk() {
+    GameObject& o = Engine::Get().CreateObject("DebrisChunk");
+    const glm::vec3 size{0.8f, 0.55f, 0.65f};
+    o.AddComponent<MeshRenderer>().Set(MeshShape::Box, {0.52f, 0.49f, 0.46f, 1}, size);
+    o.AddComponent<BoxCollider>().size = size;
+    o.AddComponent<Rigidbody>().mass = 30;
+    Destroy(&o, kChunkLifetime);
+    return o;
+}
+
+// A heap of rubble where a building stood, thrown lumps and dust and chips
+// about it.  A large building does not vanish at once: its shell sinks into
+// the ground in the cloud.
+GameObject& Rubble(const char* name, glm::vec3 size, int lumps) {
     GameObject& o = Engine::Get().CreateObject(name);
     o.AddComponent<MeshRenderer>().Set(MeshShape::Box, {0.4f, 0.38f, 0.36f, 1}, size).offset = {0, size.y / 2, 0};
     o.AddComponent<ParticleEmitter>().effect = ParticleEffect::GroundImpact;
+    auto& burst = o.AddComponent<DebrisBurst>();
+    burst.chunk = {"DebrisChunk"};
+    burst.count = lumps;
+    burst.spread = size.x / 3;
     GameObject& chips = Part(o, "Chips", {0, size.y, 0});
     chips.AddComponent<ParticleEmitter>().effect = ParticleEffect::Debris;
     Destroy(&o, kRubbleLifetime);
@@ -199,7 +218,7 @@ GameObject& Rubble(const char* name, glm::vec3 size) {
 }
 
 GameObject& BuildDummyBuilding() {
-    GameObject& o = Rubble("DummyBuilding", {7, 1.5f, 7});
+    GameObject& o = Rubble("DummyBuilding", {7, 1.5f, 7}, 10);
     GameObject& shell = Part(o, "Collapsing Shell", {0, 0, 0});
     const glm::vec3 size{6, 14, 6};
     MeshRenderer& walls = shell.AddComponent<MeshRenderer>().Set(MeshShape::Box, {0.62f, 0.6f, 0.58f, 1}, size);
@@ -210,7 +229,7 @@ GameObject& BuildDummyBuilding() {
     sink.seconds = kCollapseSeconds;
     return o;
 }
-GameObject& BuildSmallDummyBuilding() { return Rubble("smallDummyBuilding", {4.5f, 0.8f, 4.5f}); }
+GameObject& BuildSmallDummyBuilding() { return Rubble("smallDummyBuilding", {4.5f, 0.8f, 4.5f}, 5); }
 
 // ---- what fights back --------------------------------------------------------
 
@@ -443,6 +462,7 @@ SB_TEMPLATE("ElectricDamageEffect", BuildElectricDamageEffect)
 SB_TEMPLATE("basicHitExp", BuildBasicHitExp)
 SB_TEMPLATE("DestructionEffect", BuildDestructionEffect)
 SB_TEMPLATE("SpecialEffectParticle", BuildSpecialEffectParticle)
+SB_TEMPLATE("DebrisChunk", BuildDebrisChunk)
 SB_TEMPLATE("DummyBuilding", BuildDummyBuilding)
 SB_TEMPLATE("smallDummyBuilding", BuildSmallDummyBuilding)
 SB_TEMPLATE("Player", BuildGorilla)

@@ -8,7 +8,7 @@ namespace {
 TEST(CommandLine, ReadsEveryOption) {
     auto parsed = ParseCommandLine({"--headless", "--prefs", ":memory:", "--scene", "MainMenu",
                                     "--seed", "42", "--frames", "10", "--script", "a.sb",
-                                    "--screenshot", "s.png", "--attract"});
+                                    "--screenshot", "s.png", "--attract", "--shadows", "high"});
     ASSERT_EQ(parsed.error, "");
     const CommandLine& o = parsed.options;
     EXPECT_TRUE(o.headless);
@@ -19,6 +19,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(o.frames, 10);
     EXPECT_EQ(o.script, "a.sb");
     EXPECT_EQ(o.screenshot, "s.png");
+    EXPECT_EQ(o.shadows, "high");
 }
 
 TEST(CommandLine, ExplainsBadArguments) {
@@ -28,6 +29,7 @@ TEST(CommandLine, ExplainsBadArguments) {
         {{"--prefs"}, "--prefs needs a value"},
         {{"--seed", "x1"}, "--seed needs a whole number, got 'x1'"},
         {{"--frames", "-3"}, "--frames needs a whole number, got '-3'"},
+        {{"--shadows", "ultra"}, "--shadows needs off, low or high, got 'ultra'"},
     };
     for (const Case& c : cases) EXPECT_EQ(ParseCommandLine(c.args).error, c.error);
 }

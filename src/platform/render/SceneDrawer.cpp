@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/Scenes.h"
 #include "platform/engine/Time.h"
 #include "platform/packages/Animator.h"
 #include "platform/packages/ClipAnimation.h"
@@ -69,12 +70,22 @@ void SceneDrawer::Build(render::DrawList& list, const Effects& effects, float dt
     const render::FrameCulling culling(list.camera, list.lighting, kWidestAspect, render::ShadowFrustumSettings{});
     AddMeshes(list, culling);
     AddFigures(list, culling);
+    ForgetEffectsOfAnEndedScene();
     for (const ParticleEmitter::Burst& burst : ParticleEmitter::Pending()) particles_.Emit(ToEffect(burst.effect), burst.at);
     ParticleEmitter::Pending().clear();
     particles_.Update(dt);
     particles_.AppendTo(list);
     list.overlay.colour = {0.6f, 0.0f, 0.0f, 0.55f * glm::clamp(effects.bloodAmount, 0.0f, 1.0f)};
     AddInterface(list);
+}
+
+// Sparks and dust belong to the scene that threw them; the next one starts clear.
+void SceneDrawer::ForgetEffectsOfAnEndedScene() {
+    const std::string& running = SceneManager::GetActiveScene().name;
+    if (running == scene_) return;
+    scene_ = running;
+    particles_.Clear();
+    ParticleEmitter::Pending().clear();
 }
 
 void SceneDrawer::AddCamera(render::DrawList& list, const Effects& effects) {

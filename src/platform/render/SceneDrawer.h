@@ -4,6 +4,7 @@
 #pragma once
 
 #include <glm/vec3.hpp>
+#include <string>
 #include <vector>
 
 #include "platform/render/DrawList.h"
@@ -31,7 +32,10 @@ private:
     void AddFigures(render::DrawList& list, const render::FrameCulling& culling);
     void AddInterface(render::DrawList& list);
 
+    void ForgetEffectsOfAnEndedScene();
+
     render::Particles particles_;
+    std::string scene_;  // the one whose effects are flying
     std::vector<MeshRenderer*> meshes_;
     std::vector<FigureRenderer*> figures_;
     std::vector<RectTransform*> elements_;

@@ -36,7 +36,7 @@ void main() {
                                1.0 / max(dot(aModel[2].xyz, aModel[2].xyz), 1e-12));
     vNormal = mat3(aModel) * (aNormal * inverseScaleSq);
     vWorld = world.xyz;
-    vColour = pow(aColour.rgb, vec3(2.2));  // screen colour to linear light
+    vColour = aColour.rgb * aColour.rgb;  // screen colour to linear light (gamma 2, near enough)
 #ifdef SHADOWS
     // Pushed off the surface along its normal, against shadow acne.
     vec4 light = uShadowMatrix * vec4(world.xyz + normalize(vNormal) * uNormalOffset, 1.0);

@@ -2,6 +2,7 @@
 // order, with the fill the game set.
 #include <variant>
 
+#include "platform/engine/Scenes.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SceneDrawer.h"
@@ -71,6 +72,38 @@ TEST_F(SceneDrawing, BarsDrawTheirFillAmountOrTheMaterialsProgress) {
     ASSERT_EQ(list.ui.size(), 2u);
     EXPECT_FLOAT_EQ(std::get<render::UiRect>(list.ui[0]).fillAmount, 0.5f);
     EXPECT_FLOAT_EQ(std::get<render::UiRect>(list.ui[1]).fillAmount, 0.25f);
+}
+
+}  // namespace
+}  // namespace sb
+
+namespace sb {
+namespace {
+
+class SceneEffects : public testing::GameTest {
+protected:
+    size_t Drawn() {
+        render::DrawList list;
+        drawer.Build(list, {}, 1.0f / 60.0f);
+        return list.meshes.size();
+    }
+    SceneDrawer drawer;
+};
+
+// Debris thrown in a level does not fly on over the main menu.
+TEST_F(SceneEffects, GoWithTheSceneThatThrewThem) {
+    SceneManager::LoadScene("Sandbox");
+    Frames(2);
+    const size_t calm = Drawn();
+    ASSERT_NE(Instantiate("basicHitExp", {0, 1, 3}, glm::quat(1, 0, 0, 0)), nullptr);
+    Frames(1);
+    ASSERT_GT(Drawn(), calm + 5) << "the burst flies";
+    SceneManager::LoadScene("MainMenu");
+    Frames(2);
+    SceneDrawer fresh;
+    render::DrawList list;
+    fresh.Build(list, {}, 1.0f / 60.0f);
+    EXPECT_EQ(Drawn(), list.meshes.size());
 }
 
 }  // namespace
