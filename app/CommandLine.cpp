@@ -28,7 +28,8 @@ const char* UsageText() {
            "  --scene NAME        start in scene NAME instead of the first scene\n"
            "  --seed N            seed of the game's random numbers\n"
            "  --frames N          stop after N frames\n"
-           "  --screenshot FILE   window mode: write a PNG after the script or after --frames\n";
+           "  --screenshot FILE   window mode: write a PNG after the script or after --frames\n"
+           "  --audio-out FILE    write the game's sound to a WAV file instead of the audio device\n";
 }
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
@@ -51,6 +52,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         else if (arg == "--scene") value(o.scene);
         else if (arg == "--script") value(o.script);
         else if (arg == "--screenshot") value(o.screenshot);
+        else if (arg == "--audio-out") value(o.audioOut);
         else if (arg == "--seed" || arg == "--frames") {
             std::optional<std::string> text;
             value(text);

@@ -4,6 +4,7 @@
 
 #include "app/Autopilot.h"
 #include "flow/SceneNames.h"
+#include "platform/audio/GameAudio.h"
 #include "platform/console/ScriptRunner.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scenes.h"
@@ -78,6 +79,7 @@ int RunAttract(const CommandLine& options, const std::function<bool()>& frame) {
 }
 
 int RunHeadless(const CommandLine& options) {
+    const auto sound = audio::GameAudio::Start(options.audioOut, false);
     if (options.script) return RunScript(options);
     return RunAttract(options, [] {
         Engine::Get().RunFrame(kHeadlessFrame);

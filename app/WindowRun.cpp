@@ -9,10 +9,7 @@
 #include "app/HeadlessRun.h"
 #include "app/KeyBindings.h"
 #include "flow/SceneNames.h"
-#include "platform/audio/ClipBank.h"
-#include "platform/audio/Mixer.h"
-#include "platform/audio/MixerSoundBackend.h"
-#include "platform/audio/SdlAudioOutput.h"
+#include "platform/audio/GameAudio.h"
 #include "platform/console/ScriptRunner.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
@@ -25,30 +22,9 @@
 #include "platform/render/Screenshot.h"
 #include "platform/render/Window.h"
 #include "platform/services/Application.h"
-#include "platform/services/SoundPlayer.h"
 
 namespace sb {
 namespace {
-
-// The sound of a window run: synthesised clips mixed on the audio device.
-// Without a device the sound player keeps only its record.
-class Speakers {
-public:
-    Speakers() : backend_(mixer_, bank_) {
-        if (!output_.Open(mixer_)) return;
-        if (SoundPlayer* player = SoundPlayer::Instance()) player->SetBackend(&backend_);
-    }
-    ~Speakers() {
-        if (SoundPlayer* player = SoundPlayer::Instance()) player->SetBackend(nullptr);
-        output_.Close();
-    }
-
-private:
-    audio::ClipBank bank_;
-    audio::Mixer mixer_;
-    audio::MixerSoundBackend backend_;
-    audio::SdlAudioOutput output_;
-};
 
 class WindowLoop {
 public:
@@ -127,7 +103,7 @@ int RunInWindow(const CommandLine& options) {
     }
     WindowLoop loop(window);
     if (!loop.Init()) return -1;
-    Speakers speakers;
+    const auto sound = audio::GameAudio::Start(options.audioOut, true);
     Application::SetDesktopOpener(true);
     Application::SetScreenNeverSleep(true);
 

@@ -46,7 +46,7 @@ Clip Roar(const RoarShape& shape) {
 
         const float wobble = 1.0f + 0.3f * jitter.Process(noise.Next());
         const float growl = 0.55f + 0.45f * Sine(flutter.Advance(shape.roughnessHz));
-        const float source = growl * Saw(voice.Advance(PitchAt(shape, t) * wobble));
+        const float source = growl * voice.SawAt(PitchAt(shape, t) * wobble);
         const float breath = breathColour.Process(noise.Next());
 
         const float throat = source + shape.breath * 3.0f * breath;

@@ -45,7 +45,7 @@ Clip PlanePass() {
         const float t = static_cast<float>(i) / kSampleRate;
         const Flyby at = FlybyAt(t, kSeconds);
         const float hz = kEngineHz * at.pitchFactor;
-        const float buzz = Saw(engine.Advance(hz)) + 0.5f * Square(propeller.Advance(hz * 2.0f), 0.3f);
+        const float buzz = engine.SawAt(hz) + 0.5f * propeller.SquareAt(hz * 2.0f, 0.3f);
         roar.Tune(900.0f + 700.0f * at.loudness);
         const float air = roar.Process(noise.Next());
         const float s = at.loudness * EdgeFade(t, kSeconds, 0.3f) * (drone.Process(buzz) + 0.8f * air);
