@@ -35,10 +35,10 @@ public:
         std::string line;
         while (error_.empty() && std::getline(in, line)) {
             ++lineNumber_;
-            if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
             std::istringstream words(line);
             std::vector<std::string> w;
-            for (std::string word; words >> word;) w.push_back(word);
+            // A comment is a word starting with '#' and the rest of the line; "F#4" is a note.
+            for (std::string word; words >> word && word[0] != '#';) w.push_back(word);
             if (!w.empty()) Line(w);
         }
         if (error_.empty() && song_.tracks.empty()) Fail("a song needs at least one track");

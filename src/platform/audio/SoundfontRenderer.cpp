@@ -26,10 +26,10 @@ constexpr int kDrumChannel = 9;  // General MIDI's percussion channel
 constexpr int kChannels = 16;
 constexpr std::size_t kMaxBlock = 4096;
 
-// FluidSynth's own messages: its errors are ours to report, its chatter is not.
+// FluidSynth's own messages go to the debug level: a failure it reports reaches the player
+// once, as our warning about the music.
 void ForwardLog(int level, const char* message, void*) {
-    if (level <= FLUID_ERR) Debug::Warn(std::string("FluidSynth: ") + message);
-    else if (level == FLUID_WARN) Debug::Log(Debug::Level::Debug, std::string("FluidSynth: ") + message);
+    if (level <= FLUID_WARN) Debug::Log(Debug::Level::Debug, std::string("FluidSynth: ") + message);
 }
 
 void QuietenFluidSynth() {
@@ -69,6 +69,11 @@ std::unique_ptr<SoundfontRenderer> SoundfontRenderer::Load(std::string& why) {
 }
 
 std::unique_ptr<SoundfontRenderer> SoundfontRenderer::LoadFile(const std::string& path, std::string& why) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        why = "No soundfont at " + path;
+        return nullptr;
+    }
     QuietenFluidSynth();
     auto synth = std::make_unique<Synth>();
     synth->settings = new_fluid_settings();

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <iostream>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -86,7 +85,7 @@ protected:
             EXPECT_EQ(console::RunScriptText("render", script, host, err), 0) << err.str();
         }
         take.stereo = ReadWav(path);
-        if (!std::getenv("KEEPWAV")) std::filesystem::remove(path); else std::cerr << path << "\n";
+        std::filesystem::remove(path);
         return take;
     }
 
