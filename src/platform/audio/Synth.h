@@ -143,6 +143,16 @@ inline float Gate(float t, float held, float attack, float release) {
 float Decay(float t, float timeConstant);  // exp(-t / timeConstant)
 float SoftClip(float x);                   // gentle saturation, stays inside (-1, 1)
 
+// A sine whose pitch drops from `fromHz` to `toHz` (time constant `drop`) as it rings away
+// (time constant `ring`): the low thump under every impact and roar.
+struct Boom {
+    float fromHz, toHz, drop, ring;
+    Phase phase{};
+    float operator()(float t) {
+        return Decay(t, ring) * Sine(phase.Advance(toHz + (fromHz - toHz) * Decay(t, drop)));
+    }
+};
+
 // Scales the samples so the loudest one reaches `peak`; silence stays silence.
 void NormalizePeak(std::vector<float>& samples, float peak);
 Clip MonoClip(std::vector<float> samples, float peak);
