@@ -25,6 +25,7 @@ constexpr const char* kSoundfonts[] = {
 constexpr int kDrumChannel = 9;  // General MIDI's percussion channel
 constexpr int kChannels = 16;
 constexpr std::size_t kMaxBlock = 4096;
+constexpr std::size_t kSynthBlock = 64;
 
 // FluidSynth's own messages go to the debug level: a failure it reports reaches the player
 // once, as our warning about the music.
@@ -50,11 +51,24 @@ struct Event {
 }  // namespace
 
 struct SoundfontRenderer::Synth {
+    std::string path;
     fluid_settings_t* settings = nullptr;
-    fluid_synth_t* synth = nullptr;
+    // Holds the soundfont for as long as the renderer lives: FluidSynth keeps a loaded
+    // soundfont's samples in memory while any synthesiser uses it, so each song's own
+    // synthesiser finds them there instead of reading the file again.
+    fluid_synth_t* keeper = nullptr;
+
     ~Synth() {
-        if (synth) delete_fluid_synth(synth);
+        if (keeper) delete_fluid_synth(keeper);
         if (settings) delete_fluid_settings(settings);
+    }
+
+    // A synthesiser with the soundfont, in its first state; null when it cannot load.
+    fluid_synth_t* Fresh() const {
+        fluid_synth_t* synth = new_fluid_synth(settings);
+        if (synth && fluid_synth_sfload(synth, path.c_str(), 1) != FLUID_FAILED) return synth;
+        if (synth) delete_fluid_synth(synth);
+        return nullptr;
     }
 };
 
@@ -86,12 +100,9 @@ std::unique_ptr<SoundfontRenderer> SoundfontRenderer::LoadFile(const std::string
     fluid_settings_setint(synth->settings, "synth.chorus.active", 0);
     fluid_settings_setint(synth->settings, "synth.reverb.active", 1);
     fluid_settings_setint(synth->settings, "synth.threadsafe-api", 0);
-    synth->synth = new_fluid_synth(synth->settings);
-    if (!synth->synth) {
-        why = "FluidSynth could not start";
-        return nullptr;
-    }
-    if (fluid_synth_sfload(synth->synth, path.c_str(), 1) == FLUID_FAILED) {
+    synth->path = path;
+    synth->keeper = synth->Fresh();
+    if (!synth->keeper) {
         why = "The soundfont " + path + " could not be loaded";
         return nullptr;
     }
@@ -103,8 +114,14 @@ SoundfontRenderer::SoundfontRenderer(std::unique_ptr<Synth> synth) : synth_(std:
 SoundfontRenderer::~SoundfontRenderer() = default;
 
 Clip SoundfontRenderer::Render(const Song& song) {
-    fluid_synth_t* synth = synth_->synth;
-    fluid_synth_system_reset(synth);
+    // A synthesiser of its own for every song: nothing of the last song (reverb, voices,
+    // controllers) carries over, so a song sounds the same whenever it is rendered.
+    const std::unique_ptr<fluid_synth_t, void (*)(fluid_synth_t*)> owned(synth_->Fresh(), delete_fluid_synth);
+    fluid_synth_t* synth = owned.get();
+    if (!synth) {
+        Debug::Warn("The soundfont " + synth_->path + " could not be loaded again; the song " + song.name + " stays silent");
+        return Clip{2, std::vector<float>(2 * FramesFor(song.Seconds())), Bus::Music};
+    }
     const double beatSeconds = 60.0 / song.tempo;
     std::vector<Event> events;
     int nextChannel = 0;
@@ -127,8 +144,11 @@ Clip SoundfontRenderer::Render(const Song& song) {
     std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) {
         return a.frame != b.frame ? a.frame < b.frame : (!a.on && b.on);
     });
-    std::vector<float> stereo(2 * FramesFor(song.Seconds() + kSongTailSeconds), 0.0f);
-    const std::size_t total = stereo.size() / 2;
+    // FluidSynth makes its sound in blocks of 64 frames and keeps what a call leaves of one
+    // for the next; taking whole blocks leaves nothing over, so each song starts clean.
+    const std::size_t length = FramesFor(song.Seconds() + kSongTailSeconds);
+    const std::size_t total = (length + kSynthBlock - 1) / kSynthBlock * kSynthBlock;
+    std::vector<float> stereo(2 * total, 0.0f);
     std::size_t done = 0, next = 0;
     while (done < total) {
         for (; next < events.size() && events[next].frame <= done; ++next) {
@@ -143,6 +163,7 @@ Clip SoundfontRenderer::Render(const Song& song) {
         done += run;
     }
     if (song.loops) FoldTail(stereo, FramesFor(song.Seconds()));
+    else stereo.resize(2 * length);
     return Clip{2, std::move(stereo), Bus::Music};
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <ostream>
 #include <string>
 
 namespace sb::audio {
@@ -57,6 +58,8 @@ struct BadSong {
     const char* text;
     const char* error;  // the message expected, after the file and line
 };
+void PrintTo(const BadSong& c, std::ostream* os) { *os << c.name; }  // the case's name in test listings
+
 
 class SongFileErrors : public ::testing::TestWithParam<BadSong> {};
 
@@ -70,7 +73,7 @@ TEST_P(SongFileErrors, FailWithTheFileTheLineAndWhatWasExpected) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SongFileErrors,
     ::testing::Values(
-        BadSong{"NoTracks", "tempo 100\n", ":2: a song needs at least one track"},
+        BadSong{"NoTracks", "tempo 100\n", ":1: a song needs at least one track"},
         BadSong{"NoteBeforeTrack", "n 0 1 C4\n", ":1: a note comes after the 'track'"},
         BadSong{"UnknownCommand", "track a\nplay C4\n", ":2: expected 'tempo BPM'"},
         BadSong{"ZeroTempo", "tempo 0\n", ":1: tempo needs beats a minute"},

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,8 @@ struct Renderers {
     const char* name;
     std::unique_ptr<SongRenderer> (*make)();
 };
+void PrintTo(const Renderers& c, std::ostream* os) { *os << c.name; }  // the case's name in test listings
+
 
 class SongRenderers : public ::testing::TestWithParam<Renderers> {
 protected:

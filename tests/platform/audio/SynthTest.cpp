@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ struct Shape {
     const char* name;
     std::function<float(Phase&, float)> play;
 };
+void PrintTo(const Shape& c, std::ostream* os) { *os << c.name; }  // the case's name in test listings
+
 
 class BandLimitedShapes : public ::testing::TestWithParam<Shape> {};
 
