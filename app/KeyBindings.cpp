@@ -1,6 +1,6 @@
 #include "app/KeyBindings.h"
 
-#include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/packages/Joystick.h"
 
@@ -21,13 +21,18 @@ void TogglePause() {
 
 }  // namespace
 
-KeyAction OnKeyPressed(const std::string& key) {
-    if (key == "F11") return KeyAction::ToggleFullscreen;
-    if (key == "J") Joystick::PressButton("Attack1");
-    else if (key == "K") Joystick::PressButton("Attack2");
-    else if (key == "L") Joystick::PressButton("SpecialAttack");
-    else if (key == "Escape" || key == "P") TogglePause();
-    return KeyAction::None;
+void KeyboardControls::Install() {
+    static KeyboardControls controls;
+    Engine::Get().AddSystem(&controls);
 }
+
+void KeyboardControls::BeginFrame() {
+    if (Input::GetKeyDown("J")) Joystick::PressButton("Attack1");
+    if (Input::GetKeyDown("K")) Joystick::PressButton("Attack2");
+    if (Input::GetKeyDown("L")) Joystick::PressButton("SpecialAttack");
+    if (Input::GetKeyDown("Escape") || Input::GetKeyDown("P")) TogglePause();
+}
+
+bool IsFullscreenKey(const std::string& key) { return key == "F11"; }
 
 }  // namespace sb

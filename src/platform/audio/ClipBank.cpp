@@ -12,6 +12,7 @@
 #include "platform/audio/SongFile.h"
 #include "platform/audio/RoarSounds.h"
 #include "platform/audio/VehicleSounds.h"
+#include "platform/services/DataPaths.h"
 #include "platform/services/DebugLog.h"
 
 namespace sb::audio {
@@ -59,7 +60,7 @@ Clip Prepare(const Recipe& recipe, Clip clip) {
     return clip;
 }
 
-std::string SongPath(const char* cue) { return std::string(SB_SOURCE_DIR "/assets/music/") + cue + ".song"; }
+std::string SongPath(const char* cue) { return DataPaths::Asset(std::string("music/") + cue + ".song"); }
 
 // Every piece of music, one after another on the one renderer (a soundfont loads once).
 std::vector<std::optional<Clip>> RenderMusic(std::unique_ptr<SongRenderer> renderer) {

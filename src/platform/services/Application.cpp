@@ -24,6 +24,7 @@ struct ApplicationState {
     bool desktopOpener = false;
     bool screenNeverSleep = false;
     bool quitRequested = false;
+    std::string contentFailure;
 };
 
 ApplicationState& State() {
@@ -78,7 +79,7 @@ void StartDesktopOpener(const std::string& url) {
     pid_t pid = 0;
     const int error = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ);
     if (error != 0) {
-        Debug::Log("Could not start xdg-open for " + url + ": " + std::strerror(error));
+        Debug::Warn("Could not start xdg-open for " + url + ": " + std::strerror(error));
         return;
     }
     State().runningOpeners.push_back(pid);
@@ -107,5 +108,12 @@ bool Application::ScreenNeverSleep() { return State().screenNeverSleep; }
 void Application::Quit() { State().quitRequested = true; }
 bool Application::QuitRequested() { return State().quitRequested; }
 void Application::ResetQuit() { State().quitRequested = false; }
+
+void Application::FailContent(std::string_view message) {
+    Debug::Error(message);
+    if (State().contentFailure.empty()) State().contentFailure = message;
+}
+const std::string& Application::ContentFailure() { return State().contentFailure; }
+void Application::ResetContentFailure() { State().contentFailure.clear(); }
 
 }  // namespace sb
