@@ -34,6 +34,7 @@ const char* UsageText() {
            "  --frames N          stop after N frames\n"
            "  --screenshot FILE   window mode: write a PNG after the script or after --frames\n"
            "  --shadows QUALITY   window mode: sun shadows off, low (the default) or high\n"
+           "  --audio-out FILE    write the game's sound to a WAV file instead of the audio device\n"
            "  --record FILE       record the session into a replay file\n"
            "  --replay FILE       play a recorded session back, then print its state digest\n"
            "  --expect-digest HEX with --replay: exit 1 unless the replay ends in this state\n"
@@ -76,6 +77,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             if (o.shadows && *o.shadows != "off" && *o.shadows != "low" && *o.shadows != "high")
                 parsed.error = "--shadows needs off, low or high, got '" + *o.shadows + "'";
         }
+        else if (arg == "--audio-out") value(o.audioOut);
         else if (arg == "--record") value(o.record);
         else if (arg == "--replay") value(o.replay);
         else if (arg == "--expect-digest") value(o.expectDigest);

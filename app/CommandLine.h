@@ -19,6 +19,7 @@ struct CommandLine {
     std::optional<std::string> scene;
     std::optional<std::string> script;
     std::optional<std::string> screenshot;
+    std::optional<std::string> audioOut;
     std::optional<unsigned> seed;
     std::optional<int> frames;
     std::optional<std::string> record;        // write a replay of the session here

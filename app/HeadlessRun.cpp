@@ -5,6 +5,7 @@
 #include "app/Autopilot.h"
 #include "app/ReplayRun.h"
 #include "flow/SceneNames.h"
+#include "platform/audio/GameAudio.h"
 #include "platform/console/ScriptRunner.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scenes.h"
@@ -124,6 +125,7 @@ int RunAttract(const CommandLine& options, const std::function<bool()>& frame, A
 }
 
 int RunHeadless(const CommandLine& options) {
+    const auto sound = audio::GameAudio::Start(options.audioOut, false);
     if (options.replay) {
         std::string lastScene;
         return RunReplay(options, [&](float delta) {

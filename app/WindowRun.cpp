@@ -14,10 +14,7 @@
 #include "app/ReplayRun.h"
 #include "app/SessionRecording.h"
 #include "flow/SceneNames.h"
-#include "platform/audio/ClipBank.h"
-#include "platform/audio/Mixer.h"
-#include "platform/audio/MixerSoundBackend.h"
-#include "platform/audio/SdlAudioOutput.h"
+#include "platform/audio/GameAudio.h"
 #include "platform/console/ScriptRunner.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
@@ -34,31 +31,9 @@
 #include "platform/services/Application.h"
 #include "platform/services/DataPaths.h"
 #include "platform/services/DebugLog.h"
-#include "platform/services/SoundPlayer.h"
 
 namespace sb {
 namespace {
-
-// The sound of a window run: synthesised clips mixed on the audio device.
-// Without a device the sound player keeps only its record (one warning says so).
-class Speakers {
-public:
-    Speakers() : backend_(mixer_, bank_) {
-        RouteAlsaMessagesToLog();
-        if (!output_.Open(mixer_)) return;
-        if (SoundPlayer* player = SoundPlayer::Instance()) player->SetBackend(&backend_);
-    }
-    ~Speakers() {
-        if (SoundPlayer* player = SoundPlayer::Instance()) player->SetBackend(nullptr);
-        output_.Close();
-    }
-
-private:
-    audio::ClipBank bank_;
-    audio::Mixer mixer_;
-    audio::MixerSoundBackend backend_;
-    audio::SdlAudioOutput output_;
-};
 
 render::ShadowQuality ShadowQualityFrom(const CommandLine& options) {
     if (!options.shadows) return render::ShadowQuality::Low;
@@ -178,7 +153,8 @@ int RunInWindow(const CommandLine& options) {
     }
     WindowLoop loop(window);
     if (!loop.Init(options)) return -1;
-    Speakers speakers;
+    RouteAlsaMessagesToLog();
+    const auto sound = audio::GameAudio::Start(options.audioOut, true);
     Application::SetDesktopOpener(true);
     Application::SetScreenNeverSleep(true);
 

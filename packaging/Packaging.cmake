@@ -34,6 +34,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # The shared libraries' packages come from dpkg-shlibdeps; the rest is loaded at run time.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libgl1-mesa-dri")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fontconfig, libasound2")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fontconfig, libasound2, timgm6mb-soundfont")
 set(CPACK_STRIP_FILES OFF)
 include(CPack)

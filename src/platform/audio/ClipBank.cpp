@@ -1,48 +1,97 @@
 #include "platform/audio/ClipBank.h"
 
+#include <functional>
 #include <future>
+#include <optional>
+#include <string>
 #include <utility>
 
+#include "platform/audio/ClipLevels.h"
 #include "platform/audio/ImpactSounds.h"
 #include "platform/audio/InterfaceSounds.h"
-#include "platform/audio/MusicLoops.h"
+#include "platform/audio/SongFile.h"
 #include "platform/audio/RoarSounds.h"
 #include "platform/audio/VehicleSounds.h"
+#include "platform/services/DataPaths.h"
+#include "platform/services/DebugLog.h"
 
 namespace sb::audio {
 namespace {
 
 struct Recipe {
     const char* name;  // the cue the game code asks for, spelled exactly as it spells it
-    Clip (*synthesise)();
+    Clip (*synthesise)();  // null for music, which is note data
+    Bus bus;
+    float loudnessDb;  // of the loudest 100 ms: where the cue sits in the mix
+    bool ducksMusic;
 };
 
+// The mix, cue by cue: the big moments loudest, the background aircraft and the constant
+// gunfire under them, the interface quietest.
 constexpr Recipe kCatalogue[] = {
-    {"Music1", MenuMusic},
-    {"Music2", IntroMusic},
-    {"Ingame", IngameMusic},
-    {"Button_Click", ButtonClick},
-    {"Gorilla1", GorillaRoar},
-    {"Gorilla2", GorillaGrowl},
-    {"AirPlane", PlanePass},
-    {"Helicopter", HelicopterChop},
-    {"levelFailed", FailJingle},
-    {"Win", WinFanfare},
-    {"Blast", Blast},
-    {"Hit", Hit},
-    {"BuildingColapse", BuildingCollapse},
-    {"BulletEffect", Gunshot},
+    {"Music1", nullptr, Bus::Music, -16.0f, false},
+    {"Music2", nullptr, Bus::Music, -16.0f, false},
+    {"Ingame", nullptr, Bus::Music, -16.0f, false},
+    {"Button_Click", ButtonClick, Bus::Interface, -20.0f, false},
+    {"Gorilla1", GorillaRoar, Bus::Effects, -12.0f, true},
+    {"Gorilla2", GorillaGrowl, Bus::Effects, -12.0f, true},
+    {"AirPlane", PlanePass, Bus::Effects, -20.0f, false},
+    {"Helicopter", HelicopterChop, Bus::Effects, -20.0f, false},
+    {"levelFailed", FailJingle, Bus::Interface, -14.0f, true},
+    {"Win", WinFanfare, Bus::Interface, -14.0f, true},
+    {"Blast", Blast, Bus::Effects, -11.0f, true},
+    {"Hit", Hit, Bus::Effects, -13.0f, false},
+    {"BuildingColapse", BuildingCollapse, Bus::Effects, -12.0f, true},
+    {"BulletEffect", Gunshot, Bus::Effects, -19.0f, false},
 };
+
+// No sample of a clip comes closer to full scale than this (-3 dB); the master limiter
+// takes care of clips that land on top of each other.
+constexpr float kClipPeak = 0.708f;
+// One-shots fade in over a few milliseconds, quick enough to keep their punch; music loops
+// join end to start and are left whole.
+constexpr double kFadeInSeconds = 0.002, kFadeOutSeconds = 0.01;
+
+Clip Prepare(const Recipe& recipe, Clip clip) {
+    clip.bus = recipe.bus;
+    clip.ducksMusic = recipe.ducksMusic;
+    if (recipe.bus != Bus::Music) FadeEdges(clip, kFadeInSeconds, kFadeOutSeconds);
+    MatchLoudness(clip, recipe.loudnessDb, kClipPeak);
+    return clip;
+}
+
+std::string SongPath(const char* cue) { return DataPaths::Asset(std::string("music/") + cue + ".song"); }
+
+// Every piece of music, one after another on the one renderer (a soundfont loads once).
+std::vector<std::optional<Clip>> RenderMusic(std::unique_ptr<SongRenderer> renderer) {
+    if (!renderer) renderer = MakeSongRenderer();
+    std::vector<std::optional<Clip>> music;
+    for (const Recipe& recipe : kCatalogue) {
+        if (recipe.synthesise) continue;
+        SongResult loaded = LoadSong(SongPath(recipe.name));
+        if (!loaded.song) Debug::Error(loaded.error + "; the music \"" + recipe.name + "\" stays silent");
+        music.push_back(loaded.song ? std::optional(Prepare(recipe, renderer->Render(*loaded.song))) : std::nullopt);
+    }
+    return music;
+}
 
 }  // namespace
 
-ClipBank::ClipBank() {
-    // Each clip is independent and seeds its own noise, so they are synthesised side by
-    // side: the start-up wait is the longest clip rather than the sum of them all.
-    std::vector<std::future<Clip>> pending;
-    pending.reserve(std::size(kCatalogue));
-    for (const Recipe& recipe : kCatalogue) pending.push_back(std::async(std::launch::async, recipe.synthesise));
-    for (std::size_t i = 0; i < pending.size(); ++i) Add(kCatalogue[i].name, pending[i].get());
+ClipBank::ClipBank(std::unique_ptr<SongRenderer> renderer) {
+    // Each clip is independent and seeds its own noise, so they are made side by side:
+    // the start-up wait is the longest job rather than the sum of them all.
+    auto music = std::async(std::launch::async, RenderMusic, std::move(renderer));
+    std::vector<std::future<Clip>> effects;
+    for (const Recipe& recipe : kCatalogue)
+        if (recipe.synthesise)
+            effects.push_back(std::async(std::launch::async, [&recipe] { return Prepare(recipe, recipe.synthesise()); }));
+    std::vector<std::optional<Clip>> songs = music.get();
+    auto nextEffect = effects.begin();
+    auto nextSong = songs.begin();
+    for (const Recipe& recipe : kCatalogue) {
+        std::optional<Clip> clip = recipe.synthesise ? std::optional((nextEffect++)->get()) : std::move(*nextSong++);
+        if (clip) Add(recipe.name, std::move(*clip));
+    }
 }
 
 const Clip* ClipBank::Find(std::string_view name) const {

@@ -1,6 +1,8 @@
-// Every sound the game can cue, synthesised once at start and found by its cue name.
+// Every sound the game can cue, made once at start and found by its cue name: the effects
+// synthesised, the music rendered from its note data (assets/music/<cue>.song).
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -8,12 +10,15 @@
 
 #include "platform/audio/Clip.h"
 #include "platform/audio/NameHash.h"
+#include "platform/audio/SongRenderer.h"
 
 namespace sb::audio {
 
 class ClipBank {
 public:
-    ClipBank();  // synthesises the whole catalogue
+    // Makes the whole catalogue.  The music is played by `renderer`; by default the
+    // soundfont when one loads, else the game's own instruments.
+    explicit ClipBank(std::unique_ptr<SongRenderer> renderer = nullptr);
     // The mixer plays clips in place, so a bank is never copied behind its back.
     ClipBank(const ClipBank&) = delete;
     ClipBank& operator=(const ClipBank&) = delete;

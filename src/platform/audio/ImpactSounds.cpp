@@ -12,15 +12,6 @@
 namespace sb::audio {
 namespace {
 
-// A pitch-dropping sine: the low body of every impact.
-struct Boom {
-    float fromHz, toHz, drop, ring;
-    Phase phase{};
-    float operator()(float t) {
-        return Decay(t, ring) * Sine(phase.Advance(toHz + (fromHz - toHz) * Decay(t, drop)));
-    }
-};
-
 float Seconds(std::size_t frame) { return static_cast<float>(frame) / kSampleRate; }
 
 // One piece of debris hitting the ground inside the collapse.
@@ -55,13 +46,25 @@ Clip Blast() {
     NoiseGenerator noise(5005);
     StateVariableFilter fireball;
     Boom boom{90.0f, 32.0f, 0.15f, 0.55f};
+    Boom punch{160.0f, 55.0f, 0.02f, 0.06f};  // the shock front, before the boom swells
+    OnePole rumbleColour(110.0f), rumbleDepth(110.0f);
+    StateVariableFilter pops(1800.0f, 2.0f);
+    float pop = 0.0f, popSwell = 0.0f;
+    const float popFall = std::exp(-1.0f / (0.005f * kSampleRate));
     std::vector<float> out(FramesFor(2.4));
     for (std::size_t i = 0; i < out.size(); ++i) {
         const float t = Seconds(i);
         fireball.Tune(180.0f + 6000.0f * Decay(t, 0.22f), 0.8f);
         const float burst = std::min(1.0f, t / 0.003f) * Decay(t, 0.5f) * fireball.Process(noise.Next()).low;
-        const float crackle = noise.Unit() < 0.002f * Decay(t, 0.6f) ? noise.Next() : 0.0f;
-        out[i] = SoftClip(2.0f * (1.2f * burst + 0.9f * boom(t) + 0.6f * crackle));
+        // Burning debris popping: each pop a few milliseconds of band-passed noise that
+        // swells in over half a millisecond, a crackle rather than a row of clicks.
+        if (noise.Unit() < 0.002f * Decay(t, 0.6f)) pop = 0.5f + 0.5f * noise.Unit();
+        pop *= popFall;
+        popSwell += 0.05f * (pop - popSwell);
+        const float crackle = 3.0f * popSwell * pops.Process(noise.Next()).band;
+        // Rolling low noise that outlasts the fireball, as the blast echoes off the city.
+        const float rumble = 6.0f * Decay(t, 0.9f) * rumbleDepth.Process(rumbleColour.Process(noise.Next()));
+        out[i] = SoftClip(2.0f * (1.2f * burst + 0.9f * boom(t) + 0.5f * punch(t) + 0.6f * crackle + rumble));
     }
     return MonoClip(std::move(out), 0.95f);
 }
@@ -70,11 +73,12 @@ Clip Hit() {
     NoiseGenerator noise(6006);
     OnePole dull(900.0f);
     Boom thud{140.0f, 50.0f, 0.03f, 0.07f};
-    std::vector<float> out(FramesFor(0.3));
+    Boom body{70.0f, 32.0f, 0.05f, 0.16f};  // the weight of the fall under the blow
+    std::vector<float> out(FramesFor(0.45));
     for (std::size_t i = 0; i < out.size(); ++i) {
         const float t = Seconds(i);
         const float smack = Decay(t, 0.012f) * dull.Process(noise.Next());
-        out[i] = SoftClip(1.5f * (thud(t) + 1.5f * smack));
+        out[i] = SoftClip(1.5f * (thud(t) + 1.5f * smack + 0.8f * body(t)));
     }
     return MonoClip(std::move(out), 0.9f);
 }

@@ -24,7 +24,7 @@ struct Lead {
     float operator()(float t) {
         const float depth = 0.005f * std::min(1.0f, t * 4.0f);
         const float p = phase.Advance(hz * (1.0f + depth * Sine(vibrato.Advance(5.5f))));
-        const float body = 0.55f * Square(p, 0.25f) + 0.45f * Triangle(p);
+        const float body = 0.55f * Square(p, 0.25f, phase.Step()) + 0.45f * Triangle(p);
         return Gate(t, held, 0.006f, 0.06f) * (0.65f + 0.35f * brightness.Next()) * body;
     }
 };
@@ -39,7 +39,7 @@ struct Pluck {
     float Seconds() const { return ring; }
     float operator()(float t) {
         const float p = phase.Advance(hz);
-        const float raw = 0.7f * Triangle(p) + 0.3f * Saw(p);
+        const float raw = 0.7f * Triangle(p) + 0.3f * Saw(p, phase.Step());
         return Gate(t, ring - 0.02f, 0.003f, 0.02f) * fade.Next() * tone.Process(raw);
     }
 };
@@ -65,7 +65,7 @@ struct DriveBass {
     float Seconds() const { return held + 0.03f; }
     float operator()(float t) {
         if (sample++ % kSweepInterval == 0) filter.Tune(180.0f + 1400.0f * Decay(t, 0.06f), 1.6f);
-        const float raw = Saw(phase.Advance(hz)) + 0.6f * Saw(detuned.Advance(hz * 1.006f));
+        const float raw = phase.SawAt(hz) + 0.6f * detuned.SawAt(hz * 1.006f);
         return Gate(t, held, 0.003f, 0.03f) * filter.Process(raw).low;
     }
 };
@@ -77,7 +77,7 @@ struct Pad {
     OnePole tone{700.0f};
     float Seconds() const { return held + 0.6f; }
     float operator()(float t) {
-        const float raw = Saw(a.Advance(hz)) + Saw(b.Advance(hz * 1.004f)) + Saw(c.Advance(hz * 0.996f));
+        const float raw = a.SawAt(hz) + b.SawAt(hz * 1.004f) + c.SawAt(hz * 0.996f);
         return Gate(t, held, 0.35f, 0.6f) * tone.Process(raw) * (1.0f / 3.0f);
     }
 };
@@ -96,7 +96,7 @@ struct Brass {
         }
         const float depth = 0.006f * std::min(1.0f, t * 2.0f);
         const float p = phase.Advance(hz * (1.0f + depth * Sine(vibrato.Advance(6.0f))));
-        return Gate(t, held, 0.02f, 0.12f) * filter.Process(Saw(p)).low;
+        return Gate(t, held, 0.02f, 0.12f) * filter.Process(Saw(p, phase.Step())).low;
     }
 };
 

@@ -35,7 +35,10 @@ Clip Roar(const RoarShape& shape) {
     NoiseGenerator noise(shape.seed);
     OnePole jitter(25.0f), breathColour(2200.0f);
     Phase voice, flutter;
-    StateVariableFilter formant[2], chest(220.0f, 1.2f);
+    StateVariableFilter formant[2], chest(220.0f, 1.2f), rasp(2400.0f, 1.5f);
+    Phase sub;
+    // The chest heaving as the roar bursts out: a low thump under its first moments.
+    Boom heave{95.0f, 38.0f, 0.08f, 0.18f};
     std::vector<float> out(FramesFor(shape.seconds));
     for (std::size_t i = 0; i < out.size(); ++i) {
         const float t = static_cast<float>(i) / kSampleRate;
@@ -46,15 +49,20 @@ Clip Roar(const RoarShape& shape) {
 
         const float wobble = 1.0f + 0.3f * jitter.Process(noise.Next());
         const float growl = 0.55f + 0.45f * Sine(flutter.Advance(shape.roughnessHz));
-        const float source = growl * Saw(voice.Advance(PitchAt(shape, t) * wobble));
+        const float source = growl * voice.SawAt(PitchAt(shape, t) * wobble);
         const float breath = breathColour.Process(noise.Next());
 
         const float throat = source + shape.breath * 3.0f * breath;
         const float mouth = formant[0].Process(throat).band + 0.7f * formant[1].Process(throat).band;
         const float body = chest.Process(source).low;
+        // An octave under the voice, the size of the animal; and a rasp of throat noise
+        // that flutters with the growl.
+        const float depth = growl * Sine(sub.Advance(0.5f * PitchAt(shape, t) * wobble));
+        const float throatNoise = growl * rasp.Process(noise.Next()).band;
         const float envelope = std::min(1.0f, t / shape.attack) *
                                std::min(1.0f, (shape.seconds - t) / shape.release);
-        out[i] = SoftClip(1.6f * envelope * (mouth + 0.6f * body));
+        const float voiced = mouth + 0.6f * body + 0.35f * depth + shape.breath * throatNoise;
+        out[i] = SoftClip(1.6f * envelope * voiced + 0.5f * heave(t));
     }
     return MonoClip(std::move(out), 0.9f);
 }

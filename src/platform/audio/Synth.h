@@ -27,22 +27,57 @@ inline float Sine(float phase) {
     const float y = kTwoPi * x, y2 = y * y;
     return y * (1.0f - y2 / 6.0f * (1.0f - y2 / 20.0f * (1.0f - y2 / 42.0f)));
 }
-inline float Saw(float phase) { return 2.0f * phase - 1.0f; }
-inline float Square(float phase, float duty) { return phase < duty ? 1.0f : -1.0f; }
+// The polynomial correction that rounds off a unit jump at phase 0 over the samples
+// either side of it (PolyBLEP), given the phase step per sample.  Subtracting it from a
+// waveform's steps removes most of the harmonics that would fold back below Nyquist.
+inline float PolyBlep(float phase, float step) {
+    if (phase < step) {
+        const float x = phase / step;
+        return x + x - x * x - 1.0f;
+    }
+    if (phase > 1.0f - step) {
+        const float x = (phase - 1.0f) / step;
+        return x * x + x + x + 1.0f;
+    }
+    return 0.0f;
+}
+
+// Band-limited saw and pulse: `step` is the phase advance per sample (Phase::Step()).
+inline float Saw(float phase, float step) { return 2.0f * phase - 1.0f - PolyBlep(phase, step); }
+inline float Square(float phase, float duty, float step) {
+    const float fall = phase + (1.0f - duty) < 1.0f ? phase + (1.0f - duty) : phase - duty;
+    return (phase < duty ? 1.0f : -1.0f) + PolyBlep(phase, step) - PolyBlep(fall, step);
+}
+// The triangle's harmonics fall by 12 dB an octave, so it needs no correction at our pitches.
 inline float Triangle(float phase) { return phase < 0.5f ? 4.0f * phase - 1.0f : 3.0f - 4.0f * phase; }
 
 // Running phase of an oscillator whose pitch (0 up to kSampleRate) may change every sample.
 class Phase {
 public:
     float Advance(float hz) {
-        value_ += hz * (1.0f / static_cast<float>(kSampleRate));
+        step_ = hz * (1.0f / static_cast<float>(kSampleRate));
+        value_ += step_;
         if (value_ >= 1.0f) value_ -= 1.0f;
         return value_;
     }
+    float Step() const { return step_; }  // the last advance, for the band-limited shapes
+    // Advances and gives the band-limited shape at the new phase.
+    float SawAt(float hz);
+    float SquareAt(float hz, float duty);
 
 private:
     float value_ = 0.0f;
+    float step_ = 0.0f;
 };
+
+inline float Phase::SawAt(float hz) {
+    const float p = Advance(hz);
+    return Saw(p, step_);
+}
+inline float Phase::SquareAt(float hz, float duty) {
+    const float p = Advance(hz);
+    return Square(p, duty, step_);
+}
 
 // One-pole low-pass: cheap smoothing for rumbles, drones and noise colour.
 class OnePole {
@@ -107,6 +142,16 @@ inline float Gate(float t, float held, float attack, float release) {
 }
 float Decay(float t, float timeConstant);  // exp(-t / timeConstant)
 float SoftClip(float x);                   // gentle saturation, stays inside (-1, 1)
+
+// A sine whose pitch drops from `fromHz` to `toHz` (time constant `drop`) as it rings away
+// (time constant `ring`): the low thump under every impact and roar.
+struct Boom {
+    float fromHz, toHz, drop, ring;
+    Phase phase{};
+    float operator()(float t) {
+        return Decay(t, ring) * Sine(phase.Advance(toHz + (fromHz - toHz) * Decay(t, drop)));
+    }
+};
 
 // Scales the samples so the loudest one reaches `peak`; silence stays silence.
 void NormalizePeak(std::vector<float>& samples, float peak);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "TestClips.h"
+#include "platform/audio/ClipLevels.h"
 
 namespace sb::audio {
 namespace {
@@ -131,6 +132,42 @@ TEST(ClipBank, ThePlaneCrossesFromLeftToRight) {
     constexpr int kLeft = 0, kRight = 1;
     EXPECT_GT(Power(plane, 0.0, 0.33, kLeft), 5.0 * Power(plane, 0.0, 0.33, kRight));
     EXPECT_GT(Power(plane, 0.67, 1.0, kRight), 5.0 * Power(plane, 0.67, 1.0, kLeft));
+}
+
+TEST(ClipBank, EveryOneShotStartsAndEndsWithoutAStep) {
+    for (const std::string& name : kCatalogue) {
+        const Clip& clip = Get(name);
+        if (clip.bus == Bus::Music) continue;
+        const std::size_t c = static_cast<std::size_t>(clip.channels);
+        const std::vector<float>& s = clip.samples;
+        for (std::size_t side = 0; side < c; ++side) {
+            EXPECT_EQ(s[side], 0.0f) << name;
+            EXPECT_EQ(s[s.size() - c + side], 0.0f) << name;
+            // The first third of a millisecond rises gently, however sharp the sound is after it.
+            for (std::size_t f = 1; f < 16; ++f)
+                ASSERT_LT(std::abs(s[f * c + side] - s[(f - 1) * c + side]), 0.05f) << name << " frame " << f;
+        }
+    }
+}
+
+TEST(ClipBank, NoCueJumpsOutOfTheMix) {
+    // The loudest 100 ms of every cue, louder for the big moments, never far apart.
+    for (const std::string& name : kCatalogue) {
+        const float db = LoudestMomentDb(Get(name));
+        EXPECT_GE(db, -24.0f) << name;
+        EXPECT_LE(db, -10.0f) << name;
+    }
+}
+
+TEST(ClipBank, CuesSitOnTheirBuses) {
+    struct Case { const char* name; Bus bus; bool ducks; };
+    const Case cases[] = {{"Music1", Bus::Music, false},       {"Button_Click", Bus::Interface, false},
+                          {"Gorilla2", Bus::Effects, true},    {"Blast", Bus::Effects, true},
+                          {"BuildingColapse", Bus::Effects, true}, {"BulletEffect", Bus::Effects, false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(Get(c.name).bus, c.bus) << c.name;
+        EXPECT_EQ(Get(c.name).ducksMusic, c.ducks) << c.name;
+    }
 }
 
 TEST(ClipBank, SynthesisIsTheSameEveryTime) {

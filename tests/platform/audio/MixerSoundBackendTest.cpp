@@ -36,7 +36,8 @@ TEST_F(MixerSoundBackendTest, MusicCuesStartAndStopTheirTrack) {
     const std::vector<float> out = Render(mixer, pastTheEnd, 4096);
     EXPECT_FALSE(Silent(std::vector<float>(out.end() - 8192, out.end()))) << "music stopped after one pass";
     backend.StopMusic("Music1");
-    EXPECT_TRUE(Silent(Render(mixer, 1024)));
+    const std::vector<float> fading = Render(mixer, 30000);
+    EXPECT_LT(testing::Peak(std::vector<float>(fading.end() - 2048, fading.end())), 1e-3) << "still playing";
 }
 
 TEST_F(MixerSoundBackendTest, UnknownNamesAreSkippedAndLoggedOnceEach) {

@@ -2,6 +2,8 @@
 // hand-made clips whose every sample is known.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -31,6 +33,34 @@ inline std::vector<float> Render(Mixer& mixer, int frames, int block = 256) {
     for (int done = 0; done < frames; done += block)
         mixer.Mix(out.data() + 2 * done, std::min(block, frames - done));
     return out;
+}
+
+// A sine of `hz` at `amplitude`, mono.
+inline Clip SineClip(std::size_t frames, float hz, float amplitude) {
+    Clip clip{1, std::vector<float>(frames)};
+    for (std::size_t i = 0; i < frames; ++i)
+        clip.samples[i] = amplitude * static_cast<float>(std::sin(2.0 * M_PI * hz * static_cast<double>(i) / kSampleRate));
+    return clip;
+}
+
+// Root-mean-square of one side (0 left, 1 right) over frames [from, to).
+inline double Rms(const std::vector<float>& stereo, std::size_t from, std::size_t to, int side = 0) {
+    double sum = 0.0;
+    for (std::size_t f = from; f < to; ++f) sum += stereo[2 * f + side] * stereo[2 * f + side];
+    return to > from ? std::sqrt(sum / static_cast<double>(to - from)) : 0.0;
+}
+
+inline float Peak(const std::vector<float>& stereo) {
+    float peak = 0.0f;
+    for (float s : stereo) peak = std::max(peak, std::abs(s));
+    return peak;
+}
+
+// The largest change from one frame to the next on either side: a click shows as a step.
+inline float LargestStep(const std::vector<float>& stereo, std::size_t from = 0) {
+    float step = 0.0f;
+    for (std::size_t i = 2 * (from + 1); i < stereo.size(); ++i) step = std::max(step, std::abs(stereo[i] - stereo[i - 2]));
+    return step;
 }
 
 inline bool Silent(const std::vector<float>& stereo) {
