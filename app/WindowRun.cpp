@@ -136,6 +136,7 @@ int RunInWindow(const CommandLine& options) {
         console::Host host;
         host.runFrame = [&] { loop.Frame(1.0f / 60.0f); };
         host.screenshot = [&](const std::string& file) { return loop.Screenshot(file); };
+        host.resize = [&](int width, int height) { window.Resize(width, height); };
         host.out = &std::cout;
         if (options.scene) SceneManager::LoadScene(*options.scene);
         code = console::RunScriptFile(*options.script, host, std::cerr);

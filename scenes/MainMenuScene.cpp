@@ -41,7 +41,7 @@ void BuildSkyline() {
 
 GameObject& BuildTitlePanel(GameObject& canvas, MainMenuHandler& menu) {
     GameObject& title = Cover(canvas, "TitlePanel", Palette::kClear);
-    Panel(title, "TitleBand", {{0.5f, 0.0f}, {0, 40}, {760, 160}}, Palette::kShade).GetComponent<Image>()->raycastTarget =
+    Panel(title, "TitleBand", {{0.5f, 0.0f}, {0, 40}, {700, 160}}, Palette::kShade).GetComponent<Image>()->raycastTarget =
         false;
     Label(title, "Title", "SILVERBACK", {{0.5f, 0.0f}, {0, 56}, {900, 96}}, 80, Palette::kGold);
     Label(title, "Subtitle", "Smash the city", {{0.5f, 0.0f}, {0, 150}, {600, 40}}, 30, Palette::kMutedInk);

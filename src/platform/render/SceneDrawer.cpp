@@ -111,11 +111,14 @@ void SceneDrawer::AddInterface(render::DrawList& list) {
             list.ui.push_back(render::UiRect{rect.min, rect.max, ButtonTint(o, image->color), fill, turn});
         }
         if (const Text* text = o.GetComponent<Text>(); text && text->isActiveAndEnabled() && !text->text.empty()) {
+            // Drawn as fitted: scaled to the window, wrapped and shrunk to stay inside its rect.
+            const TextFit::Fitted& fitted = text->Fit(rect);
+            const float inset = (rect.Size().x - TextFit::Room(rect.Size()).x) * 0.5f;
             render::UiText t;
-            t.min = rect.min;
-            t.max = rect.max;
-            t.text = text->text;
-            t.size = text->fontSize;
+            t.min = {rect.min.x + inset, rect.min.y};
+            t.max = {rect.max.x - inset, rect.max.y};
+            t.text = fitted.text;
+            t.size = fitted.size;
             t.colour = text->color;
             t.align = static_cast<render::UiText::Align>(static_cast<int>(text->alignment));
             list.ui.push_back(std::move(t));

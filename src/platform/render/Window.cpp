@@ -95,6 +95,12 @@ void Window::ToggleFullscreen() {
     SDL_SetWindowFullscreen(window_, IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+void Window::Resize(int width, int height) {
+    if (window_ == nullptr) return;
+    if (IsFullscreen()) SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowSize(window_, width, height);
+}
+
 bool Window::Poll(InputEvent& event) {
     if (window_ == nullptr) return false;
     SDL_Event sdlEvent;

@@ -28,6 +28,7 @@ public:
     glm::ivec2 Size() const;  // framebuffer pixels
     void Swap();
     void ToggleFullscreen();
+    void Resize(int width, int height);  // in points; leaves fullscreen first
     bool IsFullscreen() const;
 
     // The next event the game uses; false once the queue is empty.
