@@ -126,7 +126,7 @@ Button& BuildSelectionPanel(GameObject& canvas, BoatSelectionPageHandler& page) 
 // The rate-us question over the panel, switched in by the panel's rate button;
 // either answer switches back to the selection panel.
 GameObject& BuildRateQuestion(GameObject& canvas, BoatSelectionPageHandler& page, UIManager& screens) {
-    GameObject& question = Cover(canvas, "RateUsQuestion", Palette::kShade);
+    GameObject& question = Modal(canvas, "RateUsQuestion");
     GameObject& box = Panel(question, "RateUsQuestionBox", {{0.5f, 0.5f}, {0, 0}, {600, 280}}, Palette::kDialog);
     Label(box, "RateUsQuestionTitle", "Do you like Silverback?", {{0.5f, 0.0f}, {0, 36}, {540, 50}}, 36,
           Palette::kGold);

@@ -106,7 +106,7 @@ void BuildRateUsDialog(GameObject& canvas) {
     GameObject& holder = Engine::Get().CreateObject("RateUs");
     RateUsScript& dialog = holder.AddComponent<RateUsScript>();
 
-    GameObject& panel = Cover(canvas, "RateUsPanel", Palette::kShade);  // also keeps presses off the menu
+    GameObject& panel = Modal(canvas, "RateUsPanel");
     GameObject& box = Panel(panel, "RateUsBox", {{0.5f, 0.5f}, {0, 0}, {640, 380}}, Palette::kDialog);
     Label(box, "RateUsTitle", "Enjoying Silverback?", {{0.5f, 0.0f}, {0, 28}, {560, 50}}, 38, Palette::kGold);
     Label(box, "RateUsPrompt", "Tap a star to rate the game", {{0.5f, 0.0f}, {0, 84}, {560, 36}}, 24,

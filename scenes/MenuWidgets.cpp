@@ -32,6 +32,12 @@ GameObject& Cover(GameObject& parent, const std::string& name, glm::vec4 colour)
     return cover;
 }
 
+GameObject& Modal(GameObject& parent, const std::string& name) {
+    GameObject& backdrop = Cover(parent, name, Palette::kShade);
+    backdrop.GetComponent<RectTransform>()->layer = kModalLayer;
+    return backdrop;
+}
+
 Text& Label(GameObject& parent, const std::string& name, const std::string& text, const Spot& spot, float fontSize,
             glm::vec4 colour, TextAlign align) {
     GameObject& object = Panel(parent, name, spot, Palette::kClear);

@@ -108,7 +108,7 @@ void SceneDrawer::AddInterface(render::DrawList& list) {
             if (const Material* m = o.GetComponent<Material>()) fill = m->GetFloat("_Progress");
             // An element turned about its z axis (counter-clockwise as the game sees it) turns on screen.
             const float turn = -glm::radians(o.transform().EulerAngles().z);
-            list.ui.push_back(render::UiRect{rect.min, rect.max, ButtonTint(o, image->color), fill, turn});
+            list.ui.push_back(render::UiRect{rect.min, rect.max, ButtonTint(o, image->color), fill, turn, image->ring});
         }
         if (const Text* text = o.GetComponent<Text>(); text && text->isActiveAndEnabled() && !text->text.empty()) {
             // Drawn as fitted: scaled to the window, wrapped and shrunk to stay inside its rect.
