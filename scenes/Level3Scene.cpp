@@ -65,11 +65,13 @@ GameObject& PolledButton(GameObject& canvas, const char* name, const char* capti
 
 glm::vec4 Dimmed(glm::vec4 colour) { return {glm::vec3(colour) * 0.45f, colour.a * 0.7f}; }
 
-// The stick's pad with its knob in the middle; `shade` dims the stand-in.
-GameObject& StickPicture(GameObject& canvas, const char* name, const Spot& place, float shade) {
-    GameObject& pad = MenuWidgets::Panel(canvas, name, place, {1, 1, 1, 0.18f * shade});
-    GameObject& knob = MenuWidgets::Panel(pad, std::string(name) + "Knob", {{0.5f, 0.5f}, {0, 0}, {90, 90}},
-                                          {1, 1, 1, 0.45f * shade});
+// The stick's pad with its knob in the middle.  The stand-in lies over the
+// live stick, so it is drawn as a dark veil with a grey knob: the stick dimmed.
+GameObject& StickPicture(GameObject& canvas, const char* name, const Spot& place, bool inert) {
+    const glm::vec4 padColour = inert ? glm::vec4{0.05f, 0.05f, 0.05f, 0.45f} : glm::vec4{1, 1, 1, 0.18f};
+    const glm::vec4 knobColour = inert ? glm::vec4{0.45f, 0.45f, 0.45f, 0.9f} : glm::vec4{1, 1, 1, 0.45f};
+    GameObject& pad = MenuWidgets::Panel(canvas, name, place, padColour);
+    GameObject& knob = MenuWidgets::Panel(pad, std::string(name) + "Knob", {{0.5f, 0.5f}, {0, 0}, {90, 90}}, knobColour);
     knob.GetComponent<Image>()->raycastTarget = false;
     return pad;
 }
@@ -95,7 +97,7 @@ void BuildCreatureHud(GameObject& canvas, PlayerManager& creature, GameObject& g
     creature.FilledPower = &bar;
 
     const Spot stick{{0, 1}, {40, -40}, {220, 220}};
-    GameObject& joystickPad = StickPicture(canvas, "Joystick", stick, 1);
+    GameObject& joystickPad = StickPicture(canvas, "Joystick", stick, false);
     auto& joystick = joystickPad.AddComponent<Joystick>();
     joystick.knob = joystickPad.transform().Find("JoystickKnob")->gameObject().GetComponent<RectTransform>();
     joystick.moved = &gorilla;
@@ -104,7 +106,7 @@ void BuildCreatureHud(GameObject& canvas, PlayerManager& creature, GameObject& g
     joystick.onMoveStart = [owner] { if (owner) owner->MoveStart(); };
     joystick.onMoveEnd = [owner] { if (owner) owner->MoveStop(); };
     joystick.onRelease = [owner] { if (owner) owner->MoveStop(); };
-    GameObject& inertStick = StickPicture(canvas, "DummyJoystick", stick, 0.5f);
+    GameObject& inertStick = StickPicture(canvas, "DummyJoystick", stick, true);
     inertStick.GetComponent<Image>()->raycastTarget = false;
     inertStick.SetActive(false);
     creature.DummyJoystick = &inertStick;
