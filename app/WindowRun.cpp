@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 
+#include "ads/VideoOverlay.h"
 #include "app/DevConsole.h"
 #include "app/HeadlessRun.h"
 #include "app/KeyBindings.h"
@@ -129,6 +130,7 @@ int RunInWindow(const CommandLine& options) {
     if (!loop.Init()) return -1;
     Speakers speakers;
     Application::SetDesktopOpener(true);
+    VideoOverlay::Install();
     Application::SetScreenNeverSleep(true);
 
     int code = 0;

@@ -151,6 +151,7 @@ void BuildScreens() {
     rateButton.OnClick(screens, "OnButtonDown", {Value(&question)});
     screens.MainMenu = page.GorillaSelectionPanel;  // the screen the page opens on
     screens.Store = &question;                      // the rate question leads to the store page
+    LinkNoticeBar(canvas);
 }
 
 void BuildGorillaSelection(SceneBuild& build) {

@@ -214,6 +214,7 @@ void BuildBase(LevelUnderConstruction& site) {
     BuildThreatRadar(canvas, *followCamera.GetComponent<Camera>());
     BuildLevelHud(canvas, level);
     BuildCreatureHud(canvas, creature, *gorilla);
+    MenuWidgets::LinkNoticeBar(canvas);
 
     for (int n = 1; n <= kLevelCount; ++n) {
         GameObject& root = Engine::Get().CreateObject("Level" + std::to_string(n));

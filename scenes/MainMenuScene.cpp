@@ -130,6 +130,7 @@ void BuildMenuScreens() {
     menu.TitlePanel = &BuildTitlePanel(canvas, menu);
     menu.SettingPanel = &BuildSettingPanel(canvas, menu);
     BuildRateUsDialog(canvas);  // last, so it draws over both panels
+    LinkNoticeBar(canvas);
 }
 
 // The coin video pays through the ads manager, which outlives this scene.

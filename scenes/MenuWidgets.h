@@ -43,9 +43,11 @@ inline constexpr glm::vec4 kAlert{0.80f, 0.16f, 0.16f, 1.0f};
 inline constexpr glm::vec4 kClear{0.0f, 0.0f, 0.0f, 0.0f};
 }  // namespace Palette
 
-// Draw layers: modal screens over the HUD, the scene fader's cover over everything.
+// Draw layers: modal screens over the HUD, link notices over them, the scene
+// fader's cover over everything.
 inline constexpr int kModalLayer = 1;
-inline constexpr int kFaderLayer = 2;
+inline constexpr int kNoticeLayer = 2;
+inline constexpr int kFaderLayer = 3;
 
 // The root of a screen: fills the window and takes no presses itself.
 GameObject& Canvas(const std::string& name);
@@ -60,6 +62,10 @@ GameObject& Cover(GameObject& parent, const std::string& name, glm::vec4 colour)
 // whole window that draws above the HUD and takes every press, wherever it was
 // built; its content goes inside.
 GameObject& Modal(GameObject& parent, const std::string& name);
+
+// The notice a screen shows after one of its buttons opens a link, low in the
+// middle of `canvas`, over everything but the fader.
+void LinkNoticeBar(GameObject& canvas);
 
 Text& Label(GameObject& parent, const std::string& name, const std::string& text, const Spot& spot,
             float fontSize, glm::vec4 colour = Palette::kInk, TextAlign align = TextAlign::Centre);
