@@ -98,8 +98,9 @@ Button& BuildSelectionPanel(GameObject& canvas, BoatSelectionPageHandler& page) 
     GameObject& panel = Cover(canvas, "GorillaSelectionPanel", Palette::kClear);
     page.GorillaSelectionPanel = &panel;
     Label(panel, "Title", "Choose Your Gorilla", {{0.5f, 0.0f}, {0, 24}, {700, 60}}, 46, Palette::kGold);
-    TextButton(panel, "BackButton", "BACK", {{0.0f, 0.0f}, {24, 24}, {160, 56}}, Palette::kNeutral)
-        .OnClick(page, "OnClick", {Value("BTN_BACK")});
+    Button& back = TextButton(panel, "BackButton", "BACK", {{0.0f, 0.0f}, {24, 24}, {160, 56}}, Palette::kNeutral);
+    back.OnClick(page, "OnClick", {Value("BTN_BACK")});
+    Navigable(panel, &back);
 
     GameObject& coins = Panel(panel, "CoinBox", {{1.0f, 0.0f}, {-24, 24}, {240, 56}}, Palette::kPanel);
     Label(coins, "CoinCaption", "Coins", {{0.0f, 0.5f}, {16, 0}, {90, 40}}, 24, Palette::kGold, TextAlign::Left);
@@ -133,9 +134,10 @@ GameObject& BuildRateQuestion(GameObject& canvas, BoatSelectionPageHandler& page
     Label(box, "RateUsQuestionPrompt", "A rating helps us a lot.", {{0.5f, 0.0f}, {0, 96}, {540, 36}}, 24,
           Palette::kMutedInk);
     const Value back(page.GorillaSelectionPanel.Get());
-    TextButton(box, "RateLaterButton", "LATER", {{0.5f, 1.0f}, {-130, -32}, {220, 60}}, Palette::kNeutral)
-        .OnClick(page, "RateUsLater")
-        .OnClick(screens, "OnButtonDown", {back});
+    Button& later = TextButton(box, "RateLaterButton", "LATER", {{0.5f, 1.0f}, {-130, -32}, {220, 60}}, Palette::kNeutral)
+                        .OnClick(page, "RateUsLater")
+                        .OnClick(screens, "OnButtonDown", {back});
+    Navigable(question, &later);
     TextButton(box, "RateNowButton", "RATE NOW", {{0.5f, 1.0f}, {130, -32}, {220, 60}}, Palette::kPlay)
         .OnClick(page, "RateUs")
         .OnClick(screens, "OnButtonDown", {back});

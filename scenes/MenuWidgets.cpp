@@ -3,6 +3,7 @@
 #include "menus/LinkNotice.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/MenuNavigation.h"
 #include "platform/ui/RectTransform.h"
 
 namespace sb::MenuWidgets {
@@ -38,6 +39,8 @@ GameObject& Modal(GameObject& parent, const std::string& name) {
     backdrop.GetComponent<RectTransform>()->layer = kModalLayer;
     return backdrop;
 }
+
+void Navigable(GameObject& screen, Button* back) { screen.AddComponent<MenuNavigation>().back = back; }
 
 void LinkNoticeBar(GameObject& canvas) {
     GameObject& bar = Panel(canvas, "LinkNotice", {{0.5f, 1.0f}, {0, -110}, {560, 52}}, Palette::kDialog);

@@ -63,6 +63,10 @@ GameObject& Cover(GameObject& parent, const std::string& name, glm::vec4 colour)
 // built; its content goes inside.
 GameObject& Modal(GameObject& parent, const std::string& name);
 
+// Lets the keyboard and gamepad drive the buttons under `screen`; Escape
+// presses `back` when given.
+void Navigable(GameObject& screen, Button* back = nullptr);
+
 // The notice a screen shows after one of its buttons opens a link, low in the
 // middle of `canvas`, over everything but the fader.
 void LinkNoticeBar(GameObject& canvas);

@@ -1,5 +1,6 @@
 #include "platform/render/SceneDrawer.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/engine/Engine.h"
@@ -50,6 +51,16 @@ glm::vec4 ButtonTint(const GameObject& o, glm::vec4 colour) {
     if (b->pressed) return colour * glm::vec4(0.75f, 0.75f, 0.75f, 1);
     if (b->hovered) return glm::min(colour * glm::vec4(1.2f, 1.2f, 1.2f, 1), glm::vec4(1));
     return colour;
+}
+
+// A gold frame around the button that has the keyboard's focus.
+void AddFocusFrame(render::DrawList& list, const ScreenRect& r) {
+    const glm::vec4 gold{1.0f, 0.8f, 0.2f, 1.0f};
+    const float w = std::max(2.0f, 0.04f * std::min(r.Size().x, r.Size().y));
+    list.ui.push_back(render::UiRect{{r.min.x - w, r.min.y - w}, {r.max.x + w, r.min.y}, gold});
+    list.ui.push_back(render::UiRect{{r.min.x - w, r.max.y}, {r.max.x + w, r.max.y + w}, gold});
+    list.ui.push_back(render::UiRect{{r.min.x - w, r.min.y}, {r.min.x, r.max.y}, gold});
+    list.ui.push_back(render::UiRect{{r.max.x, r.min.y}, {r.max.x + w, r.max.y}, gold});
 }
 
 }  // namespace
@@ -109,6 +120,7 @@ void SceneDrawer::AddInterface(render::DrawList& list) {
             // An element turned about its z axis (counter-clockwise as the game sees it) turns on screen.
             const float turn = -glm::radians(o.transform().EulerAngles().z);
             list.ui.push_back(render::UiRect{rect.min, rect.max, ButtonTint(o, image->color), fill, turn, image->ring});
+            if (const Button* b = o.GetComponent<Button>(); b && b->focused) AddFocusFrame(list, rect);
         }
         if (const Text* text = o.GetComponent<Text>(); text && text->isActiveAndEnabled() && !text->text.empty()) {
             // Drawn as fitted: scaled to the window, wrapped and shrunk to stay inside its rect.
