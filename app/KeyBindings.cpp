@@ -23,10 +23,10 @@ void TogglePause() {
 
 KeyAction OnKeyPressed(const std::string& key) {
     if (key == "F11") return KeyAction::ToggleFullscreen;
-    if (key == "J") Joystick::PressButton("Attack1");
-    else if (key == "K") Joystick::PressButton("Attack2");
-    else if (key == "L") Joystick::PressButton("SpecialAttack");
-    else if (key == "Escape" || key == "P") TogglePause();
+    if (key == "J" || key == "Gamepad X") Joystick::PressButton("Attack1");
+    else if (key == "K" || key == "Gamepad Y") Joystick::PressButton("Attack2");
+    else if (key == "L" || key == "Gamepad A") Joystick::PressButton("SpecialAttack");
+    else if (key == "Escape" || key == "P" || key == "Gamepad Start" || key == "Gamepad B") TogglePause();
     return KeyAction::None;
 }
 

@@ -95,6 +95,7 @@ private:
                 case render::InputEvent::PointerDown: Input::QueuePointer(e.position, Input::PointerAction::Down, e.button); break;
                 case render::InputEvent::PointerUp: Input::QueuePointer(e.position, Input::PointerAction::Up, e.button); break;
                 case render::InputEvent::PointerMove: Input::QueuePointer(e.position, Input::PointerAction::Move, e.button); break;
+                case render::InputEvent::Axis: Input::SetAxis(e.key, e.position.x); break;
                 case render::InputEvent::Resized: break;
             }
         }

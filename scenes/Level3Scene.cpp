@@ -2,7 +2,6 @@
 // ground, with the city and the fifteen levels' content from the level file.
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "cameras/SmooothCamera.h"
 #include "flow/SceneNames.h"
@@ -146,15 +145,12 @@ GameObject& ResultPanel(GameObject& canvas, InGameUIManager& level, const char* 
     MenuWidgets::Label(box, std::string(name) + " Title", title, {{0.5f, 0}, {0, 40}, {640, 80}}, 56);
     const float spacing = 164;
     float x = -spacing * static_cast<float>(buttons.size() - 1) / 2;
-    Button* decline = nullptr;  // Escape answers an offer with "no thanks"; pausing is the keyboard's own
     for (auto [caption, operation] : buttons) {
-        Button& b = MenuWidgets::TextButton(box, operation, caption, {{0.5f, 1}, {x, -50}, {150, 70}},
-                                            MenuWidgets::Palette::kAction);
-        b.OnClick(level, operation);
-        if (std::string_view(operation) == "CloseHealthTimerPopup") decline = &b;
+        MenuWidgets::TextButton(box, operation, caption, {{0.5f, 1}, {x, -50}, {150, 70}}, MenuWidgets::Palette::kAction)
+            .OnClick(level, operation);
         x += spacing;
     }
-    MenuWidgets::Navigable(screen, decline);
+    MenuWidgets::Navigable(screen);  // Escape stays the level's pause key
     screen.SetActive(false);
     return screen;
 }

@@ -40,6 +40,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;  // SDL_GLContext
     bool videoStarted_ = false;  // SDL's video subsystem counts its users; this is our share
+    bool gamepadsStarted_ = false;
     std::string error_;
 };
 

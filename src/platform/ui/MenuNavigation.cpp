@@ -69,8 +69,8 @@ void MenuNavigation::CollectPressable() {
 void MenuNavigation::Update() {
     const bool up = Input::GetKeyDown("Up"), down = Input::GetKeyDown("Down");
     const bool left = Input::GetKeyDown("Left"), right = Input::GetKeyDown("Right");
-    const bool enter = Input::GetKeyDown("Return") || Input::GetKeyDown("Keypad Enter");
-    const bool escape = Input::GetKeyDown("Escape");
+    const bool enter = Input::GetKeyDown("Return") || Input::GetKeyDown("Keypad Enter") || Input::GetKeyDown("Gamepad A");
+    const bool escape = Input::GetKeyDown("Escape") || Input::GetKeyDown("Gamepad B");
     if (!(up || down || left || right || enter || escape) || !IsTopmost()) return;
     if (escape) {
         if (Button* b = back.Get()) b->Click();

@@ -1,7 +1,8 @@
 // Driving a screen without a mouse: on the topmost active navigator (highest
 // layer, the latest built among equals) the arrow keys move a visible focus
 // between the buttons it holds that can be pressed now, Enter presses the
-// focused one and Escape presses its back button.  A screen whose arrows
+// focused one and Escape presses its back button (a gamepad's d-pad, A and B
+// arrive as the same keys, A and B under their own names).  A screen whose arrows
 // walk the creature (the level's HUD) carries none; its modal screens do.
 #pragma once
 
