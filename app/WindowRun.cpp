@@ -99,9 +99,18 @@ private:
                 case render::InputEvent::Resized: break;
             }
         }
+        FollowScreenSize();
+        return true;
+    }
+
+    // The screen size follows the window, except when the console's `window W H` asked for
+    // another: then the window is resized to it.
+    void FollowScreenSize() {
+        const glm::ivec2 asked{Screen::width(), Screen::height()};
+        if (asked != shown_) window_.Resize(asked.x, asked.y);
         const glm::ivec2 size = window_.Size();
         Screen::SetSize(size.x, size.y);
-        return true;
+        shown_ = size;
     }
 
     void Draw() {
@@ -117,6 +126,7 @@ private:
     DevConsole console_;
     render::DrawList list_;
     std::uint64_t last_;
+    glm::ivec2 shown_{Screen::width(), Screen::height()};
 };
 
 }  // namespace
@@ -139,7 +149,6 @@ int RunInWindow(const CommandLine& options) {
         console::Host host;
         host.runFrame = [&] { loop.Frame(1.0f / 60.0f); };
         host.screenshot = [&](const std::string& file) { return loop.Screenshot(file); };
-        host.resize = [&](int width, int height) { window.Resize(width, height); };
         host.out = &std::cout;
         if (options.scene) SceneManager::LoadScene(*options.scene);
         code = console::RunScriptFile(*options.script, host, std::cerr);

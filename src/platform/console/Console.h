@@ -24,7 +24,6 @@ struct Reply {
 struct Host {
     std::function<void()> runFrame;                              // one frame of 1/60 s
     std::function<bool(const std::string& file)> screenshot;     // false: no window
-    std::function<void(int width, int height)> resize;           // the window's size; unset headless
     std::ostream* out = nullptr;                                 // `get` prints here
 };
 

@@ -20,12 +20,12 @@ bool ParseSide(const Word& w, int& side) {
     return true;
 }
 
-Reply Window(const std::vector<Word>& a, Host& host) {
+// The window follows the screen size it is given (the window run watches it).
+Reply Window(const std::vector<Word>& a, Host&) {
     int w = 0, h = 0;
     if (a.size() != 2 || !ParseSide(a[0], w) || !ParseSide(a[1], h))
         return BadScript("window W H: W and H are whole numbers of pixels from 1 to " + std::to_string(kLargestSide));
     Screen::SetSize(w, h);
-    if (host.resize) host.resize(w, h);
     return Ok();
 }
 
