@@ -7,10 +7,10 @@
 #include "flow/SceneNames.h"
 #include "gameplay/InGameUIManager.h"
 #include "gameplay/PlayerManager.h"
+#include "platform/console/Console.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scenes.h"
 #include "platform/engine/Time.h"
-#include "platform/packages/Joystick.h"
 #include "platform/packages/MapMarker.h"
 #include "platform/ui/Button.h"
 
@@ -69,9 +69,16 @@ bool Autopilot::Press(const char* buttonName) {
     Button* b = o ? o->GetComponent<Button>() : nullptr;
     if (!b) return false;
     report_(std::string("Press: ") + buttonName);
-    b->Click();
+    Do(std::string("call \"") + buttonName + "\".Button.Click");
     framesInScene_ = 0;
     return true;
+}
+
+void Autopilot::GoHome() {
+    InGameUIManager* level = InGameUIManager::Instance();
+    if (!level) return;
+    report_("Press: HOME");
+    level->HomePress();
 }
 
 Autopilot::Outcome Autopilot::Step() {
@@ -111,13 +118,12 @@ Autopilot::Outcome Autopilot::Level(PlayerManager& gorilla, InGameUIManager& lev
                          (level.HealthPower && level.HealthPower->activeInHierarchy());
     if (offered) {
         report_("Press: CloseHealthTimerPopup");
-        level.CloseHealthTimerPopup();
+        Do("call InGameUIManager.CloseHealthTimerPopup");
         return Outcome::Running;
     }
     GameObject* target = NearestTarget(gorilla.transform().Position());
     if (!target) {
-        Joystick::SetAxisOverride("Vertical", 0);
-        Joystick::SetAxisOverride("Horizontal", 0);
+        Steer(0, 0);
         return Outcome::Running;
     }
     WalkTo(gorilla, *target);
@@ -129,18 +135,31 @@ void Autopilot::WalkTo(PlayerManager& gorilla, const GameObject& target) {
     const float turn = TurnTowards(gorilla.transform(), at);
     const float distance = glm::distance(gorilla.transform().Position(), at);
     const bool facing = std::abs(turn) < kFacingDegrees;
-    Joystick::SetAxisOverride("Horizontal", std::clamp(turn / 45.0f, -1.0f, 1.0f));
-    Joystick::SetAxisOverride("Vertical", facing && distance > kStrikeReach * 0.6f ? 1.0f : 0.0f);
+    Steer(std::clamp(turn / 45.0f, -1.0f, 1.0f), facing && distance > kStrikeReach * 0.6f ? 1.0f : 0.0f);
     ++framesSinceAttack_;
     if (!facing || distance > kStrikeReach || framesSinceAttack_ < kAttackEvery) return;
     framesSinceAttack_ = 0;
     if (!specialUsed_ && gorilla.SpecialEffectsCounter > 0) {
         specialUsed_ = true;
         report_("Press: SpecialAttack");
-        Joystick::PressButton("SpecialAttack");
+        Do("press SpecialAttack");
     } else {
-        Joystick::PressButton("Attack1");
+        Do("press Attack1");
     }
+}
+
+void Autopilot::Steer(float turn, float walk) {
+    if (turn != turn_) Do("axis Horizontal " + std::to_string(turn));
+    if (walk != walk_) Do("axis Vertical " + std::to_string(walk));
+    turn_ = turn;
+    walk_ = walk;
+}
+
+// Everything it presses goes through the console, as a player's input would, so a
+// recorded attract run plays back.
+void Autopilot::Do(const std::string& line) {
+    static console::Host host;
+    console::Console::Get().Execute(line, host);
 }
 
 }  // namespace sb

@@ -22,12 +22,16 @@ public:
 
     // Looks at the running scene and presses the next thing; call once per frame.
     Outcome Step();
+    // From a level's result panel back to the main menu, as a visitor done watching would.
+    void GoHome();
 
 private:
     void Menus(const std::string& scene);
     Outcome Level(PlayerManager& gorilla, InGameUIManager& level);
     void WalkTo(PlayerManager& gorilla, const GameObject& target);
     bool Press(const char* buttonName);
+    void Steer(float turn, float walk);
+    void Do(const std::string& consoleLine);
 
     std::function<void(const std::string&)> report_;
     std::string lastScene_;
@@ -35,6 +39,7 @@ private:
     int framesInLevel_ = 0;
     int framesSinceAttack_ = 0;
     bool specialUsed_ = false;
+    float turn_ = 0, walk_ = 0;
 };
 
 const char* OutcomeName(Autopilot::Outcome outcome);

@@ -22,13 +22,28 @@ const char* UsageText() {
            "  --help              show this text and exit\n"
            "  --version           print the version and exit\n"
            "  --headless          run without a window (also chosen when there is no display)\n"
-           "  --attract           run the autopilot through the menus and a level\n"
+           "  --attract           the attract mode: the autopilot plays the menus, a level and its\n"
+           "                      result, and in a window starts again until the window closes\n"
            "  --script FILE       run a console script, exit 0 (passed), 1 (failed), 2 (bad script)\n"
-           "  --prefs PATH        player data file (':memory:' keeps nothing)\n"
+           "  --prefs PATH        player data file (':memory:' keeps nothing; default\n"
+           "                      $XDG_DATA_HOME/silverback/prefs.db)\n"
+           "  --data DIR          the game's data folder (default: $SILVERBACK_DATA, then\n"
+           "                      <executable>/../share/silverback, then the source tree)\n"
            "  --scene NAME        start in scene NAME instead of the first scene\n"
            "  --seed N            seed of the game's random numbers\n"
            "  --frames N          stop after N frames\n"
-           "  --screenshot FILE   window mode: write a PNG after the script or after --frames\n";
+           "  --screenshot FILE   window mode: write a PNG after the script or after --frames\n"
+           "  --record FILE       record the session into a replay file\n"
+           "  --replay FILE       play a recorded session back, then print its state digest\n"
+           "  --expect-digest HEX with --replay: exit 1 unless the replay ends in this state\n"
+
+           "  --verbose           also show info and debug lines of the log on stderr\n"
+           "  --quiet             show only errors on stderr (warnings are hidden)\n"
+           "\n"
+           "In the window: WASD or arrows walk, J and K attack, L leaps, Esc or P pauses,\n"
+           "F11 fullscreen, F1 or ` the developer console, F3 the performance overlay.\n"
+           "Exit codes: 0 done, 1 a script failed or the autopilot got stuck, 2 bad arguments,\n"
+           "a bad script or missing game data.\n";
 }
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
@@ -47,10 +62,16 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         else if (arg == "--version") o.version = true;
         else if (arg == "--headless") o.headless = true;
         else if (arg == "--attract") o.attract = true;
+        else if (arg == "--verbose" || arg == "-v") o.verbose = true;
+        else if (arg == "--quiet" || arg == "-q") o.quiet = true;
+        else if (arg == "--data") value(o.dataDir);
         else if (arg == "--prefs") value(o.prefsPath);
         else if (arg == "--scene") value(o.scene);
         else if (arg == "--script") value(o.script);
         else if (arg == "--screenshot") value(o.screenshot);
+        else if (arg == "--record") value(o.record);
+        else if (arg == "--replay") value(o.replay);
+        else if (arg == "--expect-digest") value(o.expectDigest);
         else if (arg == "--seed" || arg == "--frames") {
             std::optional<std::string> text;
             value(text);
@@ -64,6 +85,11 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         }
         if (!parsed.error.empty()) break;
     }
+    if (parsed.error.empty() && o.replay && (o.record || o.script || o.attract || o.scene))
+        parsed.error = "--replay plays a recording as it was; it takes no --record, --script, --attract or --scene";
+    else if (parsed.error.empty() && o.expectDigest && !o.replay)
+        parsed.error = "--expect-digest goes with --replay";
+    else if (parsed.error.empty() && o.verbose && o.quiet) parsed.error = "--verbose and --quiet do not go together";
     return parsed;
 }
 

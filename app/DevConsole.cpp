@@ -4,12 +4,33 @@
 
 #include "platform/console/Console.h"
 #include "platform/engine/Engine.h"
+#include "platform/services/DebugLog.h"
 
 namespace sb {
 namespace {
 
 constexpr size_t kAnswersShown = 10;
+constexpr size_t kLogLinesShown = 6;
 constexpr float kLineHeight = 24;
+constexpr float kLogLineHeight = 20;
+
+glm::vec4 LogColour(Debug::Level level) {
+    switch (level) {
+        case Debug::Level::Debug: return {0.55f, 0.6f, 0.65f, 1};
+        case Debug::Level::Warning: return {1, 0.7f, 0.3f, 1};
+        case Debug::Level::Error: return {1, 0.4f, 0.35f, 1};
+        default: return {0.7f, 0.8f, 0.75f, 1};
+    }
+}
+
+const char* LogPrefix(Debug::Level level) {
+    switch (level) {
+        case Debug::Level::Debug: return "debug: ";
+        case Debug::Level::Warning: return "warning: ";
+        case Debug::Level::Error: return "error: ";
+        default: return "";
+    }
+}
 
 bool IsToggle(const std::string& key) { return key == "F1" || key == "`"; }
 
@@ -55,13 +76,22 @@ void DevConsole::Run() {
 void DevConsole::AppendTo(render::DrawList& list, glm::ivec2 screen) const {
     if (!open_) return;
     const float width = static_cast<float>(screen.x);
-    const float height = kLineHeight * static_cast<float>(kAnswersShown + 2);
+    const float logTop = kLineHeight * static_cast<float>(kAnswersShown) + 10;
+    const float height = logTop + kLogLineHeight * static_cast<float>(kLogLinesShown) + kLineHeight + 16;
     list.ui.push_back(render::UiRect{{0, 0}, {width, height}, {0.02f, 0.02f, 0.05f, 0.85f}});
     float y = 6;
     for (const std::string& answer : answers_) {
         list.ui.push_back(render::UiText{{12, y}, {width - 12, y + kLineHeight}, answer, 20, {0.8f, 0.85f, 0.9f, 1},
                                          render::UiText::Left});
         y += kLineHeight;
+    }
+    // The recent lines of the game's log, under a thin rule.
+    list.ui.push_back(render::UiRect{{12, logTop - 4}, {width - 12, logTop - 3}, {1, 1, 1, 0.25f}});
+    y = logTop;
+    for (const Debug::Line& line : Debug::Recent(kLogLinesShown)) {
+        list.ui.push_back(render::UiText{{12, y}, {width - 12, y + kLogLineHeight}, LogPrefix(line.level) + line.text,
+                                         16, LogColour(line.level), render::UiText::Left});
+        y += kLogLineHeight;
     }
     list.ui.push_back(render::UiText{{12, height - kLineHeight - 6}, {width - 12, height - 6}, "] " + line_ + "_", 22,
                                      {1, 0.9f, 0.4f, 1}, render::UiText::Left});

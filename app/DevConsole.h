@@ -1,6 +1,6 @@
 // The developer console in the window: F1 or ` opens it over the game; a
 // line typed there runs as a console command (the language of scripts), and
-// the last answers stay on screen.  While it is open, keys go to it, not to
+// the last answers stay on screen, above the most recent lines of the game's log.  While it is open, keys go to it, not to
 // the game.
 #pragma once
 

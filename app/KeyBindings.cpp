@@ -1,6 +1,6 @@
 #include "app/KeyBindings.h"
 
-#include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/packages/Joystick.h"
 
@@ -21,13 +21,20 @@ void TogglePause() {
 
 }  // namespace
 
-KeyAction OnKeyPressed(const std::string& key) {
-    if (key == "F11") return KeyAction::ToggleFullscreen;
-    if (key == "J" || key == "Gamepad X") Joystick::PressButton("Attack1");
-    else if (key == "K" || key == "Gamepad Y") Joystick::PressButton("Attack2");
-    else if (key == "L" || key == "Gamepad A") Joystick::PressButton("SpecialAttack");
-    else if (key == "Escape" || key == "P" || key == "Gamepad Start" || key == "Gamepad B") TogglePause();
-    return KeyAction::None;
+void KeyboardControls::Install() {
+    static KeyboardControls controls;
+    Engine::Get().AddSystem(&controls);
 }
+
+void KeyboardControls::BeginFrame() {
+    if (Input::GetKeyDown("J") || Input::GetKeyDown("Gamepad X")) Joystick::PressButton("Attack1");
+    if (Input::GetKeyDown("K") || Input::GetKeyDown("Gamepad Y")) Joystick::PressButton("Attack2");
+    if (Input::GetKeyDown("L") || Input::GetKeyDown("Gamepad A")) Joystick::PressButton("SpecialAttack");
+    if (Input::GetKeyDown("Escape") || Input::GetKeyDown("P") || Input::GetKeyDown("Gamepad Start") ||
+        Input::GetKeyDown("Gamepad B"))
+        TogglePause();
+}
+
+bool IsFullscreenKey(const std::string& key) { return key == "F11"; }
 
 }  // namespace sb

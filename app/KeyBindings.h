@@ -1,16 +1,25 @@
-// The keyboard and gamepad in a window: J and K (the gamepad's X and Y)
-// attack, L (A) the special power (the joystick kit's buttons), Esc or P
-// (Start, B) pause and resume a level, F11 toggles fullscreen.  Movement keys
-// (WASD, arrows) are read as axes by the engine, the left stick sets them.
+// The keyboard and gamepad in the game: J and K (a gamepad's X and Y) attack,
+// L (A) the special power (the joystick kit's buttons), Esc or P (Start, B)
+// pause and resume a level.  The keys are read inside the frame from the
+// input state, so a console script or a replay that sends the keys has the
+// same effect as a player at the window.  Movement keys (WASD, arrows) are
+// read as axes by the engine, the left stick sets them; F11 (fullscreen)
+// belongs to the window.
 #pragma once
 
 #include <string>
 
+#include "platform/engine/Engine.h"
+
 namespace sb {
 
-enum class KeyAction { None, ToggleFullscreen };
+class KeyboardControls : public FrameSystem {
+public:
+    // Adds the controls to the engine's frame, once.
+    static void Install();
+    void BeginFrame() override;
+};
 
-// Handles a key press the game gives a meaning to; returns what the window must do.
-KeyAction OnKeyPressed(const std::string& key);
+bool IsFullscreenKey(const std::string& key);
 
 }  // namespace sb

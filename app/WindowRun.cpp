@@ -7,8 +7,13 @@
 
 #include "ads/VideoOverlay.h"
 #include "app/DevConsole.h"
+#include "app/Display.h"
 #include "app/HeadlessRun.h"
 #include "app/KeyBindings.h"
+#include "app/PerformanceOverlay.h"
+#include "app/QuietAudio.h"
+#include "app/ReplayRun.h"
+#include "app/SessionRecording.h"
 #include "flow/SceneNames.h"
 #include "platform/audio/ClipBank.h"
 #include "platform/audio/Mixer.h"
@@ -21,21 +26,26 @@
 #include "platform/engine/Time.h"
 #include "platform/packages/BloodScreen.h"
 #include "platform/packages/CameraShake.h"
+#include "platform/physics/PhysicsSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SceneDrawer.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/Window.h"
+#include "platform/replay/InputFeed.h"
 #include "platform/services/Application.h"
+#include "platform/services/DataPaths.h"
+#include "platform/services/DebugLog.h"
 #include "platform/services/SoundPlayer.h"
 
 namespace sb {
 namespace {
 
 // The sound of a window run: synthesised clips mixed on the audio device.
-// Without a device the sound player keeps only its record.
+// Without a device the sound player keeps only its record (one warning says so).
 class Speakers {
 public:
     Speakers() : backend_(mixer_, bank_) {
+        RouteAlsaMessagesToLog();
         if (!output_.Open(mixer_)) return;
         if (SoundPlayer* player = SoundPlayer::Instance()) player->SetBackend(&backend_);
     }
@@ -56,8 +66,8 @@ public:
     explicit WindowLoop(render::Window& window) : window_(window), last_(SDL_GetTicks64()) {}
 
     bool Init() {
-        if (renderer_.Init()) return true;
-        std::cerr << "silverback: cannot draw: " << renderer_.LastError() << "\n";
+        if (renderer_.Init(DataPaths::Font())) return true;
+        Debug::Error("cannot draw: " + renderer_.LastError());
         return false;
     }
 
@@ -67,11 +77,19 @@ public:
         const std::uint64_t now = SDL_GetTicks64();
         const float dt = fixedDelta > 0 ? fixedDelta : static_cast<float>(now - last_) / 1000.0f;
         last_ = now;
+        const double physicsBefore = PhysicsSystem::Get().StepSeconds();
         Engine::Get().RunFrame(dt);
         Draw();
         window_.Swap();
-        return !Application::QuitRequested();
+        overlay_.Record(static_cast<float>(now - lastShown_) / 1000.0f, renderer_.Stats(),
+                        PhysicsSystem::Get().StepSeconds() - physicsBefore);
+        lastShown_ = now;
+        return !Application::QuitRequested() && Application::ContentFailure().empty();
     }
+
+    // While a replay plays, the devices play no part: only closing the window and
+    // the overlay are heard.
+    void SetPlayingBack(bool playingBack) { playingBack_ = playingBack; }
 
     bool Screenshot(const std::string& file) {
         Draw();  // the back buffer holds the last frame again
@@ -82,24 +100,11 @@ private:
     bool PollEvents() {
         render::InputEvent e;
         while (window_.Poll(e)) {
-            switch (e.kind) {
-                case render::InputEvent::Quit: return false;
-                case render::InputEvent::KeyDown:
-                    if (console_.OnKeyDown(e.key)) break;
-                    Input::QueueKey(e.key, true);
-                    if (OnKeyPressed(e.key) == KeyAction::ToggleFullscreen) window_.ToggleFullscreen();
-                    break;
-                case render::InputEvent::KeyUp: Input::QueueKey(e.key, false); break;
-                case render::InputEvent::Text: console_.OnText(e.key); break;
-                case render::InputEvent::Wheel: Input::QueueWheel(e.position.y); break;
-                case render::InputEvent::PointerDown: Input::QueuePointer(e.position, Input::PointerAction::Down, e.button); break;
-                case render::InputEvent::PointerUp: Input::QueuePointer(e.position, Input::PointerAction::Up, e.button); break;
-                case render::InputEvent::PointerMove: Input::QueuePointer(e.position, Input::PointerAction::Move, e.button); break;
-                case render::InputEvent::Axis: Input::SetAxis(e.key, e.position.x); break;
-                case render::InputEvent::Resized: break;
-            }
+            if (e.kind == render::InputEvent::Quit) return false;
+            if (e.kind == render::InputEvent::KeyDown && overlay_.OnKeyDown(e.key)) continue;
+            if (!playingBack_) TakeDeviceEvent(e);
         }
-        FollowScreenSize();
+        if (!playingBack_) FollowScreenSize();
         return true;
     }
 
@@ -113,9 +118,39 @@ private:
         shown_ = size;
     }
 
+    void TakeDeviceEvent(const render::InputEvent& e) {
+        switch (e.kind) {
+            case render::InputEvent::KeyDown:
+                if (console_.OnKeyDown(e.key)) break;
+                if (e.key == "F9") {
+                    sessionRecording_.Toggle();
+                    break;
+                }
+                if (IsFullscreenKey(e.key)) {
+                    window_.ToggleFullscreen();
+                    break;
+                }
+                replay::InputFeed::Key(e.key, true);
+                break;
+            case render::InputEvent::KeyUp:
+                // F9 and F11 belong to the window; the game never saw them go down.
+                if (e.key != "F9" && !IsFullscreenKey(e.key)) replay::InputFeed::Key(e.key, false);
+                break;
+            case render::InputEvent::Text: console_.OnText(e.key); break;
+            case render::InputEvent::Wheel: replay::InputFeed::Wheel(e.position.y); break;
+            case render::InputEvent::PointerDown: replay::InputFeed::Pointer(e.position, Input::PointerAction::Down, e.button); break;
+            case render::InputEvent::PointerUp: replay::InputFeed::Pointer(e.position, Input::PointerAction::Up, e.button); break;
+            case render::InputEvent::PointerMove: replay::InputFeed::Pointer(e.position, Input::PointerAction::Move, e.button); break;
+            case render::InputEvent::Axis: Input::SetAxis(e.key, e.position.x); break;  // a gamepad's stick
+            case render::InputEvent::Quit:
+            case render::InputEvent::Resized: break;
+        }
+    }
+
     void Draw() {
         SceneDrawer::Effects effects{CameraShake::Offset(), BloodScreen::Amount()};
         drawer_.Build(list_, effects, Time::deltaTime());
+        overlay_.AppendTo(list_, window_.Size());
         console_.AppendTo(list_, window_.Size());
         renderer_.Draw(list_, window_.Size());
     }
@@ -124,17 +159,25 @@ private:
     render::Renderer renderer_;
     SceneDrawer drawer_;
     DevConsole console_;
+    PerformanceOverlay overlay_;
     render::DrawList list_;
     std::uint64_t last_;
+    std::uint64_t lastShown_ = SDL_GetTicks64();
+    bool playingBack_ = false;
+    SessionRecording sessionRecording_;
     glm::ivec2 shown_{Screen::width(), Screen::height()};
 };
 
 }  // namespace
 
 int RunInWindow(const CommandLine& options) {
+    if (std::string why; !VisibleVideoDriver(why)) {
+        Debug::Info(why + "; running headless");
+        return -1;
+    }
     render::Window window;
     if (!window.Open("Silverback", 1280, 720)) {
-        std::cerr << "silverback: no window (" << window.LastError() << "); running headless\n";
+        Debug::Warn("no window (" + window.LastError() + "); running headless");
         return -1;
     }
     WindowLoop loop(window);
@@ -145,22 +188,31 @@ int RunInWindow(const CommandLine& options) {
     Application::SetScreenNeverSleep(true);
 
     int code = 0;
-    if (options.script) {
+    if (options.replay) {
+        loop.SetPlayingBack(true);
+        code = RunReplay(options, [&](float delta) { return loop.Frame(delta); });
+    } else if (options.script) {
         console::Host host;
         host.runFrame = [&] { loop.Frame(1.0f / 60.0f); };
         host.screenshot = [&](const std::string& file) { return loop.Screenshot(file); };
         host.out = &std::cout;
+        if (!StartRecordingIfAsked(options, options.scene.value_or(""), false)) return 2;
         if (options.scene) SceneManager::LoadScene(*options.scene);
         code = console::RunScriptFile(*options.script, host, std::cerr);
+        FinishRecording();
     } else if (options.attract) {
-        code = RunAttract(options, [&] { return loop.Frame(); });
+        code = RunAttract(options, [&] { return loop.Frame(); }, AttractEnd::Loop);
     } else {
-        SceneManager::LoadScene(options.scene.value_or(SceneNames::kBoot));
+        const std::string first = options.scene.value_or(SceneNames::kBoot);
+        if (!StartRecordingIfAsked(options, first, true)) return 2;
+        LoadStartScene(first, [&] { loop.Frame(); });
         for (int frame = 0; !options.frames || frame < *options.frames; ++frame)
             if (!loop.Frame()) break;
+        FinishRecording();
     }
+    code = ExitCodeAfterContent(code);
     if (options.screenshot && !loop.Screenshot(*options.screenshot)) {
-        std::cerr << "silverback: could not write " << *options.screenshot << "\n";
+        Debug::Error("could not write " + *options.screenshot);
         code = code ? code : 1;
     }
     return code;

@@ -6,13 +6,19 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/Display.h"
 #include "app/HeadlessRun.h"
+#include "app/KeyBindings.h"
 #include "app/WindowRun.h"
 #include "app/version.h"
 #include "platform/engine/Random.h"
+#include "platform/services/DataPaths.h"
+#include "platform/services/DebugLog.h"
 #include "platform/services/PlayerPrefs.h"
 
 int main(int argc, char** argv) {
+    // What the game prints reaches a pipe line by line, as it happens.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const std::vector<std::string> args(argv + 1, argv + argc);
     const sb::ParsedCommandLine parsed = sb::ParseCommandLine(args);
     if (!parsed.error.empty()) {
@@ -28,10 +34,22 @@ int main(int argc, char** argv) {
         std::puts(sb::VersionString());
         return 0;
     }
-    // A script starts from a fresh store unless it names one.
-    sb::PlayerPrefs::Open(options.prefsPath.value_or(options.script ? ":memory:" : sb::PlayerPrefs::DefaultPath()));
+    if (options.verbose) sb::Debug::SetStderrLevel(sb::Debug::Level::Debug);
+    if (options.quiet) sb::Debug::SetStderrLevel(sb::Debug::Level::Error);
+    if (options.dataDir) sb::DataPaths::SetDataOverride(*options.dataDir);
+    sb::DataPaths::DataFolder();  // says now where the data comes from, or that there is none
+    // A script starts from a fresh store unless it names one; a replay brings its own.
+    const bool throwAwayStore = options.script || options.replay;
+    sb::PlayerPrefs::Open(options.replay ? ":memory:"
+                                         : options.prefsPath.value_or(throwAwayStore ? ":memory:" : sb::PlayerPrefs::DefaultPath()));
     sb::Random::Seed(options.seed.value_or(1));
-    if (!options.headless) {
+    sb::KeyboardControls::Install();
+    bool headless = options.headless;
+    if (!headless && sb::NoDisplay(sb::CurrentDisplayEnvironment())) {
+        sb::Debug::Info("no display (DISPLAY and WAYLAND_DISPLAY are unset); running headless");
+        headless = true;
+    }
+    if (!headless) {
         const int code = sb::RunInWindow(options);
         if (code >= 0) return code;
     }

@@ -15,6 +15,7 @@
 #include "platform/packages/Joystick.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
+#include "platform/services/DataPaths.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/FillOverTime.h"
 #include "radar/UIRadarV3.h"
@@ -281,7 +282,7 @@ void BuildContentRoot(LevelUnderConstruction& site, int level) {
         PlaceLayoutEntry(site.layout, entry, &root->transform());
 }
 
-void BuildLevel3(SceneBuild& build) { BuildCityLevel(build, SB_SOURCE_DIR "/assets/levels/level3.json"); }
+void BuildLevel3(SceneBuild& build) { BuildCityLevel(build, DataPaths::Asset("levels/level3.json").c_str()); }
 
 }  // namespace
 

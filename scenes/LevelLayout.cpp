@@ -8,6 +8,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Templates.h"
 #include "platform/engine/TypeRegistry.h"
+#include "platform/services/Application.h"
 #include "platform/services/DebugLog.h"
 
 namespace sb {
@@ -16,7 +17,7 @@ namespace {
 using nlohmann::json;
 
 void Complain(const std::string& file, const std::string& where, const std::string& what) {
-    Debug::Log(file + ": " + where + ": " + what);
+    Debug::Warn(file + ": " + where + ": " + what);
 }
 
 bool ReadVec3(const json& v, glm::vec3& out) {
@@ -176,7 +177,7 @@ LevelLayout ParseLevelLayout(const std::string& text, const std::string& file) {
 LevelLayout LoadLevelLayout(const std::string& path) {
     std::ifstream in(path);
     if (!in) {
-        Complain(path, "file", "expected a readable level file");
+        Application::FailContent(path + ": file: expected a readable level file");
         LevelLayout empty;
         empty.file = path;
         return empty;

@@ -4,13 +4,14 @@
 #include "flow/TutorialHandler.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scenes.h"
+#include "platform/services/DataPaths.h"
 #include "scenes/LevelLayout.h"
 
 namespace sb {
 namespace {
 
 void BuildTutorial(SceneBuild& build) {
-    BuildCityLevel(build, SB_SOURCE_DIR "/assets/levels/level3.json");
+    BuildCityLevel(build, DataPaths::Asset("levels/level3.json").c_str());
     build.Step([] { Engine::Get().CreateObject("Tutorial").AddComponent<TutorialHandler>(); });
 }
 

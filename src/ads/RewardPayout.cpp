@@ -7,13 +7,14 @@
 #include "gameplay/PlayerManager.h"
 #include "menus/BoatSelectionPageHandler.h"
 #include "menus/MainMenuHandler.h"
-#include "platform/services/PlayerPrefs.h"
+#include "platform/engine/SaturatingCount.h"
+#include "progress/StoredCount.h"
 
 namespace sb::RewardPayout {
 namespace {
 
 void PayCoins() {
-    PlayerPrefs::SetInt("TotalCoins", PlayerPrefs::GetInt("TotalCoins") + kCoinsPerVideo);
+    AddToStoredInt("TotalCoins", kCoinsPerVideo);
     if (MainMenuHandler* menu = MainMenuHandler::Instance()) menu->UpdateCoins();
 }
 
@@ -32,7 +33,8 @@ void PayHealth() {
 void PayCharges() {
     PlayerManager* creature = PlayerManager::Instance();
     if (!creature) return;
-    creature->SpecialEffectsCounter += kChargesPerVideo;
+    creature->SpecialEffectsCounter =
+        SaturatingAdd(creature->SpecialEffectsCounter, kChargesPerVideo, "SpecialEffectsCounter");
     creature->ShowSpecialEffectsCount();
     if (GameObject* button = creature->Attack3.Get()) button->SetActive(true);
     if (GameObject* offer = creature->AttackVideowatch.Get()) offer->SetActive(false);

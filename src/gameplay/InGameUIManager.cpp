@@ -18,6 +18,7 @@
 #include "platform/services/Application.h"
 #include "platform/services/DebugLog.h"
 #include "platform/services/PlayerPrefs.h"
+#include "progress/StoredCount.h"
 
 namespace sb {
 namespace {
@@ -31,8 +32,6 @@ constexpr int kRateUsSilenced = 10;   // a "Count" at which the rate-us dialog n
 void SetLabel(const Ref<Text>& label, const char* text) {
     if (Text* t = label.Get(); t && t->text != text) t->text.assign(text);
 }
-
-void AddToStoredInt(const char* key, int amount) { PlayerPrefs::SetInt(key, PlayerPrefs::GetInt(key) + amount); }
 
 }  // namespace
 

@@ -3,13 +3,14 @@
 #include "gameplay/InGameUIManager.h"
 #include "gameplay/PlayerManager.h"
 #include "gameplay/SmashEffects.h"
+#include "platform/engine/SaturatingCount.h"
 #include "platform/packages/MapMarker.h"
 
 namespace sb {
 
 void PayForDestroyedTarget(InGameUIManager* level, PlayerManager* creature) {
     if (level) {
-        level->TargetAchived += 1;
+        level->TargetAchived = SaturatingAdd(level->TargetAchived, 1, "TargetAchived");
         if (level->TimeValue < 100) level->TimeValue += 20;
     }
     if (!creature) return;

@@ -42,7 +42,7 @@ void attackCollider::OnCollisionEnter(const Collision& collision) {
 }
 
 // Every blow shakes the camera and flashes; a counted building only falls
-// once it has taken enough of them.
+// once it has taken enough of them before this one.
 void attackCollider::StrikeBuilding(PlayerManager& creature, GameObject& building) {
     CameraShake::Shake();
     PlayCue("BuildingColapse");
@@ -53,7 +53,7 @@ void attackCollider::StrikeBuilding(PlayerManager& creature, GameObject& buildin
         SpawnReplacementAt(creature.DummyBuilding, building);
         Destroy(&building);
         PaySmashBonus(creature, InGameUIManager::Instance());
-    } else if (blows->counter > kBlowsBeforeCollapse) {
+    } else if (blows->CountBeforeBlowFrom(gameObject()) > kBlowsBeforeCollapse) {
         PaySmashBonus(creature, InGameUIManager::Instance());
         SpawnReplacementAt(creature.DummyBuilding, building);
         Destroy(&building);

@@ -12,6 +12,7 @@
 #include "platform/services/DebugLog.h"
 #include "platform/services/PlayerPrefs.h"
 #include "platform/services/SoundPlayer.h"
+#include "progress/StoredCount.h"
 
 namespace sb {
 
@@ -168,8 +169,7 @@ void BoatSelectionPageHandler::ShowArrows(bool right, bool left) {
 void BoatSelectionPageHandler::ShowRateUsPopUp() { Menu::Show(GorillaSelectionPanel, false); }
 
 void BoatSelectionPageHandler::RateUsLater() {
-    const int count = PlayerPrefs::GetInt("Count") + 1;
-    PlayerPrefs::SetInt("Count", count);
+    const int count = AddToStoredInt("Count", 1);
     Debug::Log("Count " + std::to_string(count));
     Menu::Show(GorillaSelectionPanel, true);
 }

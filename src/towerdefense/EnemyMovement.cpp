@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/SaturatingCount.h"
 #include "platform/engine/Time.h"
 #include "towerdefense/PlayerStats.h"
 #include "towerdefense/WaveSpawner.h"
@@ -61,7 +62,7 @@ void EnemyMovement::EndPath() {
         if (self->isDead) return;
         self->isDead = true;
     }
-    --PlayerStats::Lives;
+    PlayerStats::Lives = SaturatingSubtract(PlayerStats::Lives, 1, "Lives");
     --WaveSpawner::EnemiesAlive;
     Destroy(&gameObject());
 }

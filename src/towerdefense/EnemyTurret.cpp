@@ -1,6 +1,7 @@
 #include "towerdefense/EnemyTurret.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/SaturatingCount.h"
 #include "towerdefense/PlayerStats.h"
 #include "towerdefense/WaveSpawner.h"
 
@@ -41,7 +42,7 @@ void EnemyTurret::TakeDamage(float amount) {
 
 void EnemyTurret::Die() {
     isDead = true;
-    PlayerStats::Money += worth;
+    PlayerStats::Money = SaturatingAdd(PlayerStats::Money, worth, "Money");
     if (deathEffect.IsSet()) {
         GameObject* effect = Instantiate(deathEffect.name, transform().Position(), glm::quat(1, 0, 0, 0));
         if (effect) Destroy(effect, kDeathEffectLifetime);

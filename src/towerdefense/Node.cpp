@@ -1,6 +1,7 @@
 #include "towerdefense/Node.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/SaturatingCount.h"
 #include "platform/services/DebugLog.h"
 #include "platform/ui/UiSystem.h"
 #include "towerdefense/PlayerStats.h"
@@ -65,7 +66,7 @@ void Node::BuildTurret(const TurretBlueprint& blueprint) {
         Debug::Log("Not enough money to build that!");
         return;
     }
-    PlayerStats::Money -= blueprint.cost;
+    PlayerStats::Money = SaturatingSubtract(PlayerStats::Money, blueprint.cost, "Money");
     turret = Instantiate(blueprint.turretTemplate.name, GetBuildPosition(), kNoRotation);
     turretBlueprint = blueprint;
     if (const BuildManager* manager = buildManager.Get()) LeaveEffect(manager->buildEffect);
@@ -78,7 +79,7 @@ void Node::UpgradeTurret() {
         Debug::Log("Not enough money to upgrade that!");
         return;
     }
-    PlayerStats::Money -= turretBlueprint->upgradeCost;
+    PlayerStats::Money = SaturatingSubtract(PlayerStats::Money, turretBlueprint->upgradeCost, "Money");
     Destroy(turret.Get());
     turret = Instantiate(turretBlueprint->upgradedTemplate.name, GetBuildPosition(), kNoRotation);
     if (const BuildManager* manager = buildManager.Get()) LeaveEffect(manager->buildEffect);
@@ -88,7 +89,7 @@ void Node::UpgradeTurret() {
 
 void Node::SellTurret() {
     if (!turretBlueprint) return;
-    PlayerStats::Money += turretBlueprint->GetSellAmount();
+    PlayerStats::Money = SaturatingAdd(PlayerStats::Money, turretBlueprint->GetSellAmount(), "Money");
     if (const BuildManager* manager = buildManager.Get()) LeaveEffect(manager->sellEffect);
     Destroy(turret.Get());
     turret = nullptr;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/engine/Prefab.h"
+#include "platform/engine/Value.h"
 
 namespace sb {
 
@@ -11,5 +12,12 @@ struct Wave {
     int count = 0;
     float rate = 0;  // enemies per second
 };
+
+// A wave crosses the type registry as a record {enemy, count, rate}, so the
+// console and level data can read and rewrite a level's waves.
+Value ToValue(const Wave& wave);
+// Takes the fields the record names and keeps the others; false (wave
+// unchanged) for anything but a record of those fields.
+bool FromValue(const Value& v, Wave& wave);
 
 }  // namespace sb

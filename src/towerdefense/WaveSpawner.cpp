@@ -4,22 +4,12 @@
 #include <cstdio>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/SaturatingCount.h"
 #include "platform/engine/Time.h"
 #include "towerdefense/PlayerStats.h"
 #include "towerdefense/SharedValue.h"
 
 namespace sb {
-
-namespace {
-
-// What the console shows of the wave list: each wave's enemy, in order.
-std::vector<std::string> WaveEnemies(WaveSpawner& spawner) {
-    std::vector<std::string> enemies;
-    for (const Wave& wave : spawner.waves) enemies.push_back(wave.enemy.name);
-    return enemies;
-}
-
-}  // namespace
 
 void WaveSpawner::Bind(TypeBuilder<WaveSpawner>& t) {
     t.Property("EnemiesAlive", SharedGet<WaveSpawner>(EnemiesAlive), SharedSet<WaveSpawner>(EnemiesAlive))
@@ -29,7 +19,7 @@ void WaveSpawner::Bind(TypeBuilder<WaveSpawner>& t) {
         .Field("waveCountdownText", &WaveSpawner::waveCountdownText)
         .Field("gameManager", &WaveSpawner::gameManager)
         .Field("waveIndex", &WaveSpawner::waveIndex)
-        .Property("waves", WaveEnemies, [](WaveSpawner&, const Value&) { return false; })
+        .Field("waves", &WaveSpawner::waves)
         .Op("SpawnWave", &WaveSpawner::SpawnWave)
         .Op("SpawnEnemy", &WaveSpawner::SpawnEnemy);
 }
@@ -77,7 +67,7 @@ void WaveSpawner::SpawnWave() {
 
 Task WaveSpawner::ReleaseWave(Wave wave) {
     spawning_ = true;
-    ++PlayerStats::Rounds;
+    PlayerStats::Rounds = SaturatingAdd(PlayerStats::Rounds, 1, "Rounds");
     EnemiesAlive = wave.count;
     // A wave without a positive rate comes all at once rather than never finishing.
     const float gap = wave.rate > 0 ? 1.0f / wave.rate : 0.0f;

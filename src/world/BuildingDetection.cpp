@@ -1,6 +1,7 @@
 #include "world/BuildingDetection.h"
 
 #include "gameplay/Tags.h"
+#include "platform/engine/Time.h"
 
 namespace sb {
 
@@ -9,7 +10,16 @@ SB_REGISTER(BuildingDetection)
 void BuildingDetection::Bind(TypeBuilder<BuildingDetection>& t) { t.Field("counter", &BuildingDetection::counter); }
 
 void BuildingDetection::OnCollisionEnter(const Collision& collision) {
-    if (collision.gameObject && collision.gameObject->CompareTag(Tags::kPlayerCol)) ++counter;
+    if (!collision.gameObject || !collision.gameObject->CompareTag(Tags::kPlayerCol)) return;
+    lastStriker_ = collision.gameObject;
+    lastBlowFrame_ = Time::frameCount();
+    countBeforeLastBlow_ = counter;
+    ++counter;
+}
+
+int BuildingDetection::CountBeforeBlowFrom(const GameObject& striker) const {
+    const bool countedThisFrame = lastBlowFrame_ == Time::frameCount() && lastStriker_.Get() == &striker;
+    return countedThisFrame ? countBeforeLastBlow_ : counter;
 }
 
 }  // namespace sb

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/engine/TypeRegistry.h"
 #include "platform/services/DebugLog.h"
 
 namespace sb {
@@ -19,6 +20,21 @@ constexpr std::pair<std::string_view, matID> kSurfaceNames[] = {
     {"CarMaterial", matID::METAL}, {"Paper", matID::PAPER},       {"Plaster", matID::PLASTER},
     {"Plastic", matID::PLASTIC},   {"Water", matID::WATER},       {"Wood", matID::WOOD},
 };
+
+// By value, as the console prints a result.
+constexpr const char* kKindNames[] = {"CONCRETE", "BRICK", "DIRT",    "FLESH",   "FOLIAGE", "GLASS", "METAL", "MUD",
+                                      "PAPER",    "PLASTER", "PLASTIC", "SAND", "STONE",   "WATER", "WOOD"};
+
+// `call Globals.GetMaterialID NAME` classifies a material of that name; null stands for no material.
+Value ClassifyByName(const std::vector<Value>& args) {
+    const Value& name = args.at(0);
+    SurfaceMaterial material{name.AsString()};
+    const matID kind = Globals::GetMaterialID(name.IsNone() ? nullptr : &material);
+    return Value(kKindNames[static_cast<int>(kind)]);
+}
+
+[[maybe_unused]] const bool kCallable =
+    (StaticFunctions::Add("Globals.GetMaterialID", {1, ClassifyByName}), true);
 
 }  // namespace
 

@@ -34,3 +34,31 @@ TEST(CommandLine, ExplainsBadArguments) {
 
 }  // namespace
 }  // namespace sb
+
+namespace sb {
+namespace {
+
+TEST(CommandLine, ReadsTheLogAndDataOptions) {
+    auto parsed = ParseCommandLine({"--verbose", "--data", "/opt/sb"});
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_TRUE(parsed.options.verbose);
+    EXPECT_FALSE(parsed.options.quiet);
+    EXPECT_EQ(parsed.options.dataDir, "/opt/sb");
+    EXPECT_TRUE(ParseCommandLine({"--quiet"}).options.quiet);
+    EXPECT_EQ(ParseCommandLine({"--quiet", "--verbose"}).error, "--verbose and --quiet do not go together");
+    EXPECT_EQ(ParseCommandLine({"--data"}).error, "--data needs a value");
+}
+
+// Every option the parser takes is in --help.
+TEST(CommandLine, TheHelpNamesEveryOption) {
+    const std::string help = UsageText();
+    for (const char* option : {"--help", "--version", "--headless", "--attract", "--script", "--prefs", "--data",
+                               "--scene", "--seed", "--frames", "--screenshot", "--verbose", "--quiet"}) {
+        EXPECT_NE(help.find(std::string(option) + " "), std::string::npos) << option;
+        EXPECT_EQ(ParseCommandLine({option, "1"}).error.find("unknown option '" + std::string(option)), std::string::npos)
+            << option;
+    }
+}
+
+}  // namespace
+}  // namespace sb

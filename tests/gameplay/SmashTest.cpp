@@ -150,6 +150,32 @@ INSTANTIATE_TEST_SUITE_P(Blows, CountedBuilding,
                          ::testing::Values(CountedCase{0, false}, CountedCase{4, false}, CountedCase{5, true},
                                            CountedCase{9, true}));
 
+// Through the physics: the hit-box is itself a striking collider, so the
+// building counts the very blow that asks whether it falls.  The blow reads
+// the count as it stood before it.
+class CountedBuildingStruck : public Smash, public ::testing::WithParamInterface<CountedCase> {};
+
+TEST_P(CountedBuildingStruck, TheBlowReadsTheCountFromBeforeItLanded) {
+    Ref<GameObject> building = &Spawn("Building", {0, 0, 5});
+    auto& blows = building->AddComponent<BuildingDetection>();
+    blows.counter = GetParam().counter;
+    Frames(2);
+    Creature().OnAttackPress();
+    RunGameSeconds(1.2f);
+    EXPECT_EQ(!Exists(building), GetParam().falls);
+    if (Exists(building)) {
+        EXPECT_EQ(blows.counter, GetParam().counter + 1);
+    }
+    EXPECT_EQ(Count(kRubble), GetParam().falls ? 1 : 0);
+    EXPECT_EQ(Sounds("BuildingColapse"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Blows, CountedBuildingStruck,
+                         ::testing::Values(CountedCase{0, false}, CountedCase{4, false}, CountedCase{5, true}),
+                         [](const ::testing::TestParamInfo<CountedCase>& info) {
+                             return "Count" + std::to_string(info.param.counter);
+                         });
+
 struct BonusCase {
     float power;
     float clock;

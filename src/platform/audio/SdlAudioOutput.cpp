@@ -25,7 +25,7 @@ SdlAudioOutput::~SdlAudioOutput() { Close(); }
 bool SdlAudioOutput::Open(Mixer& mixer) {
     Close();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Debug::Log(std::string("No audio: ") + SDL_GetError());
+        Debug::Warn(std::string("No audio: ") + SDL_GetError() + "; the game runs silent");
         return false;
     }
     SDL_AudioSpec wanted{};
@@ -38,7 +38,7 @@ bool SdlAudioOutput::Open(Mixer& mixer) {
     // No changes allowed: SDL converts to whatever the hardware really wants.
     device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (device_ == 0) {
-        Debug::Log(std::string("No audio: ") + SDL_GetError());
+        Debug::Warn(std::string("No audio: ") + SDL_GetError() + "; the game runs silent");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }

@@ -2,6 +2,8 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scenes.h"
+#include "platform/engine/Templates.h"
+#include "platform/packages/AdSimulation.h"
 #include "platform/services/Application.h"
 #include "platform/services/DebugLog.h"
 #include "platform/services/SoundPlayer.h"
@@ -45,8 +47,10 @@ CheckResult EvaluateCheck(const std::vector<Word>& words) {
     }
     Value actual;
     size_t opAt = 1;
-    if (words.size() == 5 && !words[0].quoted && words[0].head == "count" && words[1].head == "tag") {
-        actual = Engine::Get().CountWithTag(words[2].head);
+    if (words.size() == 5 && IsCount(words)) {
+        PathResult read = ReadCount(words);
+        if (read.outcome != Outcome::Ok) return {read.outcome, r.expected, read.message};
+        actual = read.value;
         opAt = 3;
     } else if (words.size() == 3) {
         PathResult read = ReadPath(words[0]);
@@ -54,7 +58,7 @@ CheckResult EvaluateCheck(const std::vector<Word>& words) {
         if (read.outcome == Outcome::Failed) return {Outcome::Failed, r.expected, read.message};
         actual = read.value;
     } else {
-        return {Outcome::BadScript, r.expected, "a check is PATH OP VALUE, count tag TAG OP VALUE or scene NAME"};
+        return {Outcome::BadScript, r.expected, "a check is PATH OP VALUE, count tag|spawned|ad NAME OP VALUE or scene NAME"};
     }
     CompareOp op;
     if (!ParseOp(words[opAt].head, op)) return {Outcome::BadScript, r.expected, "unknown comparison " + words[opAt].head};
@@ -66,21 +70,25 @@ CheckResult EvaluateCheck(const std::vector<Word>& words) {
 }
 
 Reply ExpectRecorded(const std::vector<Word>& words, bool wanted) {
-    if (words.size() != 2) return BadScript("expect [no] log|sound|music|link TEXT");
+    if (words.size() != 2) return BadScript("expect [no] log|sound|music|music-stop|link|ad TEXT");
     const std::string& kind = words[0].head;
     const std::string& pattern = words[1].head;
     std::vector<std::string> seen;
     if (kind == "log") {
         seen = Debug::Captured();
-    } else if (kind == "sound" || kind == "music") {
-        const auto wantedKind = kind == "sound" ? SoundEvent::Kind::Sound : SoundEvent::Kind::MusicStart;
+    } else if (kind == "sound" || kind == "music" || kind == "music-stop") {
+        const auto wantedKind = kind == "sound"   ? SoundEvent::Kind::Sound
+                                : kind == "music" ? SoundEvent::Kind::MusicStart
+                                                  : SoundEvent::Kind::MusicStop;
         if (SoundPlayer* player = SoundPlayer::Instance())
             for (const SoundEvent& e : player->Events())
                 if (e.kind == wantedKind) seen.push_back(e.clip);
     } else if (kind == "link") {
         seen = Application::OpenedLinks();
+    } else if (kind == "ad") {
+        seen = AdSimulation::Shown();
     } else {
-        return BadScript("expect " + kind + ": one of log, sound, music, link");
+        return BadScript("expect " + kind + ": one of log, sound, music, music-stop, link, ad");
     }
     bool found = false;
     for (const std::string& s : seen) found = found || Matches(s, pattern);
@@ -96,6 +104,8 @@ void ClearRecorded() {
     Debug::ClearCaptured();
     if (SoundPlayer* player = SoundPlayer::Instance()) player->ClearEvents();
     Application::ClearOpenedLinks();
+    AdSimulation::ClearShown();
+    Templates::ResetSpawnCounts();
 }
 
 }  // namespace sb::console

@@ -30,7 +30,11 @@ Reply Console::Execute(const std::vector<Word>& words, Host& host) {
     auto it = commands_.find(words[0].head);
     if (words[0].quoted || it == commands_.end()) return BadScript("unknown command " + words[0].Text());
     std::vector<Word> args(words.begin() + 1, words.end());
-    return it->second.run(args, host);
+    Observer* observer = observer_;
+    if (observer) observer->Starting(words);
+    Reply reply = it->second.run(args, host);
+    if (observer) observer->Answered(words, reply);
+    return reply;
 }
 
 std::string Console::Help() const {

@@ -37,6 +37,15 @@ public:
     Reply Execute(const std::vector<Word>& words, Host& host);
     bool Knows(const std::string& command) const { return commands_.count(command) > 0; }
     std::string Help() const;
+    // Sees every command as it starts and as it answers (a session recorder
+    // listens: a command may run frames before it answers).
+    class Observer {
+    public:
+        virtual ~Observer() = default;
+        virtual void Starting(const std::vector<Word>& words) = 0;
+        virtual void Answered(const std::vector<Word>& words, const Reply& reply) = 0;
+    };
+    void SetObserver(Observer* observer) { observer_ = observer; }
 
 private:
     Console();
@@ -45,6 +54,7 @@ private:
         std::string usage;
     };
     std::map<std::string, Entry> commands_;
+    Observer* observer_ = nullptr;
 };
 
 Reply Ok();

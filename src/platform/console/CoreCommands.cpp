@@ -62,7 +62,8 @@ Reply WaitSeconds(const std::vector<Word>& a, Host& host) {
 Reply Expect(const std::vector<Word>& a, Host&) {
     if (a.empty()) return BadScript("expect CHECK");
     const std::string& first = a[0].head;
-    if (!a[0].quoted && (first == "log" || first == "sound" || first == "music" || first == "link"))
+    if (!a[0].quoted && (first == "log" || first == "sound" || first == "music" || first == "music-stop" ||
+                         first == "link" || first == "ad"))
         return ExpectRecorded(a, true);
     if (!a[0].quoted && first == "no") return ExpectRecorded({a.begin() + 1, a.end()}, false);
     if (!a[0].quoted && first == "pref") return ExpectPref({a.begin() + 1, a.end()});
@@ -95,8 +96,33 @@ Reply Until(const std::vector<Word>& a, Host& host) {
                   " s, got " + r.actual);
 }
 
-Reply Call(const std::vector<Word>& a, Host&) {
+// Reads the operation arguments a[1…].
+PathResult ReadArguments(const std::vector<Word>& a, std::vector<Value>& args) {
+    for (size_t i = 1; i < a.size(); ++i) {
+        PathResult v = ParseValue(a[i]);
+        if (v.outcome != Outcome::Ok) return v;
+        args.push_back(v.value);
+    }
+    return {};
+}
+
+// `call Globals.GetMaterialID Glass`: a static function, its result printed.
+Reply CallStatic(const StaticFunction& function, const std::vector<Word>& a, Host& host) {
+    std::vector<Value> args;
+    if (PathResult read = ReadArguments(a, args); read.outcome != Outcome::Ok) return FromPath(read);
+    if (static_cast<int>(args.size()) != function.arity)
+        return BadScript(a[0].head + " takes " + std::to_string(function.arity) + " argument(s)");
+    const Value result = function.call(args);
+    std::string line;
+    for (const Word& w : a) line += (line.empty() ? "" : " ") + w.Text();
+    if (host.out) *host.out << line << " = " << result.ToText() << "\n";
+    return Ok();
+}
+
+Reply Call(const std::vector<Word>& a, Host& host) {
     if (a.empty()) return BadScript("call TARGET.OP [ARGS]");
+    if (const StaticFunction* function = a[0].quoted ? nullptr : StaticFunctions::Find(a[0].head))
+        return CallStatic(*function, a, host);
     Word target = a[0];
     std::string& text = target.quoted ? target.tail : target.head;
     const size_t dot = text.rfind('.');
@@ -110,11 +136,7 @@ Reply Call(const std::vector<Word>& a, Host&) {
     const OperationInfo* info = component->Type().FindOperation(op);
     if (!info) return BadScript(component->Type().name + " has no operation " + op);
     std::vector<Value> args;
-    for (size_t i = 1; i < a.size(); ++i) {
-        PathResult v = ParseValue(a[i]);
-        if (v.outcome != Outcome::Ok) return FromPath(v);
-        args.push_back(v.value);
-    }
+    if (PathResult read = ReadArguments(a, args); read.outcome != Outcome::Ok) return FromPath(read);
     if (static_cast<int>(args.size()) != info->arity)
         return BadScript(component->Type().name + "." + op + " takes " + std::to_string(info->arity) + " argument(s)");
     info->call(*component, args);
@@ -131,8 +153,10 @@ Reply Set(const std::vector<Word>& a, Host&) {
 Reply Get(const std::vector<Word>& a, Host& host) {
     if (a.empty()) return BadScript("get PATH");
     Value v;
-    if (a.size() == 3 && a[0].head == "count" && a[1].head == "tag") {
-        v = Engine::Get().CountWithTag(a[2].head);
+    if (a.size() == 3 && IsCount(a)) {
+        PathResult r = ReadCount(a);
+        if (r.outcome != Outcome::Ok) return FromPath(r);
+        v = r.value;
     } else if (a.size() == 1 && a[0].head == "scene") {
         v = SceneManager::GetActiveScene().name;
     } else {
@@ -163,6 +187,13 @@ Reply Pointer(const std::vector<Word>& a, Host&) {
     else if (a[2].head == "move") action = Input::PointerAction::Move;
     else return BadScript("pointer X Y down|up|move [BUTTON]");
     Input::QueuePointer({x, y}, action, static_cast<int>(button));
+    return Ok();
+}
+
+Reply Wheel(const std::vector<Word>& a, Host&) {
+    float notches = 0;
+    if (a.size() != 1 || !ReadNumber(a[0], notches)) return BadScript("wheel NOTCHES");
+    Input::QueueWheel(notches);
     return Ok();
 }
 
@@ -215,13 +246,15 @@ void RegisterCoreCommands(Console& c) {
     c.Register("frames", Frames, "frames N");
     c.Register("wait", WaitSeconds, "wait SECONDS");
     c.Register("expect", Expect,
-               "expect CHECK | expect [no] log|sound|music|link TEXT | expect pref int|float|string KEY VALUE | expect pref absent KEY");
+               "expect CHECK | expect [no] log|sound|music|music-stop|link|ad TEXT | expect pref int|float|string KEY VALUE | "
+               "expect pref absent KEY");
     c.Register("until", Until, "until CHECK [SECONDS]");
     c.Register("call", Call, "call TARGET.OP [ARGS]");
     c.Register("set", Set, "set PATH VALUE");
     c.Register("get", Get, "get PATH");
     c.Register("key", Key, "key NAME down|up");
     c.Register("pointer", Pointer, "pointer X Y down|up|move [BUTTON]");
+    c.Register("wheel", Wheel, "wheel NOTCHES");
     c.Register("spawn", Spawn, "spawn TEMPLATE X Y Z [NAME]");
     c.Register("add", Add, "add \"NAME\" TYPE");
     c.Register("destroy", DestroyObject, "destroy \"NAME\"");

@@ -21,19 +21,25 @@ Reply Axis(const std::vector<Word>& a, Host&) {
     return Ok();
 }
 
+constexpr const char* kAdsUsage =
+    "ads rewarded|video|both ready | ads none | ads interstitial ready|none | ads result finished|skipped|failed";
+
 Reply Ads(const std::vector<Word>& a, Host&) {
-    const char* usage = "ads rewarded|video ready | ads none | ads result finished|skipped|failed";
     if (a.size() == 1 && a[0].head == "none" && AdSimulation::SetReady("none")) return Ok();
+    if (a.size() == 2 && a[0].head == "interstitial" && (a[1].head == "ready" || a[1].head == "none")) {
+        AdSimulation::SetInterstitialReady(a[1].head == "ready");
+        return Ok();
+    }
     if (a.size() == 2 && a[1].head == "ready" && AdSimulation::SetReady(a[0].head)) return Ok();
     if (a.size() == 2 && a[0].head == "result" && AdSimulation::SetResult(a[1].head)) return Ok();
-    return BadScript(usage);
+    return BadScript(kAdsUsage);
 }
 
 const bool kRegistered = [] {
     Console& c = Console::Get();
     c.Register("press", Press, "press NAME");
     c.Register("axis", Axis, "axis NAME VALUE");
-    c.Register("ads", Ads, "ads rewarded|video ready | ads none | ads result finished|skipped|failed");
+    c.Register("ads", Ads, kAdsUsage);
     return true;
 }();
 

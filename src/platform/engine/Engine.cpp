@@ -85,6 +85,11 @@ GameObject* Engine::Find(std::string_view name) const {
     return bucket ? bucket->FindFirst(Active) : nullptr;
 }
 
+GameObject* Engine::FindActiveFirst(std::string_view name) const {
+    GameObject* active = Find(name);
+    return active ? active : FindIncludingInactive(name);
+}
+
 GameObject* Engine::FindIncludingInactive(std::string_view name) const {
     const auto* bucket = byName_.Find(name);
     return bucket ? bucket->FindFirst([](const GameObject*) { return true; }) : nullptr;

@@ -49,6 +49,8 @@ public:
     void DontDestroyOnLoad(GameObject* object);
 
     GameObject* Find(std::string_view name) const;  // first active object so named
+    // The first active object so named, else an inactive one (a closed panel named by a script).
+    GameObject* FindActiveFirst(std::string_view name) const;
     GameObject* FindIncludingInactive(std::string_view name) const;
     GameObject* FindWithTag(std::string_view tag) const;
     void FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out) const;
@@ -65,6 +67,11 @@ public:
         });
     }
     size_t ObjectCount() const { return objects_.size(); }
+    // Calls fn on every object, active or not, in no particular order.
+    template <typename Fn>
+    void ForEachObject(Fn&& fn) const {
+        for (const auto& o : objects_) fn(static_cast<const GameObject&>(*o));
+    }
 
     void RunFrame(float realDelta);
 

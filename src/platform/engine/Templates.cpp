@@ -7,37 +7,51 @@
 
 namespace sb {
 namespace {
-std::map<std::string, Templates::Builder, std::less<>>& Registry() {
-    static std::map<std::string, Templates::Builder, std::less<>> builders;
-    return builders;
+struct Entry {
+    Templates::Builder build;
+    int spawned = 0;
+};
+std::map<std::string, Entry, std::less<>>& Registry() {
+    static std::map<std::string, Entry, std::less<>> entries;
+    return entries;
 }
 }  // namespace
 
 namespace Templates {
 
-void Register(std::string name, Builder build) { Registry()[std::move(name)] = std::move(build); }
+void Register(std::string name, Builder build) { Registry()[std::move(name)].build = std::move(build); }
 
 bool Exists(std::string_view name) { return Registry().find(name) != Registry().end(); }
 
 std::vector<std::string> Names() {
     std::vector<std::string> out;
-    for (auto& [name, build] : Registry()) out.push_back(name);
+    for (auto& [name, entry] : Registry()) out.push_back(name);
     return out;
 }
 
 GameObject* Create(std::string_view name, const glm::vec3& position, const glm::quat& rotation) {
     auto it = Registry().find(name);
     if (it == Registry().end()) {
-        Debug::Log("No object template named " + std::string(name));
+        Debug::Warn("No object template named " + std::string(name));
         return nullptr;
     }
     Engine& engine = Engine::Get();
     ObjectBatch batch;
     engine.BeginBatch(batch);
-    GameObject& root = it->second();
+    GameObject& root = it->second.build();
     root.transform().SetPositionAndRotation(position, rotation);
     engine.EndBatch();
+    ++it->second.spawned;
     return &root;
+}
+
+int SpawnCount(std::string_view name) {
+    auto it = Registry().find(name);
+    return it == Registry().end() ? 0 : it->second.spawned;
+}
+
+void ResetSpawnCounts() {
+    for (auto& [name, entry] : Registry()) entry.spawned = 0;
 }
 
 }  // namespace Templates

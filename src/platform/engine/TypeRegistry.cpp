@@ -27,6 +27,15 @@ bool TypeInfo::IsA(const TypeInfo& other) const {
     return false;
 }
 
+std::vector<std::string_view> TypeInfo::FieldNames() const {
+    std::vector<std::string_view> names;
+    for (const TypeInfo* t = this; t; t = t->base)
+        for (const auto& [name, info] : t->fields_) names.push_back(name);
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
+
 void TypeInfo::AddField(std::string fieldName, FieldInfo info) { fields_[std::move(fieldName)] = std::move(info); }
 void TypeInfo::AddOperation(std::string opName, OperationInfo info) {
     operations_[std::move(opName)] = std::move(info);
@@ -36,6 +45,10 @@ namespace {
 std::map<std::string, TypeInfo*, std::less<>>& Types() {
     static std::map<std::string, TypeInfo*, std::less<>> types;
     return types;
+}
+std::map<std::string, StaticFunction, std::less<>>& Functions() {
+    static std::map<std::string, StaticFunction, std::less<>> functions;
+    return functions;
 }
 std::map<std::string, int, std::less<>>& EnumValues() {
     static std::map<std::string, int, std::less<>> values;
@@ -70,5 +83,13 @@ bool Lookup(std::string_view name, int& value) {
     return true;
 }
 }  // namespace EnumNames
+
+namespace StaticFunctions {
+void Add(std::string fullName, StaticFunction function) { Functions()[std::move(fullName)] = std::move(function); }
+const StaticFunction* Find(std::string_view fullName) {
+    auto it = Functions().find(fullName);
+    return it == Functions().end() ? nullptr : &it->second;
+}
+}  // namespace StaticFunctions
 
 }  // namespace sb

@@ -45,6 +45,8 @@ public:
     const FieldInfo* FindField(std::string_view field) const;
     const OperationInfo* FindOperation(std::string_view op) const;
     bool IsA(const TypeInfo& other) const;
+    // The names of every field of this type and its bases, sorted.
+    std::vector<std::string_view> FieldNames() const;
 
     void AddField(std::string fieldName, FieldInfo info);
     void AddOperation(std::string opName, OperationInfo info);
@@ -67,5 +69,17 @@ namespace EnumNames {
 void Add(std::string_view enumName, std::vector<std::pair<std::string, int>> names);
 bool Lookup(std::string_view name, int& value);  // any registered enum's value name
 }  // namespace EnumNames
+
+// Functions of static utility classes ("Globals.GetMaterialID"), callable by
+// their full name from the console, which prints what they return.
+struct StaticFunction {
+    int arity = 0;
+    std::function<Value(const std::vector<Value>&)> call;
+};
+
+namespace StaticFunctions {
+void Add(std::string fullName, StaticFunction function);
+const StaticFunction* Find(std::string_view fullName);
+}  // namespace StaticFunctions
 
 }  // namespace sb

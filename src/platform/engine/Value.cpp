@@ -55,9 +55,23 @@ Behaviour* Value::AsComponent() const {
 }
 
 const Value::List* Value::AsList() const { return std::get_if<List>(&data); }
+const Value::Record* Value::AsRecord() const { return std::get_if<Record>(&data); }
+
+Value* Value::Record::Find(std::string_view name) {
+    for (size_t i = 0; i < names.size() && i < values.size(); ++i)
+        if (names[i] == name) return &values[i];
+    return nullptr;
+}
+
+Value::Record& Value::Record::With(std::string name, Value value) {
+    names.push_back(std::move(name));
+    values.push_back(std::move(value));
+    return *this;
+}
 
 namespace {
 std::string FormatFloat(float f) {
+    if (f == 0) f = 0;  // prints -0 as 0
     if (std::isfinite(f) && f == std::floor(f) && std::abs(f) < 1e9f) {
         char buf[32];
         std::snprintf(buf, sizeof buf, "%.0f", static_cast<double>(f));
@@ -89,6 +103,12 @@ std::string Value::ToText() const {
             std::string out = "[";
             for (size_t i = 0; i < l.size(); ++i) out += (i ? ", " : "") + l[i].ToText();
             return out + "]";
+        }
+        std::string operator()(const Record& r) const {
+            std::string out = "{";
+            for (size_t i = 0; i < r.names.size() && i < r.values.size(); ++i)
+                out += (i ? ", " : "") + r.names[i] + ": " + r.values[i].ToText();
+            return out + "}";
         }
     };
     return std::visit(Printer{}, data);
@@ -125,6 +145,16 @@ bool CompareValues(const Value& actual, CompareOp op, const Value& expected) {
                                                        glm::vec3(kTolerance)));
         if (op == CompareOp::Equal) return close;
         if (op == CompareOp::NotEqual) return !close;
+        return false;
+    }
+    if (actual.AsList() && expected.AsList()) {
+        // Lists (a colour r,g,b,a) are equal when every element is.
+        const Value::List& a = *actual.AsList();
+        const Value::List& b = *expected.AsList();
+        bool same = a.size() == b.size();
+        for (size_t i = 0; same && i < a.size(); ++i) same = CompareValues(a[i], CompareOp::Equal, b[i]);
+        if (op == CompareOp::Equal) return same;
+        if (op == CompareOp::NotEqual) return !same;
         return false;
     }
     if (actual.Is<std::string>() || expected.Is<std::string>()) {

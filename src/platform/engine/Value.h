@@ -5,6 +5,7 @@
 
 #include <glm/vec3.hpp>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -17,8 +18,16 @@ class Behaviour;
 
 struct Value {
     using List = std::vector<Value>;
+    // A small struct of named values (a wave: enemy, count, rate), in field order.
+    struct Record {
+        std::vector<std::string> names;
+        List values;
+        Value* Find(std::string_view name);
+        const Value* Find(std::string_view name) const { return const_cast<Record*>(this)->Find(name); }
+        Record& With(std::string name, Value value);
+    };
     std::variant<std::monostate, bool, int, float, std::string, glm::vec3, Ref<GameObject>,
-                 Ref<Behaviour>, List>
+                 Ref<Behaviour>, List, Record>
         data;
 
     Value() = default;
@@ -32,6 +41,7 @@ struct Value {
     Value(GameObject* v);
     Value(Behaviour* v);
     Value(List v) : data(std::move(v)) {}
+    Value(Record v) : data(std::move(v)) {}
 
     bool IsNone() const { return std::holds_alternative<std::monostate>(data); }
     bool IsNumber() const { return Is<int>() || Is<float>() || Is<bool>(); }
@@ -48,6 +58,7 @@ struct Value {
     GameObject* AsObject() const;
     Behaviour* AsComponent() const;
     const List* AsList() const;
+    const Record* AsRecord() const;
 
     // How the console prints it: numbers plainly, strings quoted, vectors x,y,z,
     // objects by name, "null" for nothing.

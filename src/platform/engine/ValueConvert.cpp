@@ -6,7 +6,7 @@ namespace sb {
 
 GameObject* FindObjectForValue(const Value& v) {
     if (GameObject* o = v.AsObject()) return o;
-    if (v.Is<std::string>()) return Engine::Get().Find(v.AsString());
+    if (v.Is<std::string>()) return Engine::Get().FindActiveFirst(v.AsString());
     return nullptr;
 }
 
@@ -43,6 +43,24 @@ bool FromValue(const Value& v, std::string& out) {
 bool FromValue(const Value& v, glm::vec3& out) {
     if (!v.Is<glm::vec3>()) return false;
     out = v.AsVec3();
+    return true;
+}
+
+Value ToValue(const glm::vec4& v) { return Value(Value::List{v.x, v.y, v.z, v.w}); }
+
+bool FromValue(const Value& v, glm::vec4& out) {
+    if (v.Is<glm::vec3>()) {
+        out = glm::vec4(v.AsVec3(), out.w);
+        return true;
+    }
+    const Value::List* list = v.AsList();
+    if (!list || list->size() != 4) return false;
+    glm::vec4 read;
+    for (int i = 0; i < 4; ++i) {
+        if (!(*list)[static_cast<size_t>(i)].IsNumber()) return false;
+        read[i] = (*list)[static_cast<size_t>(i)].AsFloat();
+    }
+    out = read;
     return true;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <glm/gtc/quaternion.hpp>
+#include <glm/vec4.hpp>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -24,6 +25,7 @@ inline Value ToValue(float v) { return Value(v); }
 inline Value ToValue(double v) { return Value(static_cast<float>(v)); }
 inline Value ToValue(const std::string& v) { return Value(v); }
 inline Value ToValue(const glm::vec3& v) { return Value(v); }
+Value ToValue(const glm::vec4& v);  // a colour: the list r, g, b, a
 inline Value ToValue(const Prefab& v) { return Value(v.name); }
 inline Value ToValue(GameObject* v) { return Value(v); }
 inline Value ToValue(const Ref<GameObject>& v) { return Value(v.Get()); }
@@ -50,6 +52,7 @@ bool FromValue(const Value& v, float& out);
 bool FromValue(const Value& v, double& out);
 bool FromValue(const Value& v, std::string& out);
 bool FromValue(const Value& v, glm::vec3& out);
+bool FromValue(const Value& v, glm::vec4& out);  // a list of four numbers, or x,y,z keeping w
 bool FromValue(const Value& v, Prefab& out);
 bool FromValue(const Value& v, GameObject*& out);
 bool FromValue(const Value& v, Ref<GameObject>& out);

@@ -63,7 +63,7 @@ void ShowInterstitial() {
 }
 
 bool IsRewardedAdReady() {
-    return S().initialized && AdSimulation::Ready() == AdSimulation::ReadyVideo::Rewarded;
+    return S().initialized && AdSimulation::RewardedReady();
 }
 
 void ShowRewardedAd() {

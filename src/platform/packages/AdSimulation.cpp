@@ -50,6 +50,7 @@ void ResetServices() {
 bool SetReady(std::string_view which) {
     if (which == "rewarded") SetReady(ReadyVideo::Rewarded);
     else if (which == "video") SetReady(ReadyVideo::Video);
+    else if (which == "both") SetReady(ReadyVideo::Both);
     else if (which == "none") SetReady(ReadyVideo::None);
     else return false;
     return true;
@@ -65,6 +66,19 @@ bool SetResult(std::string_view how) {
 
 void SetReady(ReadyVideo which) { S().ready = which; }
 ReadyVideo Ready() { return S().ready; }
+
+std::string_view ReadyName() {
+    switch (S().ready) {
+        case ReadyVideo::Rewarded: return "rewarded";
+        case ReadyVideo::Video: return "video";
+        case ReadyVideo::Both: return "both";
+        case ReadyVideo::None: break;
+    }
+    return "none";
+}
+
+bool RewardedReady() { return S().ready == ReadyVideo::Rewarded || S().ready == ReadyVideo::Both; }
+bool VideoReady() { return S().ready == ReadyVideo::Video || S().ready == ReadyVideo::Both; }
 void SetResult(Outcome outcome) { S().nextOutcome = outcome; }
 void SetInterstitialReady(bool ready) { S().interstitialReady = ready; }
 bool InterstitialReady() { return S().interstitialReady; }
@@ -74,6 +88,8 @@ const std::vector<std::string>& Shown() { return S().shown; }
 int CountShown(std::string_view entry) {
     return static_cast<int>(std::count(S().shown.begin(), S().shown.end(), entry));
 }
+
+void ClearShown() { S().shown.clear(); }
 
 void Record(std::string entry) { S().shown.push_back(std::move(entry)); }
 

@@ -1,6 +1,8 @@
 // How the simulated ad services behave, and what they showed.  The console's
-// `ads rewarded|video ready|none` picks which service has a video ready (the
-// facade's rewarded ad, or the video-ad service on every placement) and
+// `ads rewarded|video|both ready|none` picks which service has a video ready
+// (the facade's rewarded ad, the video-ad service on every placement, or both
+// at once) and `ads interstitial ready|none` whether the facade has an
+// interstitial; 
 // `ads result finished|skipped|failed` sets how the next shown video ends;
 // after that one video, videos finish again.  A shown video ends in the next
 // frame.  A fresh world starts with the video-ad service ready, the facade's
@@ -16,11 +18,14 @@
 
 namespace sb::AdSimulation {
 
-enum class ReadyVideo { None, Rewarded, Video };
+enum class ReadyVideo { None, Rewarded, Video, Both };
 using Outcome = VideoAdService::ShowResult;
 
 // Console words; false (and nothing changes) for any other word.
-bool SetReady(std::string_view which);   // "rewarded" | "video" | "none"
+bool SetReady(std::string_view which);   // "rewarded" | "video" | "both" | "none"
+std::string_view ReadyName();            // the same words
+bool RewardedReady();
+bool VideoReady();
 bool SetResult(std::string_view how);    // "finished" | "skipped" | "failed"
 
 void SetReady(ReadyVideo which);
@@ -33,6 +38,7 @@ bool InterstitialReady();
 // "interstitial", "rewarded ad", "video rewardedVideo", "video video".
 const std::vector<std::string>& Shown();
 int CountShown(std::string_view entry);
+void ClearShown();  // the console's `clear`
 
 // A shown video plays out here: by default it ends in the next frame as
 // planned; a presenter (the window's video overlay) may instead play it for a

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/engine/SaturatingCount.h"
+
 namespace sb {
 
 SB_REGISTER(ShooterKitScore)
@@ -16,8 +18,8 @@ void ShooterKitScore::Bind(TypeBuilder<ShooterKitScore>& t) {
 }
 
 void ShooterKitScore::AddScore(int value, float distance, int kind) {
-    score += value;
-    ++kills;
+    score = SaturatingAdd(score, value, "score");
+    kills = SaturatingAdd(kills, 1, "kills");
     lastDistance = distance;
     lastKind = kind;
     if (scoreText) scoreText->text = std::to_string(score);

@@ -32,8 +32,7 @@ bool IsReady() { return IsReady(kDefaultPlacement); }
 
 // The simulated service fills every placement alike.
 bool IsReady(std::string_view placement) {
-    return S().initialized && !placement.empty() &&
-           AdSimulation::Ready() == AdSimulation::ReadyVideo::Video;
+    return S().initialized && !placement.empty() && AdSimulation::VideoReady();
 }
 
 void Show() { Show(kDefaultPlacement, nullptr); }

@@ -3,6 +3,8 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 
+#include <chrono>
+
 namespace sb {
 namespace {
 
@@ -220,11 +222,13 @@ void PhysicsSystem::LeaveTriggers(Collider& c) {
 }
 
 void PhysicsSystem::FixedStep(float dt) {
+    const auto start = std::chrono::steady_clock::now();
     SyncTransforms();
     world_->Step(dt);
     PullSimulatedPoses();
     DeliverContacts();
     DeliverTriggers();
+    stepSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 // Only objects whose watched transforms moved are looked at; a stamp that

@@ -23,6 +23,9 @@ class PhysicsSystem : public FrameSystem {
 public:
     static PhysicsSystem& Get();  // registers itself with the engine on first use
     physics::PhysicsWorld& World() { return *world_; }
+    // Real seconds spent in fixed steps (with the behaviours' contact callbacks) since the
+    // start; the performance overlay shows the difference per frame.
+    double StepSeconds() const { return stepSeconds_; }
 
     void FixedStep(float dt) override;
     void EngineReset() override;
@@ -54,6 +57,7 @@ private:
     void Enter(Rigidbody& b);
 
     std::unique_ptr<physics::PhysicsWorld> world_;
+    double stepSeconds_ = 0;
     std::map<physics::ColliderId, Collider*> colliders_;
     std::map<physics::BodyId, Rigidbody*> bodies_;
     std::map<physics::ColliderId, std::uint64_t> syncedStamp_;  // static colliders

@@ -1,10 +1,32 @@
 #include "platform/physics/Rigidbody.h"
 
+#include <iterator>
+#include <string>
+
 #include "platform/physics/PhysicsSystem.h"
 
 namespace sb {
 
+namespace {
+
+// The constraint states by the names the console and level data use.
+constexpr const char* kConstraintNames[] = {"None", "FreezeRotation", "FreezeAll"};
+
+std::string ConstraintName(const Rigidbody& b) { return kConstraintNames[static_cast<int>(b.constraints())]; }
+
+bool SetConstraintByName(Rigidbody& b, const Value& v) {
+    for (int i = 0; i < static_cast<int>(std::size(kConstraintNames)); ++i)
+        if ((v.Is<std::string>() && v.AsString() == kConstraintNames[i]) || (v.Is<int>() && v.AsInt() == i)) {
+            b.SetConstraints(static_cast<RigidbodyConstraints>(i));
+            return true;
+        }
+    return false;
+}
+
+}  // namespace
+
 void Rigidbody::Bind(TypeBuilder<Rigidbody>& t) {
+    t.Property("constraints", ConstraintName, SetConstraintByName);
     t.Field("mass", &Rigidbody::mass).Field("isKinematic", &Rigidbody::isKinematic).Field("useGravity", &Rigidbody::useGravity);
     t.Property(
         "velocity", [](Rigidbody& b) { return b.velocity(); },

@@ -9,6 +9,7 @@
 #include "platform/render/MeshBuffers.h"
 #include "platform/render/RenderStats.h"
 #include "platform/render/ScenePass.h"
+#include "platform/services/DataPaths.h"
 #include "platform/render/ShadowFrustum.h"
 #include "platform/render/ShadowMap.h"
 #include "platform/render/UiBatch.h"
@@ -23,7 +24,7 @@ class Renderer {
 public:
     // False with LastError() when the GPU side cannot be built.  A missing font is not fatal:
     // text then draws nothing and LastError() says why.
-    bool Init(const std::string& fontPath = SB_FONT_PATH);
+    bool Init(const std::string& fontPath = DataPaths::Font());
     const std::string& LastError() const { return error_; }
 
     // Draws into whatever framebuffer is bound (the window or an OffscreenTarget), covering

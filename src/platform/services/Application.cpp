@@ -26,6 +26,7 @@ struct ApplicationState {
     int linkRequests = 0;
     bool screenNeverSleep = false;
     bool quitRequested = false;
+    std::string contentFailure;
 };
 
 ApplicationState& State() {
@@ -80,7 +81,7 @@ bool StartDesktopOpener(const std::string& url) {
     pid_t pid = 0;
     const int error = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ);
     if (error != 0) {
-        Debug::Log("Could not start xdg-open for " + url + ": " + std::strerror(error));
+        Debug::Warn("Could not start xdg-open for " + url + ": " + std::strerror(error));
         return false;
     }
     State().runningOpeners.push_back(pid);
@@ -116,5 +117,12 @@ bool Application::ScreenNeverSleep() { return State().screenNeverSleep; }
 void Application::Quit() { State().quitRequested = true; }
 bool Application::QuitRequested() { return State().quitRequested; }
 void Application::ResetQuit() { State().quitRequested = false; }
+
+void Application::FailContent(std::string_view message) {
+    Debug::Error(message);
+    if (State().contentFailure.empty()) State().contentFailure = message;
+}
+const std::string& Application::ContentFailure() { return State().contentFailure; }
+void Application::ResetContentFailure() { State().contentFailure.clear(); }
 
 }  // namespace sb

@@ -29,6 +29,15 @@ public:
     static void Quit();
     static bool QuitRequested();
     static void ResetQuit();
+
+    // A fatal content error: data the game cannot run without (a level file that is missing
+    // or unreadable) was not there.  Whoever finds it calls FailContent with a line naming
+    // the file; the line goes to the log as an error (and so to stderr), the first one is
+    // kept, and the runners (headless, window, scripts) stop after the frame and exit 2.
+    //   Application::FailContent(path + ": cannot read the level file");
+    static void FailContent(std::string_view message);
+    static const std::string& ContentFailure();  // empty while there is none
+    static void ResetContentFailure();
 };
 
 }  // namespace sb

@@ -1,6 +1,8 @@
 #include "platform/services/DebugLog.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <deque>
 
 namespace sb::Debug {
 namespace {
@@ -11,6 +13,7 @@ struct LogState {
   std::vector<std::string> lines;
   Level stderrLevel = Level::Warning;
   bool captureDebug = false;
+  std::deque<Line> recent;
 };
 
 LogState& State() {
@@ -21,7 +24,7 @@ LogState& State() {
 const char* Prefix(Level level) {
   switch (level) {
     case Level::Debug: return "debug: ";
-    case Level::Info: return "";
+    case Level::Info: return "info: ";
     case Level::Warning: return "warning: ";
     case Level::Error: return "error: ";
     case Level::Silent: break;
@@ -41,7 +44,12 @@ void Log(std::string_view line) { Log(Level::Info, line); }
 void Log(Level level, std::string_view line) {
   if (level == Level::Silent) return;
   LogState& s = State();
-  if (level != Level::Debug || s.captureDebug) Capture(s, line);
+  const bool kept = level != Level::Debug || s.captureDebug;
+  if (kept) Capture(s, line);
+  if (kept || level >= s.stderrLevel) {
+    if (s.recent.size() >= kRecentLines) s.recent.pop_front();
+    s.recent.push_back(Line{level, std::string(line)});
+  }
   if (level >= s.stderrLevel) {
     std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(line.size()), line.data());
     std::fflush(stderr);
@@ -53,6 +61,12 @@ bool Wants(Level level) {
   if (level == Level::Silent) return false;
   if (level >= s.stderrLevel) return true;
   return level != Level::Debug || s.captureDebug;
+}
+
+std::vector<Line> Recent(size_t count) {
+  const std::deque<Line>& recent = State().recent;
+  const size_t n = std::min(count, recent.size());
+  return std::vector<Line>(recent.end() - static_cast<std::ptrdiff_t>(n), recent.end());
 }
 
 const std::vector<std::string>& Captured() { return State().lines; }

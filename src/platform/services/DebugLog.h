@@ -23,6 +23,15 @@ inline void Error(std::string_view line) { Log(Level::Error, line); }
 // a line nobody reads (per-frame debug lines).
 bool Wants(Level level);
 
+// The last lines that were kept or shown (up to kRecentLines, oldest first), with
+// their levels: the window's developer console shows them.
+struct Line {
+  Level level;
+  std::string text;
+};
+inline constexpr size_t kRecentLines = 64;
+std::vector<Line> Recent(size_t count = kRecentLines);
+
 // Lines logged since the start or since the last ClearCaptured().
 const std::vector<std::string>& Captured();
 void ClearCaptured();

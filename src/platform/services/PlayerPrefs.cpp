@@ -235,7 +235,7 @@ std::string Commit(sqlite3_stmt* statement) {
 
 // The game checks no errors, so a write that did not reach the file is at least logged.
 void LogUnsaved(const std::string& change, const std::string& failure) {
-    Debug::Log("Preference store " + State().path + " could not save " + change + " (" + failure + ")");
+    Debug::Warn("Preference store " + State().path + " could not save " + change + " (" + failure + ")");
 }
 
 std::string Quoted(std::string_view key) { return "\"" + std::string(key) + "\""; }
@@ -278,7 +278,7 @@ void PlayerPrefs::Open(const std::string& path) {
     if (IsUnreadable(rc)) {
         std::string movedTo;
         if (MoveAside(path, movedTo, reason)) {
-            Debug::Log("Preference store " + path + " was unreadable; moved it to " + movedTo +
+            Debug::Warn("Preference store " + path + " was unreadable; moved it to " + movedTo +
                        " and started a fresh one");
             s.values.clear();
             rc = OpenFile(path, s.file, s.values, reason);
@@ -289,7 +289,7 @@ void PlayerPrefs::Open(const std::string& path) {
         return;
     }
     s.values.clear();
-    Debug::Log("Preference store " + path + " could not be opened (" + reason +
+    Debug::Warn("Preference store " + path + " could not be opened (" + reason +
                "); keeping preferences in memory");
 }
 

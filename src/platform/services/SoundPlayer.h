@@ -30,6 +30,8 @@ public:
     // Stops the clip only if it plays; the cue is logged either way.
     void StopMusic(std::string_view clip);
     bool IsMusicPlaying(std::string_view clip) const;
+    // The music clips playing now, in the order they started.
+    const std::vector<std::string>& PlayingMusic() const { return playingMusic_; }
 
     void SetSoundVolume(float volume);  // clamped to 0..1
     void SetMusicVolume(float volume);  // clamped to 0..1

@@ -3,7 +3,10 @@
 namespace sb {
 
 void Image::Bind(TypeBuilder<Image>& t) {
-    t.Field("fillAmount", &Image::fillAmount).Field("sprite", &Image::sprite).Field("raycastTarget", &Image::raycastTarget);
+    t.Field("color", &Image::color)
+        .Field("fillAmount", &Image::fillAmount)
+        .Field("sprite", &Image::sprite)
+        .Field("raycastTarget", &Image::raycastTarget);
 }
 
 SB_REGISTER(Image)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/render/FontAtlas.h"
+#include "platform/services/DataPaths.h"
 #include "platform/services/DebugLog.h"
 
 namespace sb::TextFit {
@@ -13,7 +14,8 @@ constexpr float kShrinkStep = 0.94f;
 const render::FontAtlas& Font() {
     static const render::FontAtlas font = [] {
         render::FontAtlas f;
-        if (!f.Load(SB_FONT_PATH)) Debug::Warn("Text fitting: " + f.Error() + "; labels are not measured");
+        const std::string& path = DataPaths::Font();
+        if (!path.empty() && !f.Load(path)) Debug::Warn("Text fitting: " + f.Error() + "; labels are not measured");
         return f;
     }();
     return font;

@@ -162,6 +162,52 @@ TEST_F(ConsoleScript, RecordsLogsSoundsAndLinks) {
         << err.str();
 }
 
+TEST_F(ConsoleScript, NamesInactiveObjectsAndWritesTransformsAndListElements) {
+    EXPECT_EQ(Run("load ConsoleRoom\n"
+                  "call ConsoleProbe.Befriend \"Hidden\"\n"
+                  "expect ConsoleProbe.friendObject.name == \"Hidden\"\n"
+                  "set \"Hidden\".position 1,1,1\n"
+                  "add \"Hidden\" ConsoleProbe\n"
+                  "call \"Hidden\".ConsoleProbe.Add 2\n"
+                  "expect \"Hidden\".ConsoleProbe.count == 2\n"
+                  "set \"Probe\".scale 2,3,4\n"
+                  "expect \"Probe\".scale == 2,3,4\n"
+                  "set \"Probe\".eulerAngles 0,90,0\n"
+                  "expect \"Probe\".eulerAngles.y == 90\n"
+                  "set ConsoleProbe.scores.1 9\n"
+                  "set ConsoleProbe.scores.count 3\n"
+                  "expect ConsoleProbe.scores.2 == 9\n"
+                  "set ConsoleProbe.scores.count 1\n"
+                  "expect ConsoleProbe.scores.count == 1\n"
+                  "expect ConsoleProbe.scores.0 == 3\n"),
+              0)
+        << err.str();
+}
+
+TEST_F(ConsoleScript, CountsSpawnsSinceTheLastClear) {
+    EXPECT_EQ(Run("load ConsoleRoom\n"
+                  "spawn TestGadget 0 0 0\n"
+                  "spawn TestGadget 1 0 0\n"
+                  "expect count spawned TestGadget == 2\n"
+                  "clear\n"
+                  "expect count spawned TestGadget == 0\n"
+                  "spawn TestGadget 2 0 0\n"
+                  "get count spawned TestGadget\n"),
+              0)
+        << err.str();
+    EXPECT_EQ(out.str(), "count spawned TestGadget = 1\n");
+}
+
+Value Twice(const std::vector<Value>& args) { return Value(args.at(0).AsInt() * 2); }
+const bool kTwice = (StaticFunctions::Add("Probe.Twice", {1, Twice}), true);
+
+TEST_F(ConsoleScript, CallsStaticFunctionsAndPrintsWhatTheyReturn) {
+    EXPECT_EQ(Run("call Probe.Twice 21\n"), 0) << err.str();
+    EXPECT_EQ(out.str(), "Probe.Twice 21 = 42\n");
+    EXPECT_EQ(Run("call Probe.Twice\n"), 2);
+    EXPECT_EQ(err.str(), "t.sb:1: Probe.Twice takes 1 argument(s)\n");
+}
+
 TEST_F(ConsoleScript, ReadsAndWritesTheStore) {
     EXPECT_EQ(Run("prefs set int TotalCoins 1500\n"
                   "prefs set float SetVolume 0\n"
@@ -208,6 +254,15 @@ TEST_F(ConsoleScript, ReportsFailuresAndBadScripts) {
         {"load ConsoleRoom\ncall ConsoleProbe.Fly", 2, "t.sb:2: ConsoleProbe has no operation Fly\n"},
         {"spawn Nothing 0 0 0", 2, "t.sb:1: no template named Nothing\n"},
         {"load ConsoleRoom\nexpect ConsoleProbe.scores.7 == 1", 1, "t.sb:2: expected ConsoleProbe.scores.7 == 1, got index 7 is outside the list of 2\n"},
+        {"load ConsoleRoom\nexpect count spawned Nothing == 0", 2, "t.sb:2: no template named Nothing\n"},
+        {"load ConsoleRoom\nget count colour Red", 2, "t.sb:2: count colour: one of tag, spawned, ad\n"},
+        {"load ConsoleRoom\nset ConsoleProbe.scores.x 1", 2, "t.sb:2: a list answers .count or .N, not .x\n"},
+        {"load ConsoleRoom\nset ConsoleProbe.scores.5 1", 1, "t.sb:2: index 5 is outside the list of 2\n"},
+        {"load ConsoleRoom\nset ConsoleProbe.scores.count -1", 2, "t.sb:2: .count takes a whole number from 0\n"},
+        {"load ConsoleRoom\nset \"Probe\".scale 2", 2, "t.sb:2: cannot write .scale of an object\n"},
+        {"set SoundPlayer.musicVolume loud", 2, "t.sb:1: SoundPlayer.musicVolume takes a number\n"},
+        {"get SoundPlayer.tempo", 2, "t.sb:1: SoundPlayer answers .soundVolume, .musicVolume, .music or .playing.CLIP\n"},
+        {"ads both maybe", 2, "t.sb:1: ads rewarded|video|both ready | ads none | ads interstitial ready|none | ads result finished|skipped|failed\n"},
     };
     for (const Case& c : cases) {
         Engine::Reset();

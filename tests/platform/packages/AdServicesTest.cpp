@@ -39,11 +39,12 @@ TEST_P(AdReadyTest, ConsoleWordPicksWhichServiceHasAVideo) {
 
 INSTANTIATE_TEST_SUITE_P(Words, AdReadyTest,
                          ::testing::Values(ReadyCase{"rewarded", true, false}, ReadyCase{"video", false, true},
-                                           ReadyCase{"none", false, false}));
+                                           ReadyCase{"both", true, true}, ReadyCase{"none", false, false}),
+                         [](const ::testing::TestParamInfo<ReadyCase>& info) { return std::string(info.param.word); });
 
 TEST_F(AdServicesTest, UnknownConsoleWordsChangeNothing) {
     AdSimulation::SetReady(AdSimulation::ReadyVideo::Rewarded);
-    EXPECT_FALSE(AdSimulation::SetReady("both"));
+    EXPECT_FALSE(AdSimulation::SetReady("either"));
     EXPECT_FALSE(AdSimulation::SetResult("maybe"));
     EXPECT_EQ(AdSimulation::Ready(), AdSimulation::ReadyVideo::Rewarded);
 }

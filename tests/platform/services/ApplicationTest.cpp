@@ -170,3 +170,26 @@ TEST_F(DesktopOpenerTest, OutsideWindowModeNothingIsStarted) {
 
 }  // namespace
 }  // namespace sb
+
+namespace sb {
+namespace {
+
+TEST(ContentFailure, TheFirstFailureIsKeptAndLoggedAsAnError) {
+    Application::ResetContentFailure();
+    Debug::ClearCaptured();
+    const Debug::Level before = Debug::StderrLevel();
+    Debug::SetStderrLevel(Debug::Level::Silent);
+    Application::FailContent("levels/a.json: cannot read the level file");
+    Application::FailContent("levels/b.json: cannot read the level file");
+    Debug::SetStderrLevel(before);
+    EXPECT_EQ(Application::ContentFailure(), "levels/a.json: cannot read the level file");
+    const auto recent = Debug::Recent(2);
+    ASSERT_EQ(recent.size(), 2u);
+    EXPECT_EQ(recent[0].level, Debug::Level::Error);
+    EXPECT_EQ(recent[0].text, "levels/a.json: cannot read the level file");
+    Application::ResetContentFailure();
+    EXPECT_TRUE(Application::ContentFailure().empty());
+}
+
+}  // namespace
+}  // namespace sb

@@ -1,0 +1,50 @@
+#include "app/PerformanceOverlay.h"
+
+#include <gtest/gtest.h>
+
+#include <variant>
+
+namespace sb {
+namespace {
+
+TEST(PerformanceOverlay, F3ShowsAndHidesIt) {
+    PerformanceOverlay overlay;
+    render::DrawList list;
+    overlay.AppendTo(list, {1280, 720});
+    EXPECT_TRUE(list.ui.empty());
+    EXPECT_FALSE(overlay.OnKeyDown("F2"));
+    EXPECT_TRUE(overlay.OnKeyDown("F3"));
+    EXPECT_TRUE(overlay.IsShown());
+    overlay.Record(1.0f / 60, {11, 76000}, 0.0005);
+    overlay.AppendTo(list, {1280, 720});
+    EXPECT_FALSE(list.ui.empty());
+    EXPECT_TRUE(overlay.OnKeyDown("F3"));
+    EXPECT_FALSE(overlay.IsShown());
+}
+
+TEST(PerformanceOverlay, CountsFramesOfTheLastSecondAndKeepsAFewSeconds) {
+    PerformanceOverlay overlay;
+    for (int i = 0; i < 600; ++i) overlay.Record(1.0f / 30, {3, 1200}, 0.002);
+    EXPECT_NEAR(overlay.FramesPerSecond(), 30, 1);
+    EXPECT_NE(overlay.SummaryLine().find("30 fps"), std::string::npos);
+    EXPECT_NE(overlay.SummaryLine().find("3 draw calls"), std::string::npos);
+    EXPECT_NE(overlay.SummaryLine().find("1200 triangles"), std::string::npos);
+    EXPECT_NE(overlay.SummaryLine().find("physics 2.00 ms"), std::string::npos);
+    // The graph holds about five seconds: 150 bars at 30 fps, not 600.
+    overlay.OnKeyDown("F3");
+    render::DrawList list;
+    overlay.AppendTo(list, {1280, 720});
+    int rects = 0;
+    for (const render::UiItem& item : list.ui) rects += std::holds_alternative<render::UiRect>(item);
+    EXPECT_LT(rects, 170);
+    EXPECT_GT(rects, 100);
+}
+
+TEST(PerformanceOverlay, AtAVeryHighFrameRateItKeepsTheNewestFrames) {
+    PerformanceOverlay overlay;
+    for (int i = 0; i < 3000; ++i) overlay.Record(i < 2000 ? 0.05f : 0.002f, {}, 0);
+    EXPECT_NEAR(overlay.FramesPerSecond(), 500, 5);
+}
+
+}  // namespace
+}  // namespace sb

@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# The program as a person runs it, one case per ctest test (tests/CMakeLists.txt):
+#   program_test.sh CASE SILVERBACK_BINARY BUILD_DIR CMAKE
+set -uo pipefail
+case=$1 bin=$2 build=$3 cmake=$4
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+fail() {
+  echo "FAIL ($case): $*" >&2
+  for f in "$tmp"/out "$tmp"/err; do [ -f "$f" ] && { echo "--- $f" >&2; tail -20 "$f" >&2; }; done
+  exit 1
+}
+run() {  # run CMD...: stdout to $tmp/out, stderr to $tmp/err, exit code in $code
+  "$@" >"$tmp/out" 2>"$tmp/err"
+  code=$?
+}
+count() { grep -c -- "$1" "$2" || true; }
+
+case $case in
+no_display)
+  # No display named anywhere: the attract mode headless, a line per event, done in a minute.
+  run env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER \
+    timeout 60 "$bin" --prefs :memory: --seed 7
+  [ "$code" -eq 0 ] || fail "exit $code (124: still running after a minute)"
+  grep -qx 'Scene: Boot' "$tmp/out" || fail "no 'Scene: Boot' line"
+  grep -q '^Press: ' "$tmp/out" || fail "no 'Press:' line"
+  grep -Eqx 'Result: (won|lost)' "$tmp/out" || fail "no 'Result:' line"
+  grep -q 'ALSA' "$tmp/err" && fail "ALSA noise on stderr"
+  [ -s "$tmp/err" ] && fail "stderr is not empty"
+  ;;
+unwritable_prefs)
+  # A store under a plain file cannot be made, not even by root: one warning, the game goes on.
+  touch "$tmp/file"
+  run "$bin" --headless --prefs "$tmp/file/x/prefs.db" --scene MainMenu --frames 5
+  [ "$code" -eq 0 ] || fail "exit $code"
+  [ "$(count "^warning: Preference store $tmp/file/x/prefs.db could not be opened" "$tmp/err")" -eq 1 ] ||
+    fail "expected one warning about the store on stderr"
+  run "$bin" --headless --quiet --prefs "$tmp/file/x/prefs.db" --scene MainMenu --frames 5
+  [ -s "$tmp/err" ] && fail "--quiet still shows warnings"
+  run "$bin" --headless --verbose --prefs :memory: --scene MainMenu --frames 5
+  grep -q '^debug: data from ' "$tmp/err" || fail "--verbose shows no debug lines"
+  ;;
+corrupt_prefs)
+  head -c 4096 /dev/urandom >"$tmp/bad.db"
+  run "$bin" --headless --prefs "$tmp/bad.db" --scene MainMenu --frames 5
+  [ "$code" -eq 0 ] || fail "exit $code"
+  [ "$(count "^warning: Preference store $tmp/bad.db was unreadable; moved it to" "$tmp/err")" -eq 1 ] ||
+    fail "expected one warning about the moved store on stderr"
+  [ -f "$tmp/bad.db.corrupt" ] || fail "the damaged file was not moved aside"
+  ;;
+missing_level)
+  # Data without its level file: the game names the file and exits 2, no empty city.
+  mkdir -p "$tmp/data"
+  run env SILVERBACK_DATA="$tmp/data" "$bin" --headless --prefs :memory: --seed 7
+  [ "$code" -eq 2 ] || fail "exit $code, not 2"
+  grep -q "^error: $tmp/data/levels/level3.json" "$tmp/err" || fail "the error does not name the level file"
+  grep -q '^Result:' "$tmp/out" && fail "a level was played without its file"
+  run "$bin" --headless --prefs :memory: --data "$tmp/nowhere" --scene MainMenu --frames 3
+  grep -q "^warning: data folder $tmp/nowhere (--data) does not exist" "$tmp/err" || fail "no word on a missing --data"
+  ;;
+install)
+  # Install the built binary into a prefix; the copy plays from its own share/silverback.
+  "$cmake" --install "$build" --prefix "$tmp/prefix" >"$tmp/out" 2>"$tmp/err" || fail "cmake --install failed"
+  for f in bin/silverback share/silverback/levels/level3.json share/applications/silverback.desktop \
+           share/icons/hicolor/256x256/apps/silverback.png; do
+    [ -f "$tmp/prefix/$f" ] || fail "not installed: $f"
+  done
+  head -c 8 "$tmp/prefix/share/icons/hicolor/256x256/apps/silverback.png" | grep -q PNG || fail "the icon is no PNG"
+  run env -u SILVERBACK_DATA "$tmp/prefix/bin/silverback" --headless --verbose --prefs :memory: --seed 7
+  [ "$code" -eq 0 ] || fail "the installed copy exited $code"
+  grep -Eqx 'Result: (won|lost)' "$tmp/out" || fail "the installed copy played no level"
+  grep -q "^debug: data from $tmp/prefix/share/silverback (installed)" "$tmp/err" ||
+    fail "the installed copy did not use its own data"
+  # Moved elsewhere, and with the level file taken out of its data: the copy reads its own
+  # data, not the source tree's (which still has the file), so it must fail naming that file.
+  mv "$tmp/prefix" "$tmp/moved"
+  rm "$tmp/moved/share/silverback/levels/level3.json"
+  run env -u SILVERBACK_DATA "$tmp/moved/bin/silverback" --headless --prefs :memory: --seed 7
+  [ "$code" -eq 2 ] || fail "the moved copy without its level file exited $code, not 2"
+  grep -q "^error: $tmp/moved/share/silverback/levels/level3.json" "$tmp/err" ||
+    fail "the moved copy did not look in its own data"
+  ;;
+*)
+  fail "no such case"
+  ;;
+esac
+echo "program/$case: passed"

@@ -1,0 +1,66 @@
+#include "platform/services/DebugLog.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace sb {
+namespace {
+
+class DebugLogTest : public testing::Test {
+protected:
+    void SetUp() override {
+        before_ = Debug::StderrLevel();
+        Debug::SetStderrLevel(Debug::Level::Silent);
+        Debug::SetCaptureDebug(false);
+    }
+    void TearDown() override { Debug::SetStderrLevel(before_); }
+    Debug::Level before_ = Debug::Level::Warning;
+};
+
+TEST_F(DebugLogTest, TheRecentLinesKeepTheirLevelsNewestLast) {
+    Debug::Info("one");
+    Debug::Warn("two");
+    Debug::Error("three");
+    const auto recent = Debug::Recent(3);
+    ASSERT_EQ(recent.size(), 3u);
+    EXPECT_EQ(recent[0].text, "one");
+    EXPECT_EQ(recent[0].level, Debug::Level::Info);
+    EXPECT_EQ(recent[1].level, Debug::Level::Warning);
+    EXPECT_EQ(recent[2].text, "three");
+    EXPECT_EQ(recent[2].level, Debug::Level::Error);
+}
+
+TEST_F(DebugLogTest, OnlyTheLastFewAreKept) {
+    for (size_t i = 0; i < Debug::kRecentLines + 10; ++i) Debug::Info("line " + std::to_string(i));
+    const auto recent = Debug::Recent(1000);
+    ASSERT_EQ(recent.size(), Debug::kRecentLines);
+    EXPECT_EQ(recent.back().text, "line " + std::to_string(Debug::kRecentLines + 9));
+}
+
+// A debug line nobody shows (no --verbose, no capture) is not kept, not even in the recent lines.
+TEST_F(DebugLogTest, DebugLinesAreKeptOnlyWhenSomeoneReadsThem) {
+    Debug::Info("marker");
+    Debug::Log(Debug::Level::Debug, "hidden");
+    EXPECT_EQ(Debug::Recent(1)[0].text, "marker");
+    EXPECT_FALSE(Debug::Wants(Debug::Level::Debug));
+    Debug::SetStderrLevel(Debug::Level::Debug);
+    ::testing::internal::CaptureStderr();
+    Debug::Log(Debug::Level::Debug, "shown");
+    Debug::Warn("careful");
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, "debug: shown\nwarning: careful\n");
+    EXPECT_EQ(Debug::Recent(2)[0].text, "shown");
+}
+
+TEST_F(DebugLogTest, QuietShowsOnlyErrors) {
+    Debug::SetStderrLevel(Debug::Level::Error);
+    ::testing::internal::CaptureStderr();
+    Debug::Info("chatter");
+    Debug::Warn("careful");
+    Debug::Error("broken");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "error: broken\n");
+}
+
+}  // namespace
+}  // namespace sb
