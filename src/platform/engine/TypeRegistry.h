@@ -23,6 +23,7 @@ enum HookBit : std::uint32_t {
     kHookUpdate = 1u << 0,
     kHookFixedUpdate = 1u << 1,
     kHookLateUpdate = 1u << 2,
+    kHookCollisionEnter = 1u << 3,  // tells physics which bodies listen to contacts
 };
 
 struct FieldInfo {

@@ -2,7 +2,7 @@
 
 namespace sb {
 
-void MeshRenderer::Bind(TypeBuilder<MeshRenderer>& t) { t.Field("mesh", &MeshRenderer::mesh).Field("size", &MeshRenderer::size); }
+void MeshRenderer::Bind(TypeBuilder<MeshRenderer>& t) { t.Field("mesh", &MeshRenderer::mesh).Field("size", &MeshRenderer::size).Field("surface", &MeshRenderer::surface); }
 
 SB_REGISTER(MeshRenderer)
 

@@ -84,3 +84,41 @@ TEST_F(PhysicsContacts, EventsOfAStepAreSortedByColliders) {
 
 }  // namespace
 }  // namespace sb::physics::testing
+
+namespace sb::physics::testing {
+namespace {
+
+// A kinematic body nobody listens to is not tested against the static world (it would be
+// every step, for a car on the ground), yet it still walks into static triggers.
+struct QuietCase {
+    const char* name;
+    bool listened;
+    bool staticTrigger;
+    bool expectEvent;
+};
+
+class PhysicsStaticContacts : public PhysicsTest, public ::testing::WithParamInterface<QuietCase> {};
+
+TEST_P(PhysicsStaticContacts, KinematicBodiesMeetTheStaticWorldOnlyWhereSomeoneListens) {
+    const QuietCase& c = GetParam();
+    const ColliderId wall = Static(BoxShape({1, 2, 4}), {3, 1, 0}, 0, c.staticTrigger);
+    const Thing mover = Kinematic(BoxShape(), {0, 1, 0});
+    world.SetStaticContacts(mover.body, c.listened);
+    for (float x = 0.5f; x <= 3.0f; x += 0.25f) {
+        world.SetPose(mover.body, At({x, 1, 0}));
+        Run(1);
+    }
+    const bool heard = c.staticTrigger ? !triggers.empty() : ContactsBetween(wall, mover.collider) > 0;
+    EXPECT_EQ(heard, c.expectEvent);
+}
+
+const QuietCase kQuietCases[] = {
+    {"ListenedBodyTouchesAWall", true, false, true},
+    {"QuietBodyPassesAWallUntested", false, false, false},
+    {"QuietBodyStillEntersAStaticTrigger", false, true, true},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, PhysicsStaticContacts, ::testing::ValuesIn(kQuietCases),
+                         [](const ::testing::TestParamInfo<QuietCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace sb::physics::testing
