@@ -27,10 +27,12 @@ void KeyboardControls::Install() {
 }
 
 void KeyboardControls::BeginFrame() {
-    if (Input::GetKeyDown("J")) Joystick::PressButton("Attack1");
-    if (Input::GetKeyDown("K")) Joystick::PressButton("Attack2");
-    if (Input::GetKeyDown("L")) Joystick::PressButton("SpecialAttack");
-    if (Input::GetKeyDown("Escape") || Input::GetKeyDown("P")) TogglePause();
+    if (Input::GetKeyDown("J") || Input::GetKeyDown("Gamepad X")) Joystick::PressButton("Attack1");
+    if (Input::GetKeyDown("K") || Input::GetKeyDown("Gamepad Y")) Joystick::PressButton("Attack2");
+    if (Input::GetKeyDown("L") || Input::GetKeyDown("Gamepad A")) Joystick::PressButton("SpecialAttack");
+    if (Input::GetKeyDown("Escape") || Input::GetKeyDown("P") || Input::GetKeyDown("Gamepad Start") ||
+        Input::GetKeyDown("Gamepad B"))
+        TogglePause();
 }
 
 bool IsFullscreenKey(const std::string& key) { return key == "F11"; }

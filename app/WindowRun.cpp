@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 
+#include "ads/VideoOverlay.h"
 #include "app/DevConsole.h"
 #include "app/Display.h"
 #include "app/HeadlessRun.h"
@@ -84,11 +85,18 @@ private:
             if (e.kind == render::InputEvent::KeyDown && overlay_.OnKeyDown(e.key)) continue;
             if (!playingBack_) TakeDeviceEvent(e);
         }
-        if (!playingBack_) {
-            const glm::ivec2 size = window_.Size();
-            Screen::SetSize(size.x, size.y);
-        }
+        if (!playingBack_) FollowScreenSize();
         return true;
+    }
+
+    // The screen size follows the window, except when the console's `window W H` asked for
+    // another: then the window is resized to it.
+    void FollowScreenSize() {
+        const glm::ivec2 asked{Screen::width(), Screen::height()};
+        if (asked != shown_) window_.Resize(asked.x, asked.y);
+        const glm::ivec2 size = window_.Size();
+        Screen::SetSize(size.x, size.y);
+        shown_ = size;
     }
 
     void TakeDeviceEvent(const render::InputEvent& e) {
@@ -114,6 +122,7 @@ private:
             case render::InputEvent::PointerDown: replay::InputFeed::Pointer(e.position, Input::PointerAction::Down, e.button); break;
             case render::InputEvent::PointerUp: replay::InputFeed::Pointer(e.position, Input::PointerAction::Up, e.button); break;
             case render::InputEvent::PointerMove: replay::InputFeed::Pointer(e.position, Input::PointerAction::Move, e.button); break;
+            case render::InputEvent::Axis: Input::SetAxis(e.key, e.position.x); break;  // a gamepad's stick
             case render::InputEvent::Quit:
             case render::InputEvent::Resized: break;
         }
@@ -136,6 +145,7 @@ private:
     std::uint64_t last_;
     bool playingBack_ = false;
     SessionRecording sessionRecording_;
+    glm::ivec2 shown_{Screen::width(), Screen::height()};
 };
 
 }  // namespace
@@ -156,6 +166,7 @@ int RunInWindow(const CommandLine& options) {
     RouteAlsaMessagesToLog();
     const auto sound = audio::GameAudio::Start(options.audioOut, true);
     Application::SetDesktopOpener(true);
+    VideoOverlay::Install();
     Application::SetScreenNeverSleep(true);
 
     int code = 0;

@@ -99,8 +99,9 @@ Button& BuildSelectionPanel(GameObject& canvas, BoatSelectionPageHandler& page) 
     GameObject& panel = Cover(canvas, "GorillaSelectionPanel", Palette::kClear);
     page.GorillaSelectionPanel = &panel;
     Label(panel, "Title", "Choose Your Gorilla", {{0.5f, 0.0f}, {0, 24}, {700, 60}}, 46, Palette::kGold);
-    TextButton(panel, "BackButton", "BACK", {{0.0f, 0.0f}, {24, 24}, {160, 56}}, Palette::kNeutral)
-        .OnClick(page, "OnClick", {Value("BTN_BACK")});
+    Button& back = TextButton(panel, "BackButton", "BACK", {{0.0f, 0.0f}, {24, 24}, {160, 56}}, Palette::kNeutral);
+    back.OnClick(page, "OnClick", {Value("BTN_BACK")});
+    Navigable(panel, &back);
 
     GameObject& coins = Panel(panel, "CoinBox", {{1.0f, 0.0f}, {-24, 24}, {240, 56}}, Palette::kPanel);
     Label(coins, "CoinCaption", "Coins", {{0.0f, 0.5f}, {16, 0}, {90, 40}}, 24, Palette::kGold, TextAlign::Left);
@@ -127,16 +128,17 @@ Button& BuildSelectionPanel(GameObject& canvas, BoatSelectionPageHandler& page) 
 // The rate-us question over the panel, switched in by the panel's rate button;
 // either answer switches back to the selection panel.
 GameObject& BuildRateQuestion(GameObject& canvas, BoatSelectionPageHandler& page, UIManager& screens) {
-    GameObject& question = Cover(canvas, "RateUsQuestion", Palette::kShade);
+    GameObject& question = Modal(canvas, "RateUsQuestion");
     GameObject& box = Panel(question, "RateUsQuestionBox", {{0.5f, 0.5f}, {0, 0}, {600, 280}}, Palette::kDialog);
     Label(box, "RateUsQuestionTitle", "Do you like Silverback?", {{0.5f, 0.0f}, {0, 36}, {540, 50}}, 36,
           Palette::kGold);
     Label(box, "RateUsQuestionPrompt", "A rating helps us a lot.", {{0.5f, 0.0f}, {0, 96}, {540, 36}}, 24,
           Palette::kMutedInk);
     const Value back(page.GorillaSelectionPanel.Get());
-    TextButton(box, "RateLaterButton", "LATER", {{0.5f, 1.0f}, {-130, -32}, {220, 60}}, Palette::kNeutral)
-        .OnClick(page, "RateUsLater")
-        .OnClick(screens, "OnButtonDown", {back});
+    Button& later = TextButton(box, "RateLaterButton", "LATER", {{0.5f, 1.0f}, {-130, -32}, {220, 60}}, Palette::kNeutral)
+                        .OnClick(page, "RateUsLater")
+                        .OnClick(screens, "OnButtonDown", {back});
+    Navigable(question, &later);
     TextButton(box, "RateNowButton", "RATE NOW", {{0.5f, 1.0f}, {130, -32}, {220, 60}}, Palette::kPlay)
         .OnClick(page, "RateUs")
         .OnClick(screens, "OnButtonDown", {back});
@@ -152,6 +154,7 @@ void BuildScreens() {
     rateButton.OnClick(screens, "OnButtonDown", {Value(&question)});
     screens.MainMenu = page.GorillaSelectionPanel;  // the screen the page opens on
     screens.Store = &question;                      // the rate question leads to the store page
+    LinkNoticeBar(canvas);
 }
 
 void BuildGorillaSelection(SceneBuild& build) {

@@ -14,8 +14,11 @@ void BuildIntro(SceneBuild& build) {
         IntroHandler& intro = Engine::Get().CreateObject("IntroHandler").AddComponent<IntroHandler>();
         GameObject& canvas = MenuWidgets::Canvas("Canvas");
         MenuWidgets::Cover(canvas, "Backdrop", {0.02f, 0.02f, 0.05f, 1});
-        MenuWidgets::Label(canvas, "Story", "A giant wakes beneath the city...", {{0.5f, 0.45f}, {0, 0}, {1000, 80}}, 44);
-        MenuWidgets::TextButton(canvas, "Skip", "SKIP", {{1, 1}, {-30, -30}, {180, 64}}, MenuWidgets::Palette::kNeutral).OnClick(intro, "SkipIntro");
+        MenuWidgets::Label(canvas, "Story", "A giant wakes beneath the city...", {{0.5f, 0.45f}, {0, 0}, {1000, 120}}, 44)
+            .wrap = true;  // the story's lines break rather than shrink
+        Button& skip = MenuWidgets::TextButton(canvas, "Skip", "SKIP", {{1, 1}, {-30, -30}, {180, 64}}, MenuWidgets::Palette::kNeutral);
+        skip.OnClick(intro, "SkipIntro");
+        MenuWidgets::Navigable(canvas, &skip);
     });
 }
 

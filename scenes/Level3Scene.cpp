@@ -22,6 +22,7 @@
 #include "platform/render/Camera.h"
 #include "platform/services/DataPaths.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/FillOverTime.h"
 #include "radar/UIRadarV3.h"
 #include "scenes/LevelLayout.h"
 #include "scenes/MenuWidgets.h"
@@ -35,7 +36,6 @@ using MenuWidgets::Spot;
 const glm::vec4 kPanelColour{0.05f, 0.07f, 0.1f, 0.88f};
 const glm::vec4 kAttackColour{0.8f, 0.25f, 0.15f, 1};
 const glm::vec4 kSpecialColour{0.95f, 0.65f, 0.1f, 1};
-const glm::vec4 kInertColour{0.35f, 0.35f, 0.35f, 0.8f};
 const glm::vec4 kGoodColour{0.2f, 0.65f, 0.3f, 1};
 const glm::vec4 kQuietColour{0.4f, 0.4f, 0.45f, 1};
 
@@ -73,10 +73,32 @@ GameObject& PolledButton(GameObject& canvas, const char* name, const char* capti
     return o;
 }
 
-GameObject& InertPicture(GameObject& canvas, const char* name, const Spot& place) {
-    GameObject& o = MenuWidgets::Panel(canvas, name, place, kInertColour);
-    o.SetActive(false);
-    return o;
+glm::vec4 Dimmed(glm::vec4 colour) { return {glm::vec3(colour) * 0.45f, colour.a * 0.7f}; }
+
+// The stick's pad with its knob in the middle.  The stand-in lies over the
+// live stick, so it is drawn as a dark veil with a grey knob: the stick dimmed.
+GameObject& StickPicture(GameObject& canvas, const char* name, const Spot& place, bool inert) {
+    const glm::vec4 padColour = inert ? glm::vec4{0.05f, 0.05f, 0.05f, 0.45f} : glm::vec4{1, 1, 1, 0.18f};
+    const glm::vec4 knobColour = inert ? glm::vec4{0.45f, 0.45f, 0.45f, 0.9f} : glm::vec4{1, 1, 1, 0.45f};
+    GameObject& pad = MenuWidgets::Panel(canvas, name, place, padColour);
+    GameObject& knob = MenuWidgets::Panel(pad, std::string(name) + "Knob", {{0.5f, 0.5f}, {0, 0}, {90, 90}}, knobColour);
+    knob.GetComponent<Image>()->raycastTarget = false;
+    return pad;
+}
+
+// An attack button as it looks while the attack runs: dimmed, not pressable,
+// with a ring filling up over the second the attack lasts.
+void InertAttackButton(GameObject& holder, const char* name, const char* caption, const Spot& place) {
+    GameObject& face = MenuWidgets::Panel(holder, name, place, Dimmed(kAttackColour));
+    face.GetComponent<Image>()->raycastTarget = false;
+    MenuWidgets::Label(face, std::string(name) + "Label", caption, {{0.5f, 0.5f}, {0, 0}, place.size}, 26,
+                       Dimmed(MenuWidgets::Palette::kInk));
+    GameObject& ring = MenuWidgets::Panel(face, std::string(name) + "Cooldown", {{0.5f, 0.5f}, {0, 0}, place.size},
+                                          {1, 1, 1, 0.75f});
+    Image& image = *ring.GetComponent<Image>();
+    image.ring = true;
+    image.raycastTarget = false;
+    ring.AddComponent<FillOverTime>().duration = 1;
 }
 
 void BuildCreatureHud(GameObject& canvas, PlayerManager& creature, GameObject& gorilla) {
@@ -85,21 +107,33 @@ void BuildCreatureHud(GameObject& canvas, PlayerManager& creature, GameObject& g
     creature.FilledPower = &bar;
 
     const Spot stick{{0, 1}, {40, -40}, {220, 220}};
-    GameObject& joystickPad = MenuWidgets::Panel(canvas, "Joystick", stick, {1, 1, 1, 0.18f});
+    GameObject& joystickPad = StickPicture(canvas, "Joystick", stick, false);
     auto& joystick = joystickPad.AddComponent<Joystick>();
+    joystick.knob = joystickPad.transform().Find("JoystickKnob")->gameObject().GetComponent<RectTransform>();
     joystick.moved = &gorilla;
     Ref<PlayerManager> owner = &creature;
     joystick.isLocked = [owner] { return owner && owner->isAttack; };
     joystick.onMoveStart = [owner] { if (owner) owner->MoveStart(); };
     joystick.onMoveEnd = [owner] { if (owner) owner->MoveStop(); };
     joystick.onRelease = [owner] { if (owner) owner->MoveStop(); };
-    creature.DummyJoystick = &InertPicture(canvas, "DummyJoystick", stick);
+    GameObject& inertStick = StickPicture(canvas, "DummyJoystick", stick, true);
+    inertStick.GetComponent<Image>()->raycastTarget = false;
+    inertStick.SetActive(false);
+    creature.DummyJoystick = &inertStick;
 
-    creature.Attack1 = &PolledButton(canvas, "Attack1", "SMASH", "Attack1", {{1, 1}, {-200, -40}, {130, 130}},
-                                     kAttackColour);
-    creature.Attack2 = &PolledButton(canvas, "Attack2", "SWIPE", "Attack2", {{1, 1}, {-40, -150}, {130, 130}},
-                                     kAttackColour);
-    creature.dummyButtons = &InertPicture(canvas, "dummyButtons", {{1, 1}, {-40, -40}, {290, 240}});
+    // The two attack buttons, and their stand-ins in the same places: the
+    // holder spans both, anchored where they are.
+    const Spot smash{{1, 1}, {-200, -40}, {130, 130}};
+    const Spot swipe{{1, 1}, {-40, -150}, {130, 130}};
+    creature.Attack1 = &PolledButton(canvas, "Attack1", "SMASH", "Attack1", smash, kAttackColour);
+    creature.Attack2 = &PolledButton(canvas, "Attack2", "SWIPE", "Attack2", swipe, kAttackColour);
+    GameObject& inert = MenuWidgets::Panel(canvas, "dummyButtons", {{1, 1}, {-40, -40}, {290, 240}},
+                                           MenuWidgets::Palette::kClear);
+    InertAttackButton(inert, "DummySmash", "SMASH", {{1, 1}, {-160, 0}, smash.size});
+    InertAttackButton(inert, "DummySwipe", "SWIPE", {{1, 1}, {0, -110}, swipe.size});
+    inert.SetActive(false);
+    creature.dummyButtons = &inert;
+
     creature.Attack3 = &PolledButton(canvas, "Attack3", "LEAP", "SpecialAttack", {{1, 1}, {-40, -300}, {130, 100}},
                                      kSpecialColour);
     Button& watch = MenuWidgets::TextButton(canvas, "AttackVideowatch", "+2 LEAPS", {{1, 1}, {-40, -300}, {160, 100}},
@@ -111,19 +145,24 @@ void BuildCreatureHud(GameObject& canvas, PlayerManager& creature, GameObject& g
         &MenuWidgets::Label(canvas, "GorillaSpecialEffectCount", "", {{1, 1}, {-175, -370}, {60, 40}}, 30);
 }
 
-// A hidden panel with a title and a row of buttons bound to the controller.
+// A hidden screen over the HUD: a dim backdrop, and on it a box with a title
+// and a row of buttons bound to the controller.
 GameObject& ResultPanel(GameObject& canvas, InGameUIManager& level, const char* name, const char* title,
                         std::initializer_list<std::pair<const char*, const char*>> buttons) {
-    GameObject& panel = MenuWidgets::Panel(canvas, name, {{0.5f, 0.5f}, {0, 0}, {640, 360}}, kPanelColour);
-    MenuWidgets::Label(panel, std::string(name) + " Title", title, {{0.5f, 0}, {0, 40}, {600, 80}}, 56);
-    const float spacing = 150;
+    GameObject& screen = MenuWidgets::Modal(canvas, name);
+    GameObject& box = MenuWidgets::Panel(screen, std::string(name) + " Box", {{0.5f, 0.5f}, {0, 0}, {700, 360}},
+                                         kPanelColour);
+    MenuWidgets::Label(box, std::string(name) + " Title", title, {{0.5f, 0}, {0, 40}, {640, 80}}, 56);
+    const float spacing = 164;
     float x = -spacing * static_cast<float>(buttons.size() - 1) / 2;
     for (auto [caption, operation] : buttons) {
-        MenuWidgets::TextButton(panel, operation, caption, {{0.5f, 1}, {x, -50}, {140, 70}}, MenuWidgets::Palette::kAction).OnClick(level, operation);
+        MenuWidgets::TextButton(box, operation, caption, {{0.5f, 1}, {x, -50}, {150, 70}}, MenuWidgets::Palette::kAction)
+            .OnClick(level, operation);
         x += spacing;
     }
-    panel.SetActive(false);
-    return panel;
+    MenuWidgets::Navigable(screen);  // Escape stays the level's pause key
+    screen.SetActive(false);
+    return screen;
 }
 
 // The threat radar: over the whole HUD, beneath its buttons, it marks every
@@ -177,7 +216,7 @@ void BuildTargetPointer(GameObject& gorilla) {
 void BuildLevelHud(GameObject& canvas, InGameUIManager& level) {
     level.TargetTex = &MenuWidgets::Label(canvas, "TargetTex", "", {{0.5f, 0}, {-110, 20}, {220, 50}}, 34);
     level.TimerTex = &MenuWidgets::Label(canvas, "TimerTex", "", {{0.5f, 0}, {110, 20}, {160, 50}}, 34);
-    MenuWidgets::TextButton(canvas, "PauseButton", "II", {{0, 0}, {360, 15}, {60, 60}}, kQuietColour).OnClick(level, "PausePress");
+    MenuWidgets::TextButton(canvas, "PauseButton", "II", {{0, 0}, {20, 64}, {60, 60}}, kQuietColour).OnClick(level, "PausePress");
 
     level.PauseScreen = &ResultPanel(canvas, level, "PauseScreen", "PAUSED",
                                      {{"RESUME", "ResumePress"}, {"RETRY", "RetryPress"}, {"HOME", "HomePress"}});
@@ -214,18 +253,25 @@ void BuildHudCaptions(GameObject& canvas, InGameUIManager& level) {
     canvas.AddComponent<ClockAlarm>().label = level.TimerTex;
 }
 
+// The box in the middle of a result screen's backdrop.
+GameObject& ResultBox(GameObject& screen) {
+    Transform* box = screen.transform().Find(screen.name() + " Box");
+    return box ? box->gameObject() : screen;
+}
+
 // What the result panels say: the coins and time of a win, the reason of a fail.
 void BuildResultDetails(InGameUIManager& level) {
     if (GameObject* win = level.WinScreen.Get()) {
         auto& summary = win->AddComponent<ResultSummary>();
-        summary.WinCoins = &MenuWidgets::Label(*win, "WinCoins", "", {{0.5f, 0}, {0, 130}, {400, 64}}, 52,
+        GameObject& box = ResultBox(*win);
+        summary.WinCoins = &MenuWidgets::Label(box, "WinCoins", "", {{0.5f, 0}, {0, 130}, {400, 64}}, 52,
                                                MenuWidgets::Palette::kGold);
-        summary.WinTime = &MenuWidgets::Label(*win, "WinTime", "", {{0.5f, 0}, {0, 196}, {400, 40}}, 28,
+        summary.WinTime = &MenuWidgets::Label(box, "WinTime", "", {{0.5f, 0}, {0, 196}, {400, 40}}, 28,
                                               MenuWidgets::Palette::kMutedInk);
     }
     if (GameObject* fail = level.LooseScreen.Get()) {
         fail->AddComponent<ResultSummary>().FailReason =
-            &MenuWidgets::Label(*fail, "FailReason", "", {{0.5f, 0}, {0, 140}, {500, 64}}, 48,
+            &MenuWidgets::Label(ResultBox(*fail), "FailReason", "", {{0.5f, 0}, {0, 140}, {500, 64}}, 48,
                                 MenuWidgets::Palette::kAlert);
     }
 }
@@ -253,6 +299,7 @@ void BuildBase(LevelUnderConstruction& site) {
     BuildHudCaptions(canvas, level);
     BuildResultDetails(level);
     BuildCreatureHud(canvas, creature, *gorilla);
+    MenuWidgets::LinkNoticeBar(canvas);
 
     for (int n = 1; n <= kLevelCount; ++n) {
         GameObject& root = Engine::Get().CreateObject("Level" + std::to_string(n));

@@ -61,8 +61,9 @@ void BuildScreen() {
     GameObject& canvas = Canvas("LevelSelectionCanvas");
     levelSelection& page = canvas.AddComponent<levelSelection>();
     Label(canvas, "Title", "Select Level", {{0.5f, 0.0f}, {0, 28}, {700, 64}}, 50, Palette::kGold);
-    TextButton(canvas, "BackButton", "BACK", {{0.0f, 0.0f}, {24, 24}, {160, 56}}, Palette::kNeutral)
-        .OnClick(page, "MainMenu");
+    Button& back = TextButton(canvas, "BackButton", "BACK", {{0.0f, 0.0f}, {24, 24}, {160, 56}}, Palette::kNeutral);
+    back.OnClick(page, "MainMenu");
+    Navigable(canvas, &back);
     GameObject& grid = Panel(canvas, "LevelGrid", {{0.5f, 0.5f}, {0, 40}, {900, 440}}, Palette::kPanel);
     BuildLevelButtons(grid, page);
 }

@@ -3,6 +3,7 @@
 // settings panel with the sound switch and the banner button, and the rate-us
 // dialog over everything, which opens only when the rate-us counter asks.
 #include <string>
+#include <vector>
 
 #include "ads/CallAds.h"
 #include "flow/SceneNames.h"
@@ -10,6 +11,7 @@
 #include "menus/RateUsScript.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scenes.h"
+#include "platform/packages/TweenPath.h"
 #include "platform/render/MeshRenderer.h"
 #include "scenes/MenuWidgets.h"
 
@@ -17,6 +19,13 @@ namespace sb {
 namespace {
 
 using namespace MenuWidgets;
+
+void FlyLoop(GameObject& aircraft, std::vector<glm::vec3> points, float speed) {
+    TweenPath& path = aircraft.AddComponent<TweenPath>();
+    path.points = std::move(points);
+    path.speed = speed;
+    path.loop = true;
+}
 
 void BuildSkyline() {
     MainCamera({0.0f, 3.5f, -12.0f}, {6.0f, 0.0f, 0.0f});
@@ -28,8 +37,14 @@ void BuildSkyline() {
         Prop("Building" + std::to_string(i + 1), MeshShape::Box, i % 2 ? glass : concrete,
              {-48.0f + static_cast<float>(i) * 12.0f, height / 2.0f, 60.0f}, {8.0f, height, 8.0f});
     }
-    Prop("Plane", MeshShape::Capsule, {0.9f, 0.9f, 0.92f, 1.0f}, {-26.0f, 30.0f, 70.0f}, {6.0f, 1.2f, 1.2f});
-    Prop("Helicopter", MeshShape::Sphere, {0.25f, 0.35f, 0.25f, 1.0f}, {24.0f, 24.0f, 55.0f}, {3.0f, 2.0f, 2.0f});
+    // The plane crosses high over the skyline and turns back far behind it; the
+    // helicopter circles lower, nearer the towers.
+    GameObject& plane =
+        Prop("Plane", MeshShape::Capsule, {0.9f, 0.9f, 0.92f, 1.0f}, {-90.0f, 30.0f, 70.0f}, {1.2f, 1.2f, 6.0f});
+    FlyLoop(plane, {{-90, 30, 70}, {90, 30, 70}, {110, 34, 150}, {-110, 34, 150}}, 22);
+    GameObject& helicopter =
+        Prop("Helicopter", MeshShape::Sphere, {0.25f, 0.35f, 0.25f, 1.0f}, {24.0f, 24.0f, 55.0f}, {2.0f, 2.0f, 3.0f});
+    FlyLoop(helicopter, {{24, 24, 55}, {-10, 22, 48}, {-40, 26, 62}, {-10, 28, 80}, {30, 26, 74}}, 7);
     GameObject& gorilla = Engine::Get().CreateObject("Silverback");
     gorilla.transform().SetPosition({7.0f, 0.0f, 4.0f});
     gorilla.transform().SetEulerAngles({0.0f, 210.0f, 0.0f});
@@ -41,7 +56,7 @@ void BuildSkyline() {
 
 GameObject& BuildTitlePanel(GameObject& canvas, MainMenuHandler& menu) {
     GameObject& title = Cover(canvas, "TitlePanel", Palette::kClear);
-    Panel(title, "TitleBand", {{0.5f, 0.0f}, {0, 40}, {760, 160}}, Palette::kShade).GetComponent<Image>()->raycastTarget =
+    Panel(title, "TitleBand", {{0.5f, 0.0f}, {0, 40}, {700, 160}}, Palette::kShade).GetComponent<Image>()->raycastTarget =
         false;
     Label(title, "Title", "SILVERBACK", {{0.5f, 0.0f}, {0, 56}, {900, 96}}, 80, Palette::kGold);
     Label(title, "Subtitle", "Smash the city", {{0.5f, 0.0f}, {0, 150}, {600, 40}}, 30, Palette::kMutedInk);
@@ -85,8 +100,10 @@ GameObject& BuildSettingPanel(GameObject& canvas, MainMenuHandler& menu) {
 
     TextButton(settings, "BannerButton", "SHOW BANNER AD", {{0.5f, 0.5f}, {0, 64}, {320, 52}}, Palette::kNeutral, 24)
         .OnClick(menu, "ShowBannerAds");
-    TextButton(settings, "SettingsBackButton", "BACK", {{0.5f, 1.0f}, {0, -24}, {220, 56}}, Palette::kPlay, 30)
-        .OnClick(menu, "CallTitlePanel");
+    Button& back = TextButton(settings, "SettingsBackButton", "BACK", {{0.5f, 1.0f}, {0, -24}, {220, 56}},
+                              Palette::kPlay, 30);
+    back.OnClick(menu, "CallTitlePanel");
+    Navigable(settings, &back);
     return settings;
 }
 
@@ -106,7 +123,7 @@ void BuildRateUsDialog(GameObject& canvas) {
     GameObject& holder = Engine::Get().CreateObject("RateUs");
     RateUsScript& dialog = holder.AddComponent<RateUsScript>();
 
-    GameObject& panel = Cover(canvas, "RateUsPanel", Palette::kShade);  // also keeps presses off the menu
+    GameObject& panel = Modal(canvas, "RateUsPanel");
     GameObject& box = Panel(panel, "RateUsBox", {{0.5f, 0.5f}, {0, 0}, {640, 380}}, Palette::kDialog);
     Label(box, "RateUsTitle", "Enjoying Silverback?", {{0.5f, 0.0f}, {0, 28}, {560, 50}}, 38, Palette::kGold);
     Label(box, "RateUsPrompt", "Tap a star to rate the game", {{0.5f, 0.0f}, {0, 84}, {560, 36}}, 24,
@@ -119,8 +136,9 @@ void BuildRateUsDialog(GameObject& canvas) {
     dialog.ThanksText =
         &Label(box, "ThanksText", "Thank you for rating!", {{0.5f, 1.0f}, {0, -96}, {560, 40}}, 28, Palette::kGold)
              .gameObject();
-    TextButton(box, "RateUsBackButton", "LATER", {{0.5f, 1.0f}, {0, -24}, {200, 52}}, Palette::kNeutral)
-        .OnClick(dialog, "BackButton");
+    Button& later = TextButton(box, "RateUsBackButton", "LATER", {{0.5f, 1.0f}, {0, -24}, {200, 52}}, Palette::kNeutral);
+    later.OnClick(dialog, "BackButton");
+    Navigable(panel, &later);
     dialog.RateUsPanel = &panel;
 }
 
@@ -128,8 +146,10 @@ void BuildMenuScreens() {
     GameObject& canvas = Canvas("MainMenuCanvas");
     MainMenuHandler& menu = canvas.AddComponent<MainMenuHandler>();
     menu.TitlePanel = &BuildTitlePanel(canvas, menu);
+    Navigable(*menu.TitlePanel);
     menu.SettingPanel = &BuildSettingPanel(canvas, menu);
     BuildRateUsDialog(canvas);  // last, so it draws over both panels
+    LinkNoticeBar(canvas);
 }
 
 // The coin video pays through the ads manager, which outlives this scene.

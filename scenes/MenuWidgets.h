@@ -1,9 +1,10 @@
-// Scene-building helpers for screens: a full-screen canvas, panels, labels,
+// Scene-building helpers for screens: a full-screen canvas, panels, modal
+// screens, labels,
 // captioned buttons, fill bars, the scene camera and plain 3D props.  Every
 // helper creates named objects under a parent so screens read as a tree and
-// scripts can find each element by name.  Sizes are pixels on a 1280x720
-// screen, +y down, placed from an anchor of the parent (0,0 top-left, 1,1
-// bottom-right).
+// scripts can find each element by name.  Sizes are layout units of the
+// 1280x720 reference screen (scaled to the window), +y down, placed from an
+// anchor of the parent (0,0 top-left, 1,1 bottom-right).
 #pragma once
 
 #include <glm/vec2.hpp>
@@ -42,6 +43,12 @@ inline constexpr glm::vec4 kAlert{0.80f, 0.16f, 0.16f, 1.0f};
 inline constexpr glm::vec4 kClear{0.0f, 0.0f, 0.0f, 0.0f};
 }  // namespace Palette
 
+// Draw layers: modal screens over the HUD, link notices over them, the scene
+// fader's cover over everything.
+inline constexpr int kModalLayer = 1;
+inline constexpr int kNoticeLayer = 2;
+inline constexpr int kFaderLayer = 3;
+
 // The root of a screen: fills the window and takes no presses itself.
 GameObject& Canvas(const std::string& name);
 
@@ -50,6 +57,19 @@ GameObject& Canvas(const std::string& name);
 GameObject& Panel(GameObject& parent, const std::string& name, const Spot& spot, glm::vec4 colour);
 // A panel filling its parent (a dimming backdrop, a screen's content root).
 GameObject& Cover(GameObject& parent, const std::string& name, glm::vec4 colour);
+
+// A screen that takes over (pause, results, dialogs): a dim backdrop over the
+// whole window that draws above the HUD and takes every press, wherever it was
+// built; its content goes inside.
+GameObject& Modal(GameObject& parent, const std::string& name);
+
+// Lets the keyboard and gamepad drive the buttons under `screen`; Escape
+// presses `back` when given.
+void Navigable(GameObject& screen, Button* back = nullptr);
+
+// The notice a screen shows after one of its buttons opens a link, low in the
+// middle of `canvas`, over everything but the fader.
+void LinkNoticeBar(GameObject& canvas);
 
 Text& Label(GameObject& parent, const std::string& name, const std::string& text, const Spot& spot,
             float fontSize, glm::vec4 colour = Palette::kInk, TextAlign align = TextAlign::Centre);

@@ -251,7 +251,8 @@ void BuildNodePanel(GameObject& hud, BuildManager& builder) {
 }
 
 GameObject& Dialog(GameObject& hud, const char* name, const char* title, glm::vec4 titleColour) {
-    GameObject& cover = Cover(hud, name, Palette::kShade);
+    GameObject& cover = Modal(hud, name);
+    Navigable(cover);
     GameObject& box = Panel(cover, "Box", {{0.5f, 0.5f}, {0, 0}, {520, 380}}, Palette::kDialog);
     Label(box, "Title", title, {{0.5f, 0}, {0, 24}, {480, 70}}, 54, titleColour);
     cover.SetActive(false);

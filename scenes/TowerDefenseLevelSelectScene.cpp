@@ -34,6 +34,7 @@ void BuildScreen() {
     SceneFader& fader = TowerDefenseScreens::Fader();
     selector.fader = &fader;
     back.OnClick(fader, "FadeTo", {Value(TowerDefenseScenes::kMenu)});
+    Navigable(canvas, &back);
 }
 
 void BuildTowerDefenseLevelSelect(SceneBuild& build) {

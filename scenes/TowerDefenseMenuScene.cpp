@@ -25,6 +25,7 @@ void BuildScreen() {
     SceneFader& fader = TowerDefenseScreens::Fader();
     menu.sceneFader = &fader;
     levels.OnClick(fader, "FadeTo", {Value(TowerDefenseScenes::kLevelSelect)});
+    Navigable(canvas);
 }
 
 void BuildTowerDefenseMenu(SceneBuild& build) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/ui/RectTransform.h"
 #include "scenes/MenuWidgets.h"
 
 namespace sb::TowerDefenseScreens {
@@ -10,6 +11,7 @@ using namespace MenuWidgets;
 
 SceneFader& Fader() {
     GameObject& canvas = Canvas("SceneFader");
+    canvas.GetComponent<RectTransform>()->layer = kFaderLayer;
     GameObject& cover = Cover(canvas, "FadeCover", {0, 0, 0, 1});
     auto& fader = canvas.AddComponent<SceneFader>();
     fader.img = cover.GetComponent<Image>();

@@ -11,6 +11,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/packages/MapMarker.h"
+#include "platform/ui/CanvasScale.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -60,7 +61,7 @@ void SetShown(GameObject* o, bool shown) {
 // Places a rect centred at `centre`, its height along `direction`.
 void Place(GameObject& o, glm::vec2 centre, glm::vec2 size, float clockwiseRadians) {
     auto* rect = o.GetComponent<RectTransform>();
-    rect->anchoredPosition = centre;
+    rect->anchoredPosition = CanvasScale::ToLayout(centre);  // `centre` is where the camera sees it, in pixels
     rect->sizeDelta = size;
     o.transform().SetLocalEulerAngles({0, 0, -glm::degrees(clockwiseRadians)});
 }

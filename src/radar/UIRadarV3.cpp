@@ -8,6 +8,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
+#include "platform/ui/CanvasScale.h"
 #include "radar/ViewportProjection.h"
 
 namespace sb {
@@ -416,7 +417,7 @@ void UIRadarV3::Display(RadarMarker& marker, const glm::vec2& screenSize, const 
     t.Rotate(marker.m_CurrentRotateAmount, Space::Self);
     t.SetLocalScale(glm::vec3(marker.m_CurrentLocalScale));
 
-    rect.anchoredPosition = glm::vec2(pixel.x, screenSize.y - pixel.y) - radarTopLeft;
+    rect.anchoredPosition = CanvasScale::ToLayout(glm::vec2(pixel.x, screenSize.y - pixel.y) - radarTopLeft);
     rect.sizeDelta = m_MarkersSizeRatio * screenSize * glm::vec2(t.LossyScale());
     if (Image* image = rect.GetComponent<Image>())
         image->color = glm::vec4(glm::vec3(marker.m_CurrentColor), marker.m_CurrentAlpha);

@@ -70,7 +70,7 @@ void ShowRewardedAd() {
     if (!IsRewardedAdReady()) return;
     AdSimulation::Record("rewarded ad");
     const AdSimulation::Outcome outcome = AdSimulation::TakeOutcome();
-    AdSimulation::DeliverNextFrame([outcome] { EndRewardedAd(outcome); });
+    AdSimulation::PlayVideo(outcome, EndRewardedAd);
 }
 
 AdEvent& RewardedAdCompleted() { return S().rewardedCompleted; }

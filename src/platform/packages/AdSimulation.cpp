@@ -19,6 +19,11 @@ struct State {
     std::vector<std::string> shown;
 };
 
+Presenter& CurrentPresenter() {  // outlives the resets between runs, like the window it belongs to
+    static Presenter presenter;
+    return presenter;
+}
+
 State& S() {
     static State state;
     return state;
@@ -91,6 +96,13 @@ void Record(std::string entry) { S().shown.push_back(std::move(entry)); }
 Outcome TakeOutcome() { return std::exchange(S().nextOutcome, Outcome::Finished); }
 
 void DeliverNextFrame(std::function<void()> ending) { S().endings.push_back(std::move(ending)); }
+
+void SetPresenter(Presenter presenter) { CurrentPresenter() = std::move(presenter); }
+
+void PlayVideo(Outcome planned, std::function<void(Outcome)> end) {
+    if (CurrentPresenter()) CurrentPresenter()(planned, std::move(end));
+    else DeliverNextFrame([planned, end = std::move(end)] { end(planned); });
+}
 
 size_t PendingEndings() { return S().endings.size(); }
 

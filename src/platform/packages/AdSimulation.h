@@ -40,6 +40,13 @@ const std::vector<std::string>& Shown();
 int CountShown(std::string_view entry);
 void ClearShown();  // the console's `clear`
 
+// A shown video plays out here: by default it ends in the next frame as
+// planned; a presenter (the window's video overlay) may instead play it for a
+// while and end it as planned or skipped.  The presenter must call `end` once.
+using Presenter = std::function<void(Outcome planned, std::function<void(Outcome)> end)>;
+void SetPresenter(Presenter presenter);  // empty: back to next-frame endings
+void PlayVideo(Outcome planned, std::function<void(Outcome)> end);
+
 // Engine side for the two services.
 void Record(std::string entry);
 Outcome TakeOutcome();                          // the next shown video's ending

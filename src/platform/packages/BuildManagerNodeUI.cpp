@@ -4,6 +4,7 @@
 
 #include "platform/packages/BuildManager.h"
 #include "platform/packages/BuildManagerCamera.h"
+#include "platform/ui/CanvasScale.h"
 #include "platform/ui/RectTransform.h"
 
 namespace sb {
@@ -57,7 +58,7 @@ void NodeUI::FollowTarget() {
     glm::vec2 onScreen;
     if (!rect || !BuildCamera::WorldToScreenPoint(node->GetBuildPosition(), onScreen)) return;
     rect->anchorMin = rect->anchorMax = {0, 0};
-    rect->anchoredPosition = onScreen;
+    rect->anchoredPosition = CanvasScale::ToLayout(onScreen);
 }
 
 void NodeUI::Upgrade() {

@@ -10,6 +10,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Time.h"
 #include "platform/packages/PackageFrames.h"
+#include "platform/ui/CanvasScale.h"
 
 namespace sb {
 
@@ -97,7 +98,8 @@ void Joystick::FollowFinger() {
     if (Locked()) return;  // no new direction while locked
     const glm::vec2 offset = Input::MousePosition() - centre_;
     // Screen y grows downwards; pushing the stick up is forward.
-    axis = radius > 0 ? ClampToUnit(glm::vec2(offset.x, -offset.y) / radius) : glm::vec2(0);
+    const float travel = radius * CanvasScale::Factor();
+    axis = travel > 0 ? ClampToUnit(glm::vec2(offset.x, -offset.y) / travel) : glm::vec2(0);
     ShowKnob();
 }
 

@@ -26,7 +26,7 @@ public:
     Ref<RectTransform> knob;      // optional: the handle drawn where the finger holds the stick
     float moveSpeed = 6;          // world units per second at full stick
     float turnSpeed = 120;        // degrees per second at full stick
-    float radius = 80;            // pixels of stick travel
+    float radius = 80;            // stick travel, in layout units
     // Scene wiring.
     std::function<bool()> isLocked;       // e.g. PlayerManager.isAttack
     std::function<void()> onMoveStart;    // e.g. PlayerManager.MoveStart

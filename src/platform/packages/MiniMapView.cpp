@@ -12,6 +12,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/packages/MapMarker.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/CanvasScale.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
@@ -91,7 +92,7 @@ void MiniMapView::Update() {
     const auto* panel = GetComponent<RectTransform>();
     GameObject* followed = player.Get();
     if (!panel || !followed || range <= 0) return;
-    halfSize_ = panel->Rect().Size() * 0.5f;
+    halfSize_ = CanvasScale::ToLayout(panel->Rect().Size() * 0.5f);  // the map is drawn in layout units
     scale_ = std::min(halfSize_.x, halfSize_.y) / range;
     const glm::vec3 at = followed->transform().Position();
     centre_ = {at.x, at.z};

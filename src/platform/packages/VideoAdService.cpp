@@ -44,7 +44,9 @@ void Show(std::string_view placement, std::function<void(ShowResult)> onResult) 
     }
     AdSimulation::Record("video " + std::string(placement));
     const ShowResult outcome = AdSimulation::TakeOutcome();
-    if (onResult) AdSimulation::DeliverNextFrame([cb = std::move(onResult), outcome] { cb(outcome); });
+    AdSimulation::PlayVideo(outcome, [cb = std::move(onResult)](ShowResult result) {
+        if (cb) cb(result);
+    });
 }
 
 void Reset() { S() = State{}; }

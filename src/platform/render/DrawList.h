@@ -85,6 +85,7 @@ struct UiRect {
     glm::vec4 colour{1.0f};
     float fillAmount = 1;  // horizontal, from the left: 0.5 covers the left half
     float rotation = 0;    // radians about the rect's centre, clockwise on screen
+    bool ring = false;     // a ring inscribed in the rect, filled clockwise from the top (cooldowns)
 };
 
 struct UiText {

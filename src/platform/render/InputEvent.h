@@ -12,10 +12,10 @@ union SDL_Event;
 namespace sb::render {
 
 struct InputEvent {
-    enum Kind { Quit, KeyDown, KeyUp, PointerDown, PointerUp, PointerMove, Resized, Text, Wheel };
+    enum Kind { Quit, KeyDown, KeyUp, PointerDown, PointerUp, PointerMove, Resized, Text, Wheel, Axis };
     Kind kind = Quit;
     std::string key;
-    glm::vec2 position{0.0f};  // pointer position; for Resized, the new size in pixels
+    glm::vec2 position{0.0f};  // pointer position; for Resized, the new size in pixels; for Axis, x is the value
     int button = 0;
 };
 

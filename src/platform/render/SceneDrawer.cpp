@@ -1,5 +1,6 @@
 #include "platform/render/SceneDrawer.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/engine/Engine.h"
@@ -60,6 +61,16 @@ glm::vec4 ButtonTint(const GameObject& o, glm::vec4 colour) {
     if (b->pressed) return colour * glm::vec4(0.75f, 0.75f, 0.75f, 1);
     if (b->hovered) return glm::min(colour * glm::vec4(1.2f, 1.2f, 1.2f, 1), glm::vec4(1));
     return colour;
+}
+
+// A gold frame around the button that has the keyboard's focus.
+void AddFocusFrame(render::DrawList& list, const ScreenRect& r) {
+    const glm::vec4 gold{1.0f, 0.8f, 0.2f, 1.0f};
+    const float w = std::max(2.0f, 0.04f * std::min(r.Size().x, r.Size().y));
+    list.ui.push_back(render::UiRect{{r.min.x - w, r.min.y - w}, {r.max.x + w, r.min.y}, gold});
+    list.ui.push_back(render::UiRect{{r.min.x - w, r.max.y}, {r.max.x + w, r.max.y + w}, gold});
+    list.ui.push_back(render::UiRect{{r.min.x - w, r.min.y}, {r.min.x, r.max.y}, gold});
+    list.ui.push_back(render::UiRect{{r.max.x, r.min.y}, {r.max.x + w, r.max.y}, gold});
 }
 
 }  // namespace
@@ -137,14 +148,18 @@ void SceneDrawer::AddInterface(render::DrawList& list) {
             if (const Material* m = o.GetComponent<Material>()) fill = m->GetFloat("_Progress");
             // An element turned about its z axis (counter-clockwise as the game sees it) turns on screen.
             const float turn = -glm::radians(o.transform().EulerAngles().z);
-            list.ui.push_back(render::UiRect{rect.min, rect.max, ButtonTint(o, image->color), fill, turn});
+            list.ui.push_back(render::UiRect{rect.min, rect.max, ButtonTint(o, image->color), fill, turn, image->ring});
+            if (const Button* b = o.GetComponent<Button>(); b && b->focused) AddFocusFrame(list, rect);
         }
         if (const Text* text = o.GetComponent<Text>(); text && text->isActiveAndEnabled() && !text->text.empty()) {
+            // Drawn as fitted: scaled to the window, wrapped and shrunk to stay inside its rect.
+            const TextFit::Fitted& fitted = text->Fit(rect);
+            const float inset = (rect.Size().x - TextFit::Room(rect.Size()).x) * 0.5f;
             render::UiText t;
-            t.min = rect.min;
-            t.max = rect.max;
-            t.text = text->text;
-            t.size = text->fontSize;
+            t.min = {rect.min.x + inset, rect.min.y};
+            t.max = {rect.max.x - inset, rect.max.y};
+            t.text = fitted.text;
+            t.size = fitted.size;
             t.colour = text->color;
             t.align = static_cast<render::UiText::Align>(static_cast<int>(text->alignment));
             list.ui.push_back(std::move(t));

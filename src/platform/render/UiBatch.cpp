@@ -31,8 +31,12 @@ void UiBatch::AddRect(const UiRect& rect, const FontAtlas& font) {
     // Written so a NaN fill amount draws nothing rather than a garbage quad.
     if (!(rect.fillAmount > 0.0f)) return;
     float fill = std::min(rect.fillAmount, 1.0f);
-    glm::vec2 max{rect.min.x + (rect.max.x - rect.min.x) * fill, rect.max.y};
     glm::vec2 solid = font.SolidUv();
+    if (rect.ring) {
+        AddRing(rect, fill, solid);
+        return;
+    }
+    glm::vec2 max{rect.min.x + (rect.max.x - rect.min.x) * fill, rect.max.y};
     if (rect.rotation == 0.0f || !std::isfinite(rect.rotation)) {
         AddQuad(rect.min, max, solid, solid, rect.colour);
         return;
@@ -49,6 +53,25 @@ void UiBatch::AddRect(const UiRect& rect, const FontAtlas& font) {
     const UiVertex bottomLeft{turn({rect.min.x, max.y}), solid, rect.colour};
     const UiVertex bottomRight{turn(max), solid, rect.colour};
     vertices_.insert(vertices_.end(), {topLeft, bottomLeft, bottomRight, topLeft, bottomRight, topRight});
+}
+
+void UiBatch::AddRing(const UiRect& rect, float fill, glm::vec2 solid) {
+    constexpr int kSegments = 48;  // of a full ring; smooth at button sizes
+    constexpr float kThickness = 0.16f;  // of the outer radius
+    const glm::vec2 centre = (rect.min + rect.max) * 0.5f;
+    const float outer = std::min(rect.max.x - rect.min.x, rect.max.y - rect.min.y) * 0.5f;
+    const float inner = outer * (1.0f - kThickness);
+    const int segments = std::max(1, static_cast<int>(std::ceil(fill * kSegments)));
+    const float sweep = fill * 2.0f * 3.14159265f;
+    auto at = [&](float radius, int i) {
+        const float a = sweep * static_cast<float>(i) / static_cast<float>(segments);  // clockwise from the top
+        return centre + radius * glm::vec2(std::sin(a), -std::cos(a));
+    };
+    for (int i = 0; i < segments; ++i) {
+        const UiVertex outerA{at(outer, i), solid, rect.colour}, outerB{at(outer, i + 1), solid, rect.colour};
+        const UiVertex innerA{at(inner, i), solid, rect.colour}, innerB{at(inner, i + 1), solid, rect.colour};
+        vertices_.insert(vertices_.end(), {outerA, innerA, innerB, outerA, innerB, outerB});
+    }
 }
 
 void UiBatch::AddText(const UiText& text, const FontAtlas& font) {

@@ -24,6 +24,7 @@ public:
 private:
     void AddQuad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 colour);
     void AddRect(const UiRect& rect, const FontAtlas& font);
+    void AddRing(const UiRect& rect, float fill, glm::vec2 solid);
     void AddText(const UiText& text, const FontAtlas& font);
 
     std::vector<UiVertex> vertices_;

@@ -1,6 +1,8 @@
 // SDL2 window and OpenGL context set-up, presentation and event polling.
 #include "platform/render/Window.h"
 
+#include "platform/render/GamepadEvents.h"
+
 #include <SDL.h>
 #include <epoxy/gl.h>
 
@@ -29,6 +31,7 @@ bool Window::Open(const std::string& title, int width, int height, bool visible)
         return false;
     }
     videoStarted_ = true;
+    gamepadsStarted_ = StartGamepads();
     RequestCoreContext();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                    (visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN);
@@ -63,6 +66,8 @@ void Window::Close() {
     context_ = nullptr;
     window_ = nullptr;
     if (wasOpen) SDL_EnableScreenSaver();
+    if (gamepadsStarted_) StopGamepads();
+    gamepadsStarted_ = false;
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     videoStarted_ = false;
 }
@@ -95,11 +100,19 @@ void Window::ToggleFullscreen() {
     SDL_SetWindowFullscreen(window_, IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+void Window::Resize(int width, int height) {
+    if (window_ == nullptr) return;
+    if (IsFullscreen()) SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowSize(window_, width, height);
+}
+
 bool Window::Poll(InputEvent& event) {
     if (window_ == nullptr) return false;
     SDL_Event sdlEvent;
     while (SDL_PollEvent(&sdlEvent) != 0) {
-        if (auto translated = TranslateEvent(sdlEvent, PixelsPerPoint(), glm::vec2(Size()))) {
+        auto translated = TranslateEvent(sdlEvent, PixelsPerPoint(), glm::vec2(Size()));
+        if (!translated) translated = TranslateGamepadEvent(sdlEvent);
+        if (translated) {
             event = std::move(*translated);
             return true;
         }

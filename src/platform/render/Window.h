@@ -28,6 +28,7 @@ public:
     glm::ivec2 Size() const;  // framebuffer pixels
     void Swap();
     void ToggleFullscreen();
+    void Resize(int width, int height);  // in points; leaves fullscreen first
     bool IsFullscreen() const;
 
     // The next event the game uses; false once the queue is empty.
@@ -39,6 +40,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;  // SDL_GLContext
     bool videoStarted_ = false;  // SDL's video subsystem counts its users; this is our share
+    bool gamepadsStarted_ = false;
     std::string error_;
 };
 

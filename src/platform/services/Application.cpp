@@ -22,6 +22,8 @@ struct ApplicationState {
     std::vector<std::string> openedLinks;
     std::vector<pid_t> runningOpeners;
     bool desktopOpener = false;
+    Application::LinkOutcome lastLink = Application::LinkOutcome::None;
+    int linkRequests = 0;
     bool screenNeverSleep = false;
     bool quitRequested = false;
     std::string contentFailure;
@@ -72,7 +74,7 @@ void ReapFinishedOpeners() {
     });
 }
 
-void StartDesktopOpener(const std::string& url) {
+bool StartDesktopOpener(const std::string& url) {
     std::string program = "xdg-open";
     std::string link = url;
     char* argv[] = {program.data(), link.data(), nullptr};
@@ -80,23 +82,30 @@ void StartDesktopOpener(const std::string& url) {
     const int error = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ);
     if (error != 0) {
         Debug::Warn("Could not start xdg-open for " + url + ": " + std::strerror(error));
-        return;
+        return false;
     }
     State().runningOpeners.push_back(pid);
+    return true;
 }
 
 }  // namespace
 
 void Application::OpenURL(std::string_view url) {
     ReapFinishedOpeners();
+    ApplicationState& s = State();
+    ++s.linkRequests;
     if (!IsWebLink(url)) {
         Debug::Log("Refused to open link: " + Printable(url));
+        s.lastLink = LinkOutcome::Refused;
         return;
     }
-    ApplicationState& s = State();
     s.openedLinks.emplace_back(url);
-    if (s.desktopOpener) StartDesktopOpener(s.openedLinks.back());
+    const bool opening = s.desktopOpener && StartDesktopOpener(s.openedLinks.back());
+    s.lastLink = opening ? LinkOutcome::Opening : LinkOutcome::NoBrowser;
 }
+
+Application::LinkOutcome Application::LastLinkOutcome() { return State().lastLink; }
+int Application::LinkRequests() { return State().linkRequests; }
 
 const std::vector<std::string>& Application::OpenedLinks() { return State().openedLinks; }
 void Application::ClearOpenedLinks() { State().openedLinks.clear(); }

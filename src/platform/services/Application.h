@@ -18,6 +18,10 @@ public:
     static void ClearOpenedLinks();
     // Window mode: accepted links are also handed to xdg-open (run directly, no shell).
     static void SetDesktopOpener(bool enabled);
+    // How the last link request went, and how many there were (a screen's notice watches it).
+    enum class LinkOutcome { None, Opening, NoBrowser, Refused };
+    static LinkOutcome LastLinkOutcome();
+    static int LinkRequests();
 
     static void SetScreenNeverSleep(bool neverSleep);
     static bool ScreenNeverSleep();

@@ -5,7 +5,7 @@
 namespace sb {
 
 void Button::Bind(TypeBuilder<Button>& t) {
-    t.Field("interactable", &Button::interactable).Op("Click", &Button::Click);
+    t.Field("interactable", &Button::interactable).Field("focused", &Button::focused).Op("Click", &Button::Click);
 }
 
 SB_REGISTER(Button)

@@ -26,6 +26,7 @@ public:
 
     bool hovered = false;  // for drawing
     bool pressed = false;
+    bool focused = false;  // keyboard or gamepad focus (MenuNavigation)
 
     static void Bind(TypeBuilder<Button>& t);
 };

@@ -16,6 +16,7 @@ public:
     float fillAmount = 1;
     std::string sprite;          // a named picture; drawn as a plain colour where none exists
     bool raycastTarget = true;   // takes pointer presses
+    bool ring = false;           // drawn as a ring inscribed in its rect, the fill amount clockwise from the top
 
     static void Bind(TypeBuilder<Image>& t);
 };

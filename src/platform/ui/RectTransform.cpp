@@ -1,6 +1,7 @@
 #include "platform/ui/RectTransform.h"
 
 #include "platform/engine/Input.h"
+#include "platform/ui/CanvasScale.h"
 #include "platform/ui/UiSystem.h"
 
 namespace sb {
@@ -16,9 +17,10 @@ ScreenRect RectTransform::Rect() const {
     const glm::vec2 span = parent.Size();
     const glm::vec2 lo = parent.min + anchorMin * span;
     const glm::vec2 hi = parent.min + anchorMax * span;
-    const glm::vec2 size = (hi - lo) + sizeDelta;
+    const float scale = CanvasScale::Factor();
+    const glm::vec2 size = (hi - lo) + sizeDelta * scale;
     const glm::vec2 anchorPoint = lo + (hi - lo) * pivot;
-    const glm::vec2 pivotAt = anchorPoint + anchoredPosition;
+    const glm::vec2 pivotAt = anchorPoint + anchoredPosition * scale;
     ScreenRect r;
     r.min = pivotAt - size * pivot;
     r.max = r.min + size;

@@ -1,6 +1,7 @@
 // Where a screen-space element sits: anchors and pivot in its parent's rect
-// (the whole screen for a top element), a position and a size in pixels.
-// Screen rects have their origin at the top-left corner.
+// (the whole screen for a top element), a position and a size in layout
+// units (CanvasScale turns them into window pixels).  Screen rects are window
+// pixels with their origin at the top-left corner.
 #pragma once
 
 #include <glm/vec2.hpp>
@@ -24,6 +25,11 @@ public:
     glm::vec2 pivot{0.5f};
     glm::vec2 anchoredPosition{0};  // pivot's offset from the anchor point, +y down
     glm::vec2 sizeDelta{100, 30};   // size beyond the anchors' span
+    // Screens that take over (pause, results, dialogs) sit on a higher layer:
+    // they draw over, and take presses before, every element of a lower
+    // layer wherever they were built.  Children share their parent's layer
+    // unless they name a higher one.
+    int layer = 0;
 
     void Awake() override;
     ScreenRect Rect() const;  // on screen now

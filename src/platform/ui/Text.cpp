@@ -1,9 +1,22 @@
 #include "platform/ui/Text.h"
 
+#include "platform/ui/CanvasScale.h"
+
 namespace sb {
 
-void Text::Bind(TypeBuilder<Text>& t) { t.Field("text", &Text::text).Field("fontSize", &Text::fontSize); }
+void Text::Bind(TypeBuilder<Text>& t) {
+    t.Field("text", &Text::text).Field("fontSize", &Text::fontSize).Field("wrap", &Text::wrap);
+}
 
 SB_REGISTER(Text)
+
+const TextFit::Fitted& Text::Fit(const ScreenRect& rect) const {
+    const float size = fontSize * CanvasScale::Factor();
+    const glm::vec2 room = TextFit::Room(rect.Size());
+    if (fitKey_.size == size && fitKey_.room == room && fitKey_.wrap == wrap && fitKey_.text == text) return fitted_;
+    fitKey_ = FitKey{text, size, room, wrap};
+    fitted_ = TextFit::Fit(text, size, room, wrap);
+    return fitted_;
+}
 
 }  // namespace sb

@@ -7,12 +7,18 @@
 namespace sb {
 namespace {
 
-void Collect(RectTransform& r, std::vector<RectTransform*>& out) {
+using Deferred = std::vector<std::pair<RectTransform*, int>>;
+
+// Appends the subtree of `r` on `layer`; children raised above it wait in `raised`.
+void Collect(RectTransform& r, int layer, std::vector<RectTransform*>& out, Deferred& raised) {
     out.push_back(&r);
     for (Transform* child : r.transform().Children()) {
         GameObject& o = child->gameObject();
         if (!o.activeInHierarchy()) continue;
-        if (auto* cr = o.GetComponent<RectTransform>()) Collect(*cr, out);
+        auto* cr = o.GetComponent<RectTransform>();
+        if (!cr) continue;
+        if (cr->layer > layer) raised.emplace_back(cr, cr->layer);
+        else Collect(*cr, layer, out, raised);
     }
 }
 
@@ -54,11 +60,23 @@ void UiSystem::EngineReset() {
 
 void UiSystem::CollectInDrawOrder(std::vector<RectTransform*>& out) const {
     out.clear();
+    deferred_.clear();
     FindObjectsOfType(roots_);
     for (RectTransform* r : roots_) {
         Transform* parent = r->transform().Parent();
         if (parent && parent->gameObject().GetComponent<RectTransform>()) continue;  // reached from its root
-        Collect(*r, out);
+        if (r->layer > 0) deferred_.emplace_back(r, r->layer);
+        else Collect(*r, 0, out, deferred_);
+    }
+    // Raised subtrees follow, lowest layer first, in the order they were met;
+    // a few per screen, so picking the lowest each time costs nothing.
+    while (!deferred_.empty()) {
+        auto lowest = deferred_.begin();
+        for (auto it = deferred_.begin(); it != deferred_.end(); ++it)
+            if (it->second < lowest->second) lowest = it;
+        const auto [subtree, layer] = *lowest;
+        deferred_.erase(lowest);
+        Collect(*subtree, layer, out, deferred_);
     }
 }
 

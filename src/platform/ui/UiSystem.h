@@ -19,7 +19,7 @@ public:
     void EngineReset() override;
 
     bool IsPointerOverUi() const { return overUi_; }
-    // Active elements, parents before children, later ones on top.
+    // Active elements, lower layers first, then parents before children, later ones on top.
     void CollectInDrawOrder(std::vector<RectTransform*>& out) const;
     GameObject* HitTest(glm::vec2 screenPoint) const;
 
@@ -29,6 +29,7 @@ private:
     bool overUi_ = false;
     mutable std::vector<RectTransform*> scratch_;
     mutable std::vector<RectTransform*> roots_;
+    mutable std::vector<std::pair<RectTransform*, int>> deferred_;  // raised subtrees, with their layer
 };
 
 }  // namespace sb

@@ -53,6 +53,26 @@ INSTANTIATE_TEST_SUITE_P(RenderAmounts, RenderUiFill,
                                            Fill{"NotANumber", std::numeric_limits<float>::quiet_NaN(), -1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A cooldown ring half full covers the right half of the circle inscribed in its rect, clockwise from the top.
+TEST_F(RenderUiBatch, AHalfFullRingCoversTheRightHalfOfItsCircle) {
+    DrawList list;
+    UiRect ring{{100, 100}, {200, 200}, {1, 1, 1, 1}, 0.5f};
+    ring.ring = true;
+    list.ui.push_back(ring);
+    const std::vector<UiVertex> vertices = Build(list);
+    ASSERT_FALSE(vertices.empty());
+    for (const UiVertex& v : vertices) {
+        EXPECT_GE(v.position.x, 150.0f - 0.01f);
+        const float fromCentre = std::hypot(v.position.x - 150.0f, v.position.y - 150.0f);
+        EXPECT_LE(fromCentre, 50.01f);
+        EXPECT_GE(fromCentre, 41.0f);  // a ring, not a disc
+    }
+    list.ui.clear();
+    ring.fillAmount = 0;
+    list.ui.push_back(ring);
+    EXPECT_TRUE(Build(list).empty());
+}
+
 TEST_F(RenderUiBatch, OverlayComesFirstAndCoversTheScreen) {
     DrawList list;
     list.ui.push_back(UiRect{{0, 0}, {10, 10}, {0, 1, 0, 1}});
