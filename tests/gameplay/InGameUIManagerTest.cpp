@@ -7,6 +7,7 @@
 #include "gameplay/TaskManager.h"
 #include "platform/packages/MapMarker.h"
 #include "platform/ui/Text.h"
+#include "support/CaseNames.h"
 
 namespace sb {
 namespace {
@@ -42,6 +43,7 @@ struct StoredLevelCase {
     int stored;
     int played;
 };
+SB_PRINTABLE_CASE(StoredLevelCase)
 
 class StoredLevel : public LevelController, public ::testing::WithParamInterface<StoredLevelCase> {};
 
@@ -58,7 +60,7 @@ TEST_P(StoredLevel, ALevelWeHaveNoContentForPlaysTheNearestOne) {
 
 INSTANTIATE_TEST_SUITE_P(OutOfRange, StoredLevel,
                          ::testing::Values(StoredLevelCase{0, 1}, StoredLevelCase{-3, 1}, StoredLevelCase{16, 15},
-                                           StoredLevelCase{99999, 15}));
+                                           StoredLevelCase{99999, 15}), ::sb::testing::CaseName{});
 
 TEST_F(LevelController, NoTargetCountWinsInTheFirstFrame) {
     PlayerPrefs::DeleteKey("TargetValue");
@@ -74,6 +76,7 @@ struct ClockCase {
     float seconds;
     const char* label;
 };
+SB_PRINTABLE_CASE(ClockCase)
 
 class ClockFormat : public ::testing::TestWithParam<ClockCase> {};
 
@@ -86,7 +89,8 @@ TEST_P(ClockFormat, MinutesAndTwoDigitSeconds) {
 INSTANTIATE_TEST_SUITE_P(Seconds, ClockFormat,
                          ::testing::Values(ClockCase{65.5f, "1:05"}, ClockCase{5.9f, "0:05"}, ClockCase{-0.01f, "0:00"},
                                            ClockCase{0, "0:00"}, ClockCase{59.99f, "0:59"}, ClockCase{60, "1:00"},
-                                           ClockCase{120, "2:00"}, ClockCase{600.4f, "10:00"}));
+                                           ClockCase{120, "2:00"}, ClockCase{600.4f, "10:00"}),
+                         ::sb::testing::CaseName{});
 
 TEST_F(LevelController, TheClockCountsDownInGameTime) {
     OpenSandbox();
@@ -156,6 +160,7 @@ struct OfferCase {
     const char* accept;
     bool time;
 };
+SB_PRINTABLE_CASE(OfferCase)
 
 class AcceptedOffer : public LevelController, public ::testing::WithParamInterface<OfferCase> {};
 
@@ -172,7 +177,8 @@ TEST_P(AcceptedOffer, AcceptingClosesBothPanelsAndResumes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Offer, AcceptedOffer,
-                         ::testing::Values(OfferCase{"WatchVideoTimer", true}, OfferCase{"WatchVideoForHealth", false}));
+                         ::testing::Values(OfferCase{"WatchVideoTimer", true}, OfferCase{"WatchVideoForHealth", false}),
+                         ::sb::testing::CaseName{});
 
 TEST_F(LevelController, ResumingAtZeroIsUndoneByTheNextFrame) {
     OpenSandbox();
@@ -300,6 +306,7 @@ struct LeaveCase {
     const char* scene;
     bool stopsMusic;
 };
+SB_PRINTABLE_CASE(LeaveCase)
 
 class LeaveLevel : public LevelController, public ::testing::WithParamInterface<LeaveCase> {};
 
@@ -316,7 +323,8 @@ TEST_P(LeaveLevel, LeavingSetsNormalSpeedFirst) {
 
 INSTANTIATE_TEST_SUITE_P(Button, LeaveLevel,
                          ::testing::Values(LeaveCase{"HomePress", "MainMenu", true},
-                                           LeaveCase{"NextLevel", "GorillaSelection", false}));
+                                           LeaveCase{"NextLevel", "GorillaSelection", false}),
+                         ::sb::testing::CaseName{});
 
 TEST_F(LevelController, RateUsSilencesTheDialogAndOpensTheStorePage) {
     OpenSandbox();

@@ -6,6 +6,7 @@
 #include "platform/packages/MapMarker.h"
 #include "platform/packages/TweenPath.h"
 #include "scenes/LevelLayout.h"
+#include "support/CaseNames.h"
 #include "world/BuildingDetection.h"
 #include "world/RoamAnim1.h"
 
@@ -87,6 +88,7 @@ struct BadEntryCase {
     const char* json;
     const char* complaint;
 };
+SB_PRINTABLE_CASE(BadEntryCase)
 
 class BadLevelFile : public LevelFile, public ::testing::WithParamInterface<BadEntryCase> {};
 
@@ -114,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadEntryCase{R"({"template": "Human", "position": [0, 0, 0], "set": {"RoamAnim1.Animal1Speed": "fast"}})",
                      "expected a value that fits \"RoamAnim1.Animal1Speed\""},
         BadEntryCase{R"({"template": "Human", "position": [0, 0, 0], "yaw": "north"})", "expected \"yaw\" as degrees"},
-        BadEntryCase{R"(7)", "expected an object"}));
+        BadEntryCase{R"(7)", "expected an object"}), ::sb::testing::CaseName{});
 
 TEST_F(LevelFile, ALevelNumberOutsideOneToFifteenIsReported) {
     const LevelLayout layout =

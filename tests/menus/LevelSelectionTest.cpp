@@ -4,6 +4,7 @@
 
 #include "menus/MenuFixture.h"
 #include "menus/levelSelection.h"
+#include "support/CaseNames.h"
 
 namespace sb {
 namespace {
@@ -26,6 +27,7 @@ struct ChoiceCase {
     int level;
     std::optional<int> after;
 };
+SB_PRINTABLE_CASE(ChoiceCase)
 
 class TargetTable : public LevelPage, public ::testing::WithParamInterface<ChoiceCase> {};
 
@@ -55,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         // What an earlier choice wrote stays for the levels that write nothing...
         ChoiceCase{1, 5, 1}, ChoiceCase{2, 5, 2}, ChoiceCase{3, 13, 3}, ChoiceCase{4, 15, 4},
         // ...and is replaced by the ones that do.
-        ChoiceCase{4, 1, 1}, ChoiceCase{1, 14, 4}, ChoiceCase{3, 6, 2}));
+        ChoiceCase{4, 1, 1}, ChoiceCase{1, 14, 4}, ChoiceCase{3, 6, 2}), ::sb::testing::CaseName{});
 
 TEST_F(LevelPage, InOrderTheLevelsAskForOneToFourTargets) {
     const int expected[] = {1, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4};
@@ -94,6 +96,7 @@ struct NavigationCase {
     const char* scene;
     int clicks;
 };
+SB_PRINTABLE_CASE(NavigationCase)
 
 class Navigation : public LevelPage, public ::testing::WithParamInterface<NavigationCase> {};
 
@@ -109,7 +112,8 @@ TEST_P(Navigation, LeadsToItsScene) {
 INSTANTIATE_TEST_SUITE_P(Buttons, Navigation,
                          ::testing::Values(NavigationCase{"MainMenu", "GorillaSelection", 1},
                                            NavigationCase{"LevelSelection", "LevelSelection", 1},
-                                           NavigationCase{"Example", "HighScore", 0}));
+                                           NavigationCase{"Example", "HighScore", 0}),
+                         ::sb::testing::CaseName{});
 
 TEST_F(LevelPage, TheBackButtonReturnsToTheCreaturePage) {
     Open("LevelSelection");

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/CaseNames.h"
+
 namespace sb::render {
 namespace {
 
@@ -10,6 +12,7 @@ struct EffectCase {
     const char* name;
     Effect effect;
 };
+SB_PRINTABLE_CASE(EffectCase)
 
 class RenderParticles : public ::testing::TestWithParam<EffectCase> {
 protected:
@@ -53,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(RenderEffects, RenderParticles,
                          ::testing::Values(EffectCase{"Sparks", Effect::Sparks}, EffectCase{"Debris", Effect::Debris},
                                            EffectCase{"Blast", Effect::Blast},
                                            EffectCase{"GroundImpact", Effect::GroundImpact}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::sb::testing::CaseName{});
 
 TEST(RenderParticlePool, NeverGrowsWhateverIsEmitted) {
     Particles particles(100);
