@@ -13,15 +13,15 @@ namespace sb {
 
 void WaveSpawner::Bind(TypeBuilder<WaveSpawner>& t) {
     t.Property("EnemiesAlive", SharedGet<WaveSpawner>(EnemiesAlive), SharedSet<WaveSpawner>(EnemiesAlive))
-        .Field("spawnPoint", &WaveSpawner::spawnPoint)
-        .Field("timeBetweenWaves", &WaveSpawner::timeBetweenWaves)
-        .Field("countdown", &WaveSpawner::countdown)
-        .Field("waveCountdownText", &WaveSpawner::waveCountdownText)
-        .Field("gameManager", &WaveSpawner::gameManager)
-        .Field("waveIndex", &WaveSpawner::waveIndex)
-        .Field("waves", &WaveSpawner::waves)
-        .Op("SpawnWave", &WaveSpawner::SpawnWave)
-        .Op("SpawnEnemy", &WaveSpawner::SpawnEnemy);
+        .SB_FIELD(spawnPoint)
+        .SB_FIELD(timeBetweenWaves)
+        .SB_FIELD(countdown)
+        .SB_FIELD(waveCountdownText)
+        .SB_FIELD(gameManager)
+        .SB_FIELD(waveIndex)
+        .SB_FIELD(waves)
+        .SB_OP(SpawnWave)
+        .SB_OP(SpawnEnemy);
 }
 
 SB_REGISTER(WaveSpawner)

@@ -22,7 +22,7 @@ class HitListener : public Behaviour {
 public:
     int heard = 0;
     void OnHit() { ++heard; }
-    static void Bind(TypeBuilder<HitListener>& t) { t.Op("OnHit", &HitListener::OnHit); }
+    static void Bind(TypeBuilder<HitListener>& t) { t.SB_OP(OnHit); }
 };
 SB_REGISTER(HitListener)
 

@@ -5,7 +5,7 @@
 namespace sb {
 
 void Button::Bind(TypeBuilder<Button>& t) {
-    t.Field("interactable", &Button::interactable).Op("Click", &Button::Click);
+    t.SB_FIELD(interactable).SB_OP(Click);
 }
 
 SB_REGISTER(Button)

@@ -2,7 +2,7 @@
 
 namespace sb {
 
-void Text::Bind(TypeBuilder<Text>& t) { t.Field("text", &Text::text).Field("fontSize", &Text::fontSize); }
+void Text::Bind(TypeBuilder<Text>& t) { t.SB_FIELD(text).SB_FIELD(fontSize); }
 
 SB_REGISTER(Text)
 
