@@ -41,7 +41,8 @@ const char* UsageText() {
            "  --quiet             show only errors on stderr (warnings are hidden)\n"
            "\n"
            "In the window: WASD or arrows walk, J and K attack, L leaps, Esc or P pauses,\n"
-           "F11 fullscreen, F1 or ` the developer console, F3 the performance overlay.\n"
+           "F11 fullscreen, F1 or ` the developer console, F3 the performance overlay,\n"
+           "F9 restarts the scene and records it (F9 again ends the recording).\n"
            "Exit codes: 0 done, 1 a script failed or the autopilot got stuck, 2 bad arguments,\n"
            "a bad script or missing game data.\n";
 }

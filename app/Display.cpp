@@ -27,17 +27,25 @@ bool InvisibleDriver(const std::string& driver, const DisplayEnvironment& env) {
     return env.videoDriver != driver;
 }
 
-bool VisibleVideoDriver(std::string& why) {
+VideoSession::VideoSession() {
+    // With only an X display named, SDL is not to probe Wayland: the probe writes its own
+    // complaint about XDG_RUNTIME_DIR to stderr, and it would find nothing anyway.
+    const DisplayEnvironment env = CurrentDisplayEnvironment();
+    if (env.videoDriver.empty() && env.wayland.empty() && !env.display.empty())
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        why = std::string("no video driver: ") + SDL_GetError();
-        return false;
+        why_ = std::string("no video driver: ") + SDL_GetError();
+        return;
     }
+    started_ = true;
     const char* current = SDL_GetCurrentVideoDriver();
     const std::string driver = current ? current : "";
-    const bool visible = !InvisibleDriver(driver, CurrentDisplayEnvironment());
-    if (!visible) why = "SDL's video driver is \"" + driver + "\", which shows no window";
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return visible;
+    visible_ = !InvisibleDriver(driver, env);
+    if (!visible_) why_ = "SDL's video driver is \"" + driver + "\", which shows no window";
+}
+
+VideoSession::~VideoSession() {
+    if (started_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace sb

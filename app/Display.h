@@ -22,8 +22,22 @@ bool NoDisplay(const DisplayEnvironment& env);
 // True when `driver` (SDL's current video driver) shows nothing and was not asked for.
 bool InvisibleDriver(const std::string& driver, const DisplayEnvironment& env);
 
-// Starts SDL's video to ask which driver it picked; true when a window there would be seen.
-// `why` says what was found when it returns false.
-bool VisibleVideoDriver(std::string& why);
+// SDL's video, started for a window run and ended with it (starting it again after an end
+// sometimes fails to reach the X server).  Says whether a window on its driver would be seen.
+class VideoSession {
+public:
+    VideoSession();
+    ~VideoSession();
+    VideoSession(const VideoSession&) = delete;
+    VideoSession& operator=(const VideoSession&) = delete;
+
+    bool Visible() const { return visible_; }
+    const std::string& Why() const { return why_; }  // when not visible
+
+private:
+    bool started_ = false;
+    bool visible_ = false;
+    std::string why_;
+};
 
 }  // namespace sb

@@ -74,15 +74,14 @@ public:
     bool Frame(float fixedDelta = 0) {
         if (!PollEvents()) return false;
         const std::uint64_t now = SDL_GetTicks64();
-        const float dt = fixedDelta > 0 ? fixedDelta : static_cast<float>(now - last_) / 1000.0f;
+        const float real = static_cast<float>(now - last_) / 1000.0f;
+        const float dt = fixedDelta > 0 ? fixedDelta : real;
         last_ = now;
         const double physicsBefore = PhysicsSystem::Get().StepSeconds();
         Engine::Get().RunFrame(dt);
         Draw();
         window_.Swap();
-        overlay_.Record(static_cast<float>(now - lastShown_) / 1000.0f, renderer_.Stats(),
-                        PhysicsSystem::Get().StepSeconds() - physicsBefore);
-        lastShown_ = now;
+        overlay_.Record(real, renderer_.Stats(), PhysicsSystem::Get().StepSeconds() - physicsBefore);
         return !Application::QuitRequested() && Application::ContentFailure().empty();
     }
 
@@ -153,7 +152,6 @@ private:
     PerformanceOverlay overlay_;
     render::DrawList list_;
     std::uint64_t last_;
-    std::uint64_t lastShown_ = SDL_GetTicks64();
     bool playingBack_ = false;
     SessionRecording sessionRecording_;
 };
@@ -161,8 +159,9 @@ private:
 }  // namespace
 
 int RunInWindow(const CommandLine& options) {
-    if (std::string why; !VisibleVideoDriver(why)) {
-        Debug::Info(why + "; running headless");
+    const VideoSession video;  // outlives the window
+    if (!video.Visible()) {
+        Debug::Info(video.Why() + "; running headless");
         return -1;
     }
     render::Window window;

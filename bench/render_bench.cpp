@@ -1,14 +1,27 @@
-// Frame cost of drawing a city: about 3,000 buildings, cars, trees, lamp posts and people,
-// the gorilla, and a HUD, at 1280x720 into an offscreen target.  Reports frames per second,
-// draw calls and triangles.  Without a display it skips with the reason.
+// What drawing costs, at 1280x720 into an offscreen target, against floors that say what the
+// pixels alone would cost.  CityFrame: about 3,000 buildings, cars, trees, lamp posts and
+// people, the gorilla and a HUD, from a hand-built list.  LevelFrame: the game's frame of
+// "Level3" (simulation, draw list, shadows, lit pass, UI).  FlatFloor: the same level's draw
+// list in one pass of a flat shader, no shadows, no lighting, no UI.  OffscreenCrowd/N: only
+// the drawing of that frame (draw list and GL work) with N extra people standing behind the
+// camera, which should cost next to nothing.  Without a display each skips with the reason.
+#include "LevelBench.h"
+
+#include "platform/render/CameraMatrices.h"
 #include "platform/render/Figure.h"
+#include "platform/render/FrameCulling.h"
+#include "platform/render/InstanceBatch.h"
+#include "platform/render/MeshBuffers.h"
 #include "platform/render/OffscreenTarget.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SceneDrawer.h"
+#include "platform/render/ShaderProgram.h"
 #include "platform/render/Window.h"
 
-#include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <memory>
 
 namespace {
 
@@ -34,17 +47,19 @@ void AddBlock(DrawList& list, int bx, int bz) {
     for (int i = 0; i < 2; ++i) {
         float height = 3.0f + 18.0f * Hash(bx * 2 + i, bz);
         glm::vec3 shade(0.55f + 0.3f * Hash(bz, bx + i));
-        list.meshes.push_back({Mesh::Box, Placed(corner + glm::vec3(3 + i * 6, height / 2, 4), {5, height, 6}),
-                               glm::vec4(shade, 1)});
+        list.meshes.push_back(
+            PlacedInstance(Mesh::Box, Placed(corner + glm::vec3(3 + i * 6, height / 2, 4), {5, height, 6}),
+                           glm::vec4(shade, 1)));
     }
-    list.meshes.push_back({Mesh::Box, Placed(corner + glm::vec3(4, 0.6f, 10.5f), {1.8f, 1.2f, 4}),
-                           {0.8f, 0.15f, 0.1f, 1}});
-    list.meshes.push_back({Mesh::Cylinder, Placed(corner + glm::vec3(11, 1.0f, 10), {0.3f, 1.0f, 0.3f}),
-                           {0.4f, 0.3f, 0.2f, 1}});
-    list.meshes.push_back({Mesh::Sphere, Placed(corner + glm::vec3(11, 2.8f, 10), glm::vec3(2.2f)),
-                           {0.2f, 0.5f, 0.2f, 1}});
-    list.meshes.push_back({Mesh::Capsule, Placed(corner + glm::vec3(7, 0.9f, 11.5f), {0.45f, 0.45f, 0.45f}),
-                           {0.3f, 0.4f, 0.7f, 1}});
+    list.meshes.push_back(PlacedInstance(Mesh::Box, Placed(corner + glm::vec3(4, 0.6f, 10.5f), {1.8f, 1.2f, 4}),
+                                         {0.8f, 0.15f, 0.1f, 1}));
+    list.meshes.push_back(PlacedInstance(Mesh::Cylinder, Placed(corner + glm::vec3(11, 1.0f, 10), {0.3f, 1.0f, 0.3f}),
+                                         {0.4f, 0.3f, 0.2f, 1}));
+    list.meshes.push_back(PlacedInstance(Mesh::Sphere, Placed(corner + glm::vec3(11, 2.8f, 10), glm::vec3(2.2f)),
+                                         {0.2f, 0.5f, 0.2f, 1}));
+    list.meshes.push_back(PlacedInstance(Mesh::Capsule,
+                                         Placed(corner + glm::vec3(7, 0.9f, 11.5f), {0.45f, 0.45f, 0.45f}),
+                                         {0.3f, 0.4f, 0.7f, 1}));
 }
 
 DrawList City() {
@@ -52,8 +67,8 @@ DrawList City() {
     // The follow camera's view: above and behind the gorilla, over the rooftops.
     list.camera.position = {-2.5f, 24, -40};
     list.camera.rotation = glm::quat(glm::radians(glm::vec3(30, 0, 0)));
-    list.meshes.push_back({Mesh::Plane, Placed({0, 0, 0}, glm::vec3(kBlocks * kBlockSpacing / 10.0f)),
-                           {0.35f, 0.36f, 0.34f, 1}});
+    list.meshes.push_back(PlacedInstance(Mesh::Plane, Placed({0, 0, 0}, glm::vec3(kBlocks * kBlockSpacing / 10.0f)),
+                                         {0.35f, 0.36f, 0.34f, 1}));
     for (int bx = 0; bx < kBlocks; ++bx)
         for (int bz = 0; bz < kBlocks; ++bz) AddBlock(list, bx, bz);
     AppendFigure(list, FigureKind::Gorilla, glm::translate(glm::mat4(1.0f), glm::vec3(-2.5f, 0, -22)), "Walk", 0.3f,
@@ -64,32 +79,156 @@ DrawList City() {
     return list;
 }
 
-void CityFrame(benchmark::State& state) {
+// A window for the context, the renderer and an offscreen target bound for drawing.
+struct Gpu {
     Window window;
-    if (!window.Open("render bench", 64, 64, false)) {
-        state.SkipWithError(("skipped, no OpenGL 3.3 context: " + window.LastError()).c_str());
-        return;
-    }
     Renderer renderer;
     OffscreenTarget target;
-    if (!renderer.Init() || !target.Create(kFrameSize)) {
-        state.SkipWithError(("skipped, renderer did not start: " + renderer.LastError()).c_str());
-        return;
+
+    bool Start(benchmark::State& state) {
+        if (!window.Open("render bench", 64, 64, false)) {
+            state.SkipWithError(("skipped, no OpenGL 3.3 context: " + window.LastError()).c_str());
+            return false;
+        }
+        if (!renderer.Init() || !target.Create(kFrameSize)) {
+            state.SkipWithError(("skipped, renderer did not start: " + renderer.LastError()).c_str());
+            return false;
+        }
+        target.Bind();
+        return true;
     }
-    DrawList city = City();
-    target.Bind();
-    for (auto _ : state) {
-        renderer.Draw(city, kFrameSize);
-        glFinish();  // count the GPU's work, not only the time to queue it
-    }
+    ~Gpu() { OffscreenTarget::BindWindow(); }
+};
+
+void Report(benchmark::State& state, const RenderStats& stats, std::size_t instances) {
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["drawCalls"] = renderer.Stats().drawCalls;
-    state.counters["triangles"] = static_cast<double>(renderer.Stats().triangles);
-    state.counters["instances"] = static_cast<double>(city.meshes.size());
-    OffscreenTarget::BindWindow();
+    state.counters["drawCalls"] = stats.drawCalls;
+    state.counters["triangles"] = static_cast<double>(stats.triangles);
+    state.counters["instances"] = static_cast<double>(instances);
 }
 
+void CityFrame(benchmark::State& state) {
+    Gpu gpu;
+    if (!gpu.Start(state)) return;
+    DrawList city = City();
+    for (auto _ : state) {
+        gpu.renderer.Draw(city, kFrameSize);
+        glFinish();  // count the GPU's work, not only the time to queue it
+    }
+    Report(state, gpu.renderer.Stats(), city.meshes.size());
+}
 BENCHMARK(CityFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void LevelFrame(benchmark::State& state) {
+    Gpu gpu;
+    if (!gpu.Start(state)) return;
+    sb::bench::StartLevel();
+    sb::SceneDrawer drawer;
+    DrawList list;
+    for (auto _ : state) {
+        sb::bench::KeepLive();
+        sb::Engine::Get().RunFrame(sb::bench::kFrame);
+        drawer.Build(list, {}, sb::bench::kFrame);
+        gpu.renderer.Draw(list, kFrameSize);
+        glFinish();
+    }
+    Report(state, gpu.renderer.Stats(), list.meshes.size());
+    sb::Engine::Reset();
+}
+BENCHMARK(LevelFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The cheapest way to put the level's instances on screen: position and colour, nothing else.
+constexpr const char* kFlatVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in mat4 aModel;
+layout(location = 6) in vec4 aColour;
+uniform mat4 uViewProjection;
+out vec3 vColour;
+void main() {
+    vColour = aColour.rgb;
+    gl_Position = uViewProjection * aModel * vec4(aPosition, 1.0);
+}
+)";
+constexpr const char* kFlatFragment = R"(#version 330 core
+in vec3 vColour;
+layout(location = 0) out vec4 fragColour;
+void main() { fragColour = vec4(vColour, 1.0); }
+)";
+
+void FlatFloor(benchmark::State& state) {
+    Gpu gpu;
+    if (!gpu.Start(state)) return;
+    ShaderProgram flat;
+    if (!flat.Build(kFlatVertex, kFlatFragment)) {
+        state.SkipWithError(("flat shader: " + flat.Error()).c_str());
+        return;
+    }
+    sb::bench::StartLevel();
+    sb::bench::KeepLive();
+    sb::Engine::Get().RunFrame(sb::bench::kFrame);
+    sb::SceneDrawer drawer;
+    DrawList list;
+    drawer.Build(list, {}, sb::bench::kFrame);
+    MeshBuffers meshes;
+    meshes.Create();
+    InstanceBatch batch;
+    const float aspect = static_cast<float>(kFrameSize.x) / static_cast<float>(kFrameSize.y);
+    const FrameCulling culling(list.camera, list.lighting, aspect, ShadowFrustumSettings{});
+    const glm::mat4 viewProjection = ProjectionMatrix(list.camera, aspect) * ViewMatrix(list.camera);
+    RenderStats stats;
+    for (auto _ : state) {
+        stats = {};
+        batch.Build(list.meshes, culling, CullPass::Lit);
+        meshes.UploadInstances(batch.Data());
+        glViewport(0, 0, kFrameSize.x, kFrameSize.y);
+        glClearColor(0.5f, 0.6f, 0.8f, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_DEPTH_TEST);
+        flat.Use();
+        glUniformMatrix4fv(flat.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+        for (int m = 0; m < kMeshCount; ++m) {
+            const InstanceRange range = batch.Range(static_cast<Mesh>(m));
+            if (range.count == 0) continue;
+            stats.triangles += meshes.Draw(static_cast<Mesh>(m), range);
+            ++stats.drawCalls;
+        }
+        glFinish();
+    }
+    Report(state, stats, list.meshes.size());
+    sb::Engine::Reset();
+}
+BENCHMARK(FlatFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// People stand in rows from 25 m behind the camera backwards, two metres apart: out of view,
+// and their shadows too short to reach it.
+void PlaceCrowdBehind(const Camera& camera, int count) {
+    glm::vec3 forward = camera.rotation * glm::vec3(0, 0, 1);
+    forward = glm::normalize(glm::vec3(forward.x, 0, forward.z));
+    const glm::vec3 right(forward.z, 0, -forward.x);
+    const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
+    const glm::vec3 start = glm::vec3(camera.position.x, 0, camera.position.z) - forward * 25.0f -
+                            right * (static_cast<float>(side) * 1.0f);
+    sb::bench::PlaceGrid("Human", count, start, right, -forward, 2);
+}
+
+void OffscreenCrowd(benchmark::State& state) {
+    Gpu gpu;
+    if (!gpu.Start(state)) return;
+    sb::bench::StartLevel();
+    sb::SceneDrawer drawer;
+    DrawList list;
+    drawer.Build(list, {}, sb::bench::kFrame);
+    PlaceCrowdBehind(list.camera, static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        drawer.Build(list, {}, sb::bench::kFrame);
+        gpu.renderer.Draw(list, kFrameSize);
+        glFinish();
+    }
+    Report(state, gpu.renderer.Stats(), list.meshes.size());
+    state.counters["objects"] = static_cast<double>(sb::Engine::Get().ObjectCount());
+    sb::Engine::Reset();
+}
+BENCHMARK(OffscreenCrowd)->Arg(0)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -25,12 +25,14 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEmitter.h"
+#include "scenes/CreatureSkins.h"
 #include "world/CarBodyCollisionCheck.h"
 #include "world/CarCollisionCheck.h"
 #include "world/CarToPlayerCollisionDetection.h"
 #include "world/EditorPathCreate.h"
 #include "world/MoveOnEditorPath.h"
 #include "world/RoamAnim1.h"
+#include "world/SinkIntoGround.h"
 #include "world/TrafficRoute.h"
 
 namespace sb {
@@ -43,12 +45,14 @@ GameObject& Root(const char* name, const char* tag) {
 }
 
 // A solid box standing on the ground at the object's origin.
-void StandingBox(GameObject& o, glm::vec3 size, glm::vec4 colour) {
+MeshRenderer& StandingBox(GameObject& o, glm::vec3 size, glm::vec4 colour) {
     const glm::vec3 centre{0, size.y / 2, 0};
-    o.AddComponent<MeshRenderer>().Set(MeshShape::Box, colour, size).offset = centre;
+    MeshRenderer& look = o.AddComponent<MeshRenderer>().Set(MeshShape::Box, colour, size);
+    look.offset = centre;
     auto& box = o.AddComponent<BoxCollider>();
     box.size = size;
     box.center = centre;
+    return look;
 }
 
 GameObject& Part(GameObject& parent, const char* name, glm::vec3 localPosition) {
@@ -61,15 +65,34 @@ GameObject& Part(GameObject& parent, const char* name, glm::vec3 localPosition) 
 
 GameObject& BuildBuilding() {
     GameObject& o = Root("Building", Tags::kBuilding);
-    StandingBox(o, {6, 14, 6}, {0.55f, 0.6f, 0.68f, 1});
+    StandingBox(o, {6, 14, 6}, {0.62f, 0.6f, 0.58f, 1}).surface = MeshSurface::Facade;
     return o;
 }
 
 GameObject& BuildSmallBuilding() {
     GameObject& o = Root("SmallBuilding", Tags::kSmallBuilding);
-    StandingBox(o, {4, 5, 4}, {0.78f, 0.68f, 0.52f, 1});
+    StandingBox(o, {4, 5, 4}, {0.78f, 0.62f, 0.48f, 1}).surface = MeshSurface::Facade;
     return o;
 }
+
+// The street surfaces: flat boxes laid on the ground, one metre square before the level
+// file's scale, without colliders (the gorilla walks on the ground beneath).
+GameObject& Paving(const char* name, float thickness, glm::vec4 colour) {
+    GameObject& o = Engine::Get().CreateObject(name);
+    MeshRenderer& look = o.AddComponent<MeshRenderer>().Set(MeshShape::Box, colour, {1, thickness, 1});
+    look.offset = {0, thickness / 2, 0};
+    look.surface = MeshSurface::Ground;
+    return o;
+}
+
+// The asphalt is what the minimap draws as streets.
+GameObject& BuildAsphalt() {
+    GameObject& o = Paving("Asphalt", 0.02f, {0.3f, 0.3f, 0.32f, 1});
+    o.SetTag(Tags::kRoad);
+    return o;
+}
+GameObject& BuildPavement() { return Paving("Pavement", 0.15f, {0.66f, 0.64f, 0.6f, 1}); }
+GameObject& BuildRoadMarking() { return Paving("RoadMarking", 0.035f, {0.92f, 0.92f, 0.88f, 1}); }
 
 GameObject& BuildMissileLauncher() {
     GameObject& o = Root("MissileLauncher", Tags::kMissileLauncher);
@@ -134,42 +157,59 @@ GameObject& BuildDinoChild() {
 
 // ---- what smashing leaves behind -----------------------------------------
 
-// A flash of colour with a burst of particles, gone after its lifetime (0:
-// whoever spawns it removes it).
+// A translucent flash of colour with a burst of particles, gone after its
+// lifetime (0: whoever spawns it removes it).
 GameObject& Flash(const char* name, ParticleEffect burst, glm::vec4 colour, float size, float lifetime = 0) {
     GameObject& o = Engine::Get().CreateObject(name);
-    o.AddComponent<MeshRenderer>().Set(MeshShape::Sphere, colour, glm::vec3(size));
+    o.AddComponent<MeshRenderer>().Set(MeshShape::Sphere, colour, glm::vec3(size)).surface = MeshSurface::Translucent;
     o.AddComponent<ParticleEmitter>().effect = burst;
     if (lifetime > 0) Destroy(&o, lifetime);
     return o;
 }
 
 GameObject& BuildElectricDamageEffect() {
-    return Flash("ElectricDamageEffect", ParticleEffect::Sparks, {0.4f, 0.85f, 1, 0.9f}, 1.2f, 0.6f);
+    return Flash("ElectricDamageEffect", ParticleEffect::Sparks, {0.55f, 0.9f, 1, 0.45f}, 1.2f, 0.6f);
 }
-GameObject& BuildBasicHitExp() { return Flash("basicHitExp", ParticleEffect::Debris, {1, 1, 0.85f, 0.9f}, 1.6f, 0.3f); }
+GameObject& BuildBasicHitExp() { return Flash("basicHitExp", ParticleEffect::Debris, {1, 1, 0.85f, 0.4f}, 1.6f, 0.3f); }
 GameObject& BuildDestructionEffect() {
-    return Flash("DestructionEffect", ParticleEffect::Blast, {1, 0.5f, 0.1f, 0.85f}, 4, 1.2f);
+    return Flash("DestructionEffect", ParticleEffect::Blast, {1, 0.6f, 0.2f, 0.35f}, 4, 1.2f);
 }
 
+// Where the leap lands: dust rolling out over the ground.
 GameObject& BuildSpecialEffectParticle() {
     GameObject& o = Engine::Get().CreateObject("SpecialEffectParticle");
-    o.AddComponent<MeshRenderer>().Set(MeshShape::Cylinder, {0.55f, 0.45f, 0.3f, 0.8f}, {10, 0.1f, 10});
     o.AddComponent<ParticleEmitter>().effect = ParticleEffect::GroundImpact;
     Destroy(&o, 1.5f);
     return o;
 }
 
 constexpr float kRubbleLifetime = 20;
+constexpr float kCollapseSeconds = 1.4f;
 
+// A heap of rubble where a building stood.  A large building does not vanish
+// at once: its shell sinks into the ground in a cloud of dust and chips.
 GameObject& Rubble(const char* name, glm::vec3 size) {
     GameObject& o = Engine::Get().CreateObject(name);
     o.AddComponent<MeshRenderer>().Set(MeshShape::Box, {0.4f, 0.38f, 0.36f, 1}, size).offset = {0, size.y / 2, 0};
+    o.AddComponent<ParticleEmitter>().effect = ParticleEffect::GroundImpact;
+    GameObject& chips = Part(o, "Chips", {0, size.y, 0});
+    chips.AddComponent<ParticleEmitter>().effect = ParticleEffect::Debris;
     Destroy(&o, kRubbleLifetime);
     return o;
 }
 
-GameObject& BuildDummyBuilding() { return Rubble("DummyBuilding", {7, 1.5f, 7}); }
+GameObject& BuildDummyBuilding() {
+    GameObject& o = Rubble("DummyBuilding", {7, 1.5f, 7});
+    GameObject& shell = Part(o, "Collapsing Shell", {0, 0, 0});
+    const glm::vec3 size{6, 14, 6};
+    MeshRenderer& walls = shell.AddComponent<MeshRenderer>().Set(MeshShape::Box, {0.62f, 0.6f, 0.58f, 1}, size);
+    walls.offset = {0, size.y / 2, 0};
+    walls.surface = MeshSurface::Facade;
+    auto& sink = shell.AddComponent<SinkIntoGround>();
+    sink.depth = size.y;
+    sink.seconds = kCollapseSeconds;
+    return o;
+}
 GameObject& BuildSmallDummyBuilding() { return Rubble("smallDummyBuilding", {4.5f, 0.8f, 4.5f}); }
 
 // ---- what fights back --------------------------------------------------------
@@ -326,8 +366,9 @@ GameObject& AddHitBox(GameObject& gorilla) {
 }
 
 GameObject& AddSpecialCamera(GameObject& gorilla) {
-    GameObject& cam = Part(gorilla, "CameraTR", {0, 7, -9});
-    cam.transform().SetLocalEulerAngles({30, 0, 0});
+    // Far enough back and level enough to keep the whole leap in the picture.
+    GameObject& cam = Part(gorilla, "CameraTR", {0, 9, -16});
+    cam.transform().SetLocalEulerAngles({15, 0, 0});
     cam.AddComponent<Camera>().depth = 1;
     cam.AddComponent<Animator>();
     cam.SetActive(false);
@@ -335,30 +376,26 @@ GameObject& AddSpecialCamera(GameObject& gorilla) {
 }
 
 GameObject& AddBoomEffect(GameObject& gorilla) {
-    GameObject& boom = Part(gorilla, "boomeffect", {0, 0.5f, 0});
-    boom.AddComponent<MeshRenderer>().Set(MeshShape::Sphere, {1, 0.55f, 0.15f, 0.6f}, glm::vec3(8));
+    // Shown when the leap lands: a shock wave races out over the ground and a
+    // fiery ring of dust rolls after it; both are translucent.
+    GameObject& boom = Part(gorilla, "boomeffect", {0, 0.3f, 0});
+    boom.AddComponent<ParticleEmitter>().effect = ParticleEffect::ShockWave;
+    Part(boom, "Fire Ring", {0, 0, 0}).AddComponent<ParticleEmitter>().effect = ParticleEffect::Blast;
     boom.SetActive(false);
     return boom;
 }
-
-// Five creatures to choose from, one skin each.
-const glm::vec4 kSkins[] = {
-    {0.18f, 0.16f, 0.15f, 1},  // black
-    {0.55f, 0.55f, 0.58f, 1},  // silverback grey
-    {0.45f, 0.28f, 0.15f, 1},  // brown
-    {0.75f, 0.72f, 0.66f, 1},  // snow
-    {0.5f, 0.12f, 0.1f, 1},    // lava red
-};
 
 GameObject& BuildGorilla() {
     GameObject& o = Root("Gorilla", Tags::kPlayer);
     auto& body = o.AddComponent<Rigidbody>();
     body.mass = 400;
     body.SetConstraints(RigidbodyConstraints::FreezeRotation);
+    // As broad and tall as the drawn gorilla, so it stops at walls instead of
+    // walking into them.
     auto& shape = o.AddComponent<CapsuleCollider>();
-    shape.radius = 0.45f;
-    shape.height = 3;
-    shape.center = {0, 1.5f, 0};
+    shape.radius = 1.2f;
+    shape.height = 4.4f;
+    shape.center = {0, 2.2f, 0};
     auto& animator = o.AddComponent<Animator>();
     animator.UseCreatureStates();
 
@@ -366,12 +403,14 @@ GameObject& BuildGorilla() {
     auto& figure = skin.AddComponent<FigureRenderer>();
     figure.figure = FigureShape::Gorilla;
     figure.scale = 1.5f;
-    Part(o, "CamLookAt", {0, 2.5f, 0});
+    // The follow camera looks at a point on the street ahead, so the gorilla stands in the
+    // lower third of the picture with the way ahead open above it.
+    Part(o, "CamLookAt", {0, 1.5f, 12});
 
     auto& creature = o.AddComponent<PlayerManager>();
     creature.animator = &animator;
     creature.GorillaSkin = &skin;
-    creature.GorillaMat.assign(std::begin(kSkins), std::end(kSkins));
+    creature.GorillaMat.assign(CreatureSkins::kSkins.begin(), CreatureSkins::kSkins.end());
     creature.AttackCollider = &AddHitBox(o);
     creature.CameraTR = &AddSpecialCamera(o);
     creature.boomeffect = &AddBoomEffect(o);
@@ -389,6 +428,9 @@ GameObject& BuildGorilla() {
 
 }  // namespace
 
+SB_TEMPLATE("Asphalt", BuildAsphalt)
+SB_TEMPLATE("Pavement", BuildPavement)
+SB_TEMPLATE("RoadMarking", BuildRoadMarking)
 SB_TEMPLATE("Building", BuildBuilding)
 SB_TEMPLATE("SmallBuilding", BuildSmallBuilding)
 SB_TEMPLATE("MissileLauncher", BuildMissileLauncher)

@@ -13,6 +13,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scenes.h"
 #include "platform/render/MeshRenderer.h"
+#include "scenes/CreatureSkins.h"
 #include "scenes/MenuWidgets.h"
 
 namespace sb {
@@ -23,17 +24,17 @@ using namespace MenuWidgets;
 struct Creature {
     const char* name;
     float health, specialPower, strength;
-    glm::vec4 tint;
     float scale;
 };
 
-// Each gorilla plays differently: the numbers are the page's stat bars (0 to 1).
-constexpr std::array<Creature, 5> kCreatures = {{
-    {"Titan", 0.80f, 0.45f, 0.60f, {0.32f, 0.30f, 0.30f, 1.0f}, 1.0f},
-    {"Blackback", 0.70f, 0.70f, 0.85f, {0.12f, 0.12f, 0.14f, 1.0f}, 1.05f},
-    {"Ember", 0.55f, 0.95f, 0.70f, {0.62f, 0.28f, 0.16f, 1.0f}, 0.95f},
-    {"Frostfang", 0.95f, 0.60f, 0.75f, {0.78f, 0.84f, 0.92f, 1.0f}, 1.1f},
-    {"Goliath", 1.00f, 0.80f, 1.00f, {0.50f, 0.38f, 0.22f, 1.0f}, 1.25f},
+// Each gorilla plays differently: the numbers are the page's stat bars (0 to 1).  Their skins
+// are CreatureSkins::kSkins, in the same order.
+constexpr std::array<Creature, CreatureSkins::kSkins.size()> kCreatures = {{
+    {"Blackback", 0.70f, 0.70f, 0.85f, 1.05f},
+    {"Titan", 0.80f, 0.45f, 0.60f, 1.0f},
+    {"Goliath", 1.00f, 0.80f, 1.00f, 1.25f},
+    {"Frostfang", 0.95f, 0.60f, 0.75f, 1.1f},
+    {"Ember", 0.55f, 0.95f, 0.70f, 0.95f},
 }};
 
 constexpr float kCreatureSpacing = 24.0f;
@@ -52,7 +53,7 @@ GameObject& BuildStage(CameraLerp& rig) {
         gorilla.transform().SetEulerAngles({0.0f, 180.0f, 0.0f});  // facing the camera
         auto& figure = gorilla.AddComponent<FigureRenderer>();
         figure.figure = FigureShape::Gorilla;
-        figure.tint = c.tint;
+        figure.tint = CreatureSkins::kSkins[static_cast<size_t>(i)];
         figure.scale = c.scale;
 
         GameObject& stand = Engine::Get().CreateObject("CamStand" + number);

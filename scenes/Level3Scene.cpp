@@ -5,14 +5,19 @@
 
 #include "cameras/SmooothCamera.h"
 #include "flow/SceneNames.h"
+#include "gameplay/ClockAlarm.h"
 #include "gameplay/InGameUIManager.h"
 #include "gameplay/PlayerManager.h"
+#include "gameplay/ResultSummary.h"
 #include "gameplay/TaskManager.h"
 #include "gameplay/Tags.h"
+#include "gameplay/TargetBeacons.h"
+#include "gameplay/TargetManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scenes.h"
 #include "platform/engine/Templates.h"
 #include "platform/packages/Joystick.h"
+#include "platform/packages/MiniMapView.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/services/DataPaths.h"
@@ -46,12 +51,16 @@ struct LevelUnderConstruction {
 void BuildGround() {
     GameObject& ground = Engine::Get().CreateObject("Ground");
     ground.AddComponent<GroundCollider>();
-    ground.AddComponent<MeshRenderer>().Set(MeshShape::Plane, {0.32f, 0.42f, 0.3f, 1}, {40, 1, 40});
+    ground.AddComponent<MeshRenderer>().Set(MeshShape::Plane, {0.42f, 0.46f, 0.36f, 1}, {40, 1, 40}).surface =
+        MeshSurface::Ground;
 }
 
 GameObject& BuildFollowCamera(GameObject& gorilla) {
-    GameObject& camera = MenuWidgets::MainCamera({0, 7, -11}, {20, 0, 0});
+    // Ten metres behind the gorilla and eleven up, looking at the street ahead of it.
+    GameObject& camera = MenuWidgets::MainCamera({0, 11.5f, -10}, {24, 0, 0});
     auto& follow = camera.AddComponent<SmooothCamera>();
+    follow.distance = 22;
+    follow.height = 10;
     if (Transform* lookAt = gorilla.transform().Find("CamLookAt")) follow.target = &lookAt->gameObject();
     return camera;
 }
@@ -139,11 +148,35 @@ void BuildThreatRadar(GameObject& canvas, Camera& camera) {
     radar.m_MaxAlpha = 0.85f;
 }
 
+// A beacon over every standing target, over the city and under the buttons.
+void BuildTargetBeacons(GameObject& canvas, Camera& camera, GameObject& gorilla) {
+    GameObject& element = MenuWidgets::Cover(canvas, "TargetBeacons", MenuWidgets::Palette::kClear);
+    auto& beacons = element.AddComponent<TargetBeacons>();
+    beacons.camera = &camera;
+    beacons.measuredFrom = &gorilla;
+}
+
+// An arrow on the ground round the gorilla's feet that the target manager
+// turns toward the next target: a shaft and a head a few metres out.
+void BuildTargetPointer(GameObject& gorilla) {
+    GameObject& pointer = Engine::Get().CreateObject("TargetPointer", &gorilla.transform());
+    pointer.transform().SetLocalPosition({0, 0.2f, 0});
+    const glm::vec4 colour{1, 0.82f, 0.2f, 1};
+    auto piece = [&](const char* name, glm::vec3 at, float yaw, glm::vec3 size) {
+        GameObject& part = Engine::Get().CreateObject(name, &pointer.transform());
+        part.transform().SetLocalPosition(at);
+        part.transform().SetLocalEulerAngles({0, yaw, 0});
+        part.AddComponent<MeshRenderer>().Set(MeshShape::Box, colour, size);
+    };
+    piece("TargetPointer Shaft", {0, 0, 5.0f}, 0, {0.4f, 0.08f, 1.8f});
+    piece("TargetPointer Head L", {-0.33f, 0, 5.7f}, 40, {0.4f, 0.08f, 1.1f});
+    piece("TargetPointer Head R", {0.33f, 0, 5.7f}, -40, {0.4f, 0.08f, 1.1f});
+    Engine::Get().CreateObject("TargetManager").AddComponent<TargetManager>().TargetList = &pointer;
+}
+
 void BuildLevelHud(GameObject& canvas, InGameUIManager& level) {
     level.TargetTex = &MenuWidgets::Label(canvas, "TargetTex", "", {{0.5f, 0}, {-110, 20}, {220, 50}}, 34);
     level.TimerTex = &MenuWidgets::Label(canvas, "TimerTex", "", {{0.5f, 0}, {110, 20}, {160, 50}}, 34);
-    GameObject& minimap = MenuWidgets::Panel(canvas, "MiniMap", {{1, 0}, {-20, 20}, {200, 200}}, {0.1f, 0.15f, 0.1f, 0.7f});
-    minimap.SetTag(Tags::kMiniMap);
     MenuWidgets::TextButton(canvas, "PauseButton", "II", {{0, 0}, {360, 15}, {60, 60}}, kQuietColour).OnClick(level, "PausePress");
 
     level.PauseScreen = &ResultPanel(canvas, level, "PauseScreen", "PAUSED",
@@ -157,6 +190,44 @@ void BuildLevelHud(GameObject& canvas, InGameUIManager& level) {
                                    {{"WATCH", "WatchVideoTimer"}, {"NO THANKS", "CloseHealthTimerPopup"}});
     level.HealthPower = &ResultPanel(canvas, level, "HealthPower", "REFILL HEALTH?",
                                      {{"WATCH", "WatchVideoForHealth"}, {"NO THANKS", "CloseHealthTimerPopup"}});
+}
+
+// The minimap in the HUD's top-right corner: the streets and blocks around
+// the gorilla, north up, with every target still standing.
+void BuildMiniMap(GameObject& canvas, GameObject& gorilla) {
+    GameObject& minimap = MenuWidgets::Panel(canvas, "MiniMap", {{1, 0}, {-20, 20}, {200, 200}}, {0.16f, 0.24f, 0.16f, 0.8f});
+    minimap.SetTag(Tags::kMiniMap);
+    auto& map = minimap.AddComponent<MiniMapView>();
+    map.player = &gorilla;
+    map.ShowFeatures(Tags::kRoad, {0.42f, 0.42f, 0.45f, 1});
+    map.ShowFeatures(Tags::kBuilding, {0.62f, 0.66f, 0.74f, 1});
+    map.ShowFeatures(Tags::kSmallBuilding, {0.78f, 0.68f, 0.52f, 1});
+}
+
+// Small captions over the target and clock labels, and the clock's warning
+// colour in its last seconds.
+void BuildHudCaptions(GameObject& canvas, InGameUIManager& level) {
+    MenuWidgets::Label(canvas, "TargetCaption", "TARGETS", {{0.5f, 0}, {-110, 2}, {220, 22}}, 18,
+                       MenuWidgets::Palette::kMutedInk);
+    MenuWidgets::Label(canvas, "TimerCaption", "TIME", {{0.5f, 0}, {110, 2}, {160, 22}}, 18,
+                       MenuWidgets::Palette::kMutedInk);
+    canvas.AddComponent<ClockAlarm>().label = level.TimerTex;
+}
+
+// What the result panels say: the coins and time of a win, the reason of a fail.
+void BuildResultDetails(InGameUIManager& level) {
+    if (GameObject* win = level.WinScreen.Get()) {
+        auto& summary = win->AddComponent<ResultSummary>();
+        summary.WinCoins = &MenuWidgets::Label(*win, "WinCoins", "", {{0.5f, 0}, {0, 130}, {400, 64}}, 52,
+                                               MenuWidgets::Palette::kGold);
+        summary.WinTime = &MenuWidgets::Label(*win, "WinTime", "", {{0.5f, 0}, {0, 196}, {400, 40}}, 28,
+                                              MenuWidgets::Palette::kMutedInk);
+    }
+    if (GameObject* fail = level.LooseScreen.Get()) {
+        fail->AddComponent<ResultSummary>().FailReason =
+            &MenuWidgets::Label(*fail, "FailReason", "", {{0.5f, 0}, {0, 140}, {500, 64}}, 48,
+                                MenuWidgets::Palette::kAlert);
+    }
 }
 
 void BuildBase(LevelUnderConstruction& site) {
@@ -175,7 +246,12 @@ void BuildBase(LevelUnderConstruction& site) {
 
     GameObject& canvas = MenuWidgets::Canvas("HUD");
     BuildThreatRadar(canvas, *followCamera.GetComponent<Camera>());
+    BuildTargetBeacons(canvas, *followCamera.GetComponent<Camera>(), *gorilla);
+    BuildTargetPointer(*gorilla);
     BuildLevelHud(canvas, level);
+    BuildMiniMap(canvas, *gorilla);
+    BuildHudCaptions(canvas, level);
+    BuildResultDetails(level);
     BuildCreatureHud(canvas, creature, *gorilla);
 
     for (int n = 1; n <= kLevelCount; ++n) {

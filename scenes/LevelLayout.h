@@ -9,8 +9,10 @@
 //            "add": ["BuildingDetection", "MapMarker"],
 //            "set": { "RoamAnim1.DistanceToFind": 12 } }
 //
-// A bad file is reported line by line in the debug log (file, entry, what
-// was expected) and the level builds from whatever entries are sound.
+// The file is read within limits (4 MiB, 32 levels of nesting, numbers within
+// +-1e9).  Every problem is an error line "FILE:LINE: ENTRY: what was expected";
+// a level loaded from a file with any problem is a fatal content error (the
+// program says it and stops), since a city missing its targets cannot be won.
 #pragma once
 
 #include <array>
@@ -28,6 +30,7 @@ class Transform;
 
 struct LayoutEntry {
     std::string where;         // "levels[2].objects[4]", for messages
+    int line = 1;              // where the entry starts in the file
     std::string templateName;
     glm::vec3 position{0};
     float yaw = 0;
@@ -43,9 +46,13 @@ struct LevelLayout {
     std::string file;
     std::vector<LayoutEntry> city;
     std::array<std::vector<LayoutEntry>, kLevelCount> levels;  // level n at n - 1
+    std::vector<std::string> problems;  // every error line met while reading
+    bool reportsFatal = false;          // loaded for a scene: placing problems are fatal too
 };
 
-// Never fails: what cannot be read is logged and left out.
+// Never throw: what cannot be read is logged, kept in `problems` and left out.
+// Loading (not parsing a text) also reports a file with problems as a fatal
+// load error to the engine.
 LevelLayout LoadLevelLayout(const std::string& path);
 LevelLayout ParseLevelLayout(const std::string& text, const std::string& file);
 

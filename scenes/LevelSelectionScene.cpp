@@ -3,6 +3,7 @@
 #include <string>
 
 #include "flow/SceneNames.h"
+#include "menus/LevelProgressBadge.h"
 #include "menus/levelSelection.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scenes.h"
@@ -25,6 +26,23 @@ void BuildBackdrop() {
     }
 }
 
+// A tick in the button's top-right corner (two green strokes) and the best
+// time left along its foot, both filled in from the store when the page opens.
+void BuildLevelProgress(GameObject& button, int level) {
+    const std::string number = std::to_string(level);
+    GameObject& tick = Panel(button, "Level" + number + "Tick", {{1, 0}, {-8, 8}, {30, 30}}, Palette::kClear);
+    const glm::vec4 green{0.3f, 0.95f, 0.4f, 1};
+    GameObject& shortStroke = Panel(tick, "Level" + number + "TickShort", {{0, 0}, {3, 13}, {5, 12}}, green);
+    shortStroke.transform().SetLocalEulerAngles({0, 0, 45});
+    GameObject& longStroke = Panel(tick, "Level" + number + "TickLong", {{0, 0}, {13, 3}, {5, 24}}, green);
+    longStroke.transform().SetLocalEulerAngles({0, 0, -35});
+    for (GameObject* stroke : {&shortStroke, &longStroke}) stroke->GetComponent<Image>()->raycastTarget = false;
+    auto& badge = button.AddComponent<LevelProgressBadge>();
+    badge.level = level;
+    badge.tick = &tick;
+    badge.bestTime = &Label(button, "Level" + number + "Best", "", {{0.5f, 1}, {0, -4}, {136, 24}}, 17, Palette::kGold);
+}
+
 void BuildLevelButtons(GameObject& grid, levelSelection& page) {
     for (int level = 1; level <= levelSelection::kLevelCount; ++level) {
         const int column = (level - 1) % kColumns;
@@ -32,8 +50,10 @@ void BuildLevelButtons(GameObject& grid, levelSelection& page) {
         const glm::vec2 position{static_cast<float>(column - kColumns / 2) * 170.0f,
                                  static_cast<float>(row - 1) * 130.0f};
         const std::string number = std::to_string(level);
-        TextButton(grid, "Level" + number, number, {{0.5f, 0.5f}, position, {140, 110}}, Palette::kAction, 48)
-            .OnClick(page, "LoadScene", {Value(level)});
+        Button& button = TextButton(grid, "Level" + number, number, {{0.5f, 0.5f}, position, {140, 110}},
+                                    Palette::kAction, 48);
+        button.OnClick(page, "LoadScene", {Value(level)});
+        BuildLevelProgress(button.gameObject(), level);
     }
 }
 

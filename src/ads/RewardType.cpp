@@ -23,7 +23,7 @@ constexpr NamedReward kRewards[] = {
 [[maybe_unused]] const bool kNamesRegistered = [] {
     std::vector<std::pair<std::string, int>> names;
     for (const NamedReward& r : kRewards) names.emplace_back(r.name, static_cast<int>(r.type));
-    EnumNames::Add("RewardType", std::move(names));
+    EnumNames::Add<RewardType>("RewardType", std::move(names));
     return true;
 }();
 

@@ -18,6 +18,8 @@
 #include "platform/services/Application.h"
 #include "platform/services/DebugLog.h"
 #include "platform/services/PlayerPrefs.h"
+#include "progress/LevelProgress.h"
+#include "progress/LevelTargets.h"
 #include "progress/StoredCount.h"
 
 namespace sb {
@@ -25,7 +27,6 @@ namespace {
 
 constexpr float kTimeOfferAt = 5;     // seconds left
 constexpr float kHealthOfferAt = 15;  // power left
-constexpr int kCoinsPerWin = 1000;
 constexpr int kRateUsSilenced = 10;   // a "Count" at which the rate-us dialog no longer asks
 
 // Rewrites a label only when its text changes, so a steady HUD costs nothing.
@@ -74,7 +75,7 @@ void InGameUIManager::Start() {
     InstallTargetRewards();
     StartMusic();
     EnableChosenLevel();
-    TargetsValue = PlayerPrefs::GetInt("TargetValue");
+    ReadTargetCount();
     MiniMapOnOff = FindWithTag(Tags::kMiniMap);
 }
 
@@ -87,13 +88,26 @@ void InGameUIManager::StartMusic() {
 }
 
 void InGameUIManager::EnableChosenLevel() {
+    playedLevel_ = PlayerPrefs::GetInt("CurrentLevel");
     if (levelManager.empty()) return;
-    const int stored = PlayerPrefs::GetInt("CurrentLevel");
+    const int stored = playedLevel_;
     // The store is outside input: a level we have no content for plays the nearest one we have.
     const int level = std::clamp(stored, 1, static_cast<int>(levelManager.size()));
+    playedLevel_ = level;
     if (level != stored)
         Debug::Log("CurrentLevel " + std::to_string(stored) + " has no content; playing level " + std::to_string(level));
     Show(levelManager[static_cast<size_t>(level - 1)]);
+}
+
+// A count below one would win the level in its first frame; such a store
+// (a level chosen before any count was written) plays the level's own count.
+void InGameUIManager::ReadTargetCount() {
+    TargetsValue = PlayerPrefs::GetInt("TargetValue");
+    if (TargetsValue >= 1) return;
+    const int level = PlayerPrefs::GetInt("CurrentLevel");
+    TargetsValue = TargetsForLevel(level);
+    Debug::Log("TargetValue " + std::to_string(PlayerPrefs::GetInt("TargetValue")) + " would win level " +
+               std::to_string(level) + " at once; it asks for " + std::to_string(TargetsValue));
 }
 
 // ---- every frame -----------------------------------------------------------
@@ -130,9 +144,10 @@ void InGameUIManager::ShowOffer(GameObject* panel) {
     Time::SetTimeScale(0);
 }
 
-// The clock stays stopped at zero, even if something resumes the game.
+// The clock stays stopped at zero, even if something resumes the game; only
+// leaving the level (home, retry, next) lets the clock run again.
 void InGameUIManager::FailOnTimeOut() {
-    if (TimeValue > 0) return;
+    if (TimeValue > 0 || leaving_) return;
     TimeValue = 0;
     Time::SetTimeScale(0);
     if (isOnce) return;
@@ -154,6 +169,7 @@ void InGameUIManager::WinWhenTargetsDown() {
 void InGameUIManager::WriteWinToStore() {
     AddToStoredInt("Count", 1);
     AddToStoredInt("TotalCoins", kCoinsPerWin);
+    LevelProgress::RecordWin(playedLevel_, TimeValue);
 }
 
 // The clock keeps running here, so a time-out or the time offer can still
@@ -224,6 +240,7 @@ void InGameUIManager::ResumePress() {
 
 void InGameUIManager::RetryPress() {
     ClickSound();
+    leaving_ = true;
     Time::SetTimeScale(1);
     SceneManager::LoadScene(SceneManager::GetActiveScene().buildIndex);
 }
@@ -233,12 +250,14 @@ void InGameUIManager::HomePress() {
         sound->PlaySound("Button_Click");
         sound->StopMusic("Ingame");
     }
+    leaving_ = true;
     Time::SetTimeScale(1);
     SceneManager::LoadScene(SceneNames::kMainMenu);
 }
 
 void InGameUIManager::NextLevel() {
     ClickSound();
+    leaving_ = true;
     Time::SetTimeScale(1);
     SceneManager::LoadScene(SceneNames::kGorillaSelection);
 }

@@ -16,6 +16,8 @@ namespace sb {
 class InGameUIManager : public Behaviour {
     SB_TYPE(InGameUIManager, Behaviour)
 public:
+    static constexpr int kCoinsPerWin = 1000;
+
     Ref<GameObject> PauseScreen;
     Ref<GameObject> WinScreen;
     Ref<GameObject> LooseScreen;
@@ -58,6 +60,7 @@ public:
 private:
     void StartMusic();
     void EnableChosenLevel();
+    void ReadTargetCount();
     void OfferTimeWhenRunningOut();
     void OfferHealthWhenLow();
     void ShowOffer(GameObject* panel);
@@ -69,6 +72,9 @@ private:
     void ClickSound();
 
     Task StartRoaring();
+
+    int playedLevel_ = 1;  // the level whose content was enabled
+    bool leaving_ = false;  // a result button was pressed: the next scene is on its way
 };
 
 }  // namespace sb

@@ -13,6 +13,7 @@ inline constexpr const char* kHuman = "Human";                // people
 inline constexpr const char* kDinoChild3 = "DinoChild3";      // roaming creatures killed in place
 inline constexpr const char* kPlayer = "Player";              // the gorilla
 inline constexpr const char* kPlayerCol = "PlayerCol";        // the gorilla's striking colliders
+inline constexpr const char* kRoad = "Road";                  // street surface, scenery only
 inline constexpr const char* kMiniMap = "MiniMap";            // the level HUD's minimap panel
 inline constexpr const char* kEnemy = "Enemy";                // tower-defence enemies
 inline constexpr const char* kUntagged = "Untagged";

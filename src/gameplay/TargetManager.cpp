@@ -14,7 +14,8 @@ void TargetManager::Update() {
     MapMarker* marker = FindObjectOfType<MapMarker>();
     if (!marker || !marker->isActiveAndEnabled()) return;
     GameObject& target = marker->gameObject();
-    Debug::Log("+++++++++" + target.name());
+    // Every frame: only built when someone reads debug lines.
+    if (Debug::Wants(Debug::Level::Debug)) Debug::Log(Debug::Level::Debug, "+++++++++" + target.name());
     if (GameObject* pointer = TargetList.Get()) pointer->transform().LookAt(target.transform().Position());
 }
 

@@ -1,10 +1,9 @@
 #include "menus/levelSelection.h"
 
-#include <array>
-
 #include "flow/SceneNames.h"
 #include "flow/SoundCues.h"
 #include "menus/MenuHelpers.h"
+#include "progress/LevelTargets.h"
 #include "platform/engine/Scenes.h"
 #include "platform/services/PlayerPrefs.h"
 
@@ -21,18 +20,11 @@ SB_REGISTER(levelSelection)
 
 namespace {
 
-constexpr int kKeepTarget = 0;
-
-// The target count each level writes when chosen; the others keep whatever an
-// earlier choice wrote, so in order the levels ask for
-// 1, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4.
-constexpr std::array<int, levelSelection::kLevelCount> kTargetWritten = {
-    1, 1, 1, kKeepTarget, kKeepTarget, 2, 2, kKeepTarget, kKeepTarget, 3, 3, kKeepTarget, kKeepTarget, 4, kKeepTarget};
-
+// Every level writes its own count, so a level chosen first on a fresh store
+// asks for as many targets as it would have in order.
 void WriteTarget(int level) {
     if (level < 1 || level > levelSelection::kLevelCount) return;
-    const int target = kTargetWritten[static_cast<size_t>(level - 1)];
-    if (target != kKeepTarget) PlayerPrefs::SetInt("TargetValue", target);
+    PlayerPrefs::SetInt("TargetValue", TargetsForLevel(level));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The level page's controller: fifteen level buttons, each storing its level
-// and, for some levels, the number of targets it asks for, then opening the
+// and the number of targets it asks for, then opening the
 // loading screen.  Its back button returns to the creature page.
 #pragma once
 

@@ -16,7 +16,7 @@ namespace {
 constexpr const char* kUntagged = "Untagged";
 
 const bool kRotationModeNames = [] {
-    EnumNames::Add("RotationSpeedMode", {{"Constant", 0}, {"OverDistance", 1}, {"Random", 2}});
+    EnumNames::Add<UIRadarV3::RotationSpeedMode>("RotationSpeedMode", {{"Constant", 0}, {"OverDistance", 1}, {"Random", 2}});
     return true;
 }();
 

@@ -6,10 +6,29 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SaturatingCount.h"
 #include "platform/engine/Time.h"
+#include "platform/services/DebugLog.h"
 #include "towerdefense/PlayerStats.h"
 #include "towerdefense/SharedValue.h"
 
 namespace sb {
+
+namespace {
+
+// The next wave to send runs from 0 to the number of waves (all sent); the spawner reads
+// the wave list at it, so any other value is refused.
+bool SetWaveIndex(WaveSpawner& spawner, const Value& v) {
+    int index = 0;
+    if (!FromValue(v, index)) return false;
+    if (index < 0 || index > static_cast<int>(spawner.waves.size())) {
+        Debug::Warn("WaveSpawner.waveIndex " + std::to_string(index) + " refused: " + spawner.gameObject().name() +
+                    " has waves 0 to " + std::to_string(spawner.waves.size()));
+        return false;
+    }
+    spawner.waveIndex = index;
+    return true;
+}
+
+}  // namespace
 
 void WaveSpawner::Bind(TypeBuilder<WaveSpawner>& t) {
     t.Property("EnemiesAlive", SharedGet<WaveSpawner>(EnemiesAlive), SharedSet<WaveSpawner>(EnemiesAlive))
@@ -18,7 +37,7 @@ void WaveSpawner::Bind(TypeBuilder<WaveSpawner>& t) {
         .SB_FIELD(countdown)
         .SB_FIELD(waveCountdownText)
         .SB_FIELD(gameManager)
-        .SB_FIELD(waveIndex)
+        .Property("waveIndex", [](WaveSpawner& s) { return s.waveIndex; }, SetWaveIndex)
         .SB_FIELD(waves)
         .SB_OP(SpawnWave)
         .SB_OP(SpawnEnemy);
@@ -61,7 +80,7 @@ void WaveSpawner::CountDown() {
 }
 
 void WaveSpawner::SpawnWave() {
-    if (AllWavesSent()) return;
+    if (AllWavesSent() || waveIndex < 0) return;
     StartCoroutine(ReleaseWave(waves[static_cast<size_t>(waveIndex)]));
 }
 

@@ -50,7 +50,7 @@ TEST_F(Attract, HeadlessItEndsWithTheResult) {
 }
 
 TEST_F(Attract, AsAShowcaseItShowsTheResultThenGoesHomeAndPlaysAgain) {
-    EXPECT_EQ(Run(AttractEnd::Loop, 4000), 0);
+    EXPECT_EQ(Run(AttractEnd::Loop, 60 * 260), 0);  // the level's clock, the panel, the menus
     const size_t result = std::min(IndexOf("Result: won"), IndexOf("Result: lost"));
     ASSERT_LT(result, said.size()) << "no result within the frames";
     ASSERT_LT(result + 1, said.size()) << "it stopped at the result";

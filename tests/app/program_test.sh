@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The program as a person runs it, one case per ctest test (tests/CMakeLists.txt):
-#   program_test.sh CASE SILVERBACK_BINARY BUILD_DIR CMAKE
+#   program_test.sh CASE SILVERBACK_BINARY BUILD_DIR CMAKE CPACK
 set -uo pipefail
-case=$1 bin=$2 build=$3 cmake=$4
+case=$1 bin=$2 build=$3 cmake=$4 cpack=$5
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fail() {
@@ -79,6 +79,30 @@ install)
   [ "$code" -eq 2 ] || fail "the moved copy without its level file exited $code, not 2"
   grep -q "^error: $tmp/moved/share/silverback/levels/level3.json" "$tmp/err" ||
     fail "the moved copy did not look in its own data"
+  ;;
+deb)
+  # The Debian package: the same files under /usr, and the packages they need declared.
+  (cd "$build" && "$cpack" -G DEB -B "$tmp/deb") >"$tmp/out" 2>"$tmp/err" || fail "cpack failed"
+  deb=$(ls "$tmp"/deb/silverback_*.deb 2>/dev/null | head -1)
+  [ -n "$deb" ] || fail "no .deb made"
+  depends=$(dpkg-deb -f "$deb" Depends)
+  for need in libsdl2-2.0-0 libbullet libepoxy0 libsqlite3-0 fonts-dejavu-core; do
+    [[ "$depends" == *"$need"* ]] || fail "Depends lacks $need: $depends"
+  done
+  dpkg-deb -c "$deb" >"$tmp/out"
+  for f in ./usr/bin/silverback ./usr/share/silverback/levels/level3.json ./usr/share/applications/silverback.desktop \
+           ./usr/share/icons/hicolor/256x256/apps/silverback.png; do
+    grep -q " $f\$" "$tmp/out" || fail "the package lacks $f"
+  done
+  ;;
+help_readme)
+  # The README's option list and --help name the same options.
+  readme="$(dirname "$0")/../../README.md"
+  "$bin" --help | grep -o '^  --[a-z-]*' | sed 's/^ *//' | sort >"$tmp/help"
+  # the first code block after "## Options"
+  awk '/^## Options/ {on = 1} on && /^```/ {if (++fence == 2) exit} on' "$readme" |
+    grep -o '^\./play --[a-z-]*' | sed 's|^\./play ||' | sort >"$tmp/readme"
+  diff "$tmp/help" "$tmp/readme" >"$tmp/out" || fail "--help (<) and the README's options (>) differ"
   ;;
 *)
   fail "no such case"

@@ -3,10 +3,14 @@
 // its level and goes about its business.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
+
+#include <glm/geometric.hpp>
 
 #include "gameplay/LevelFixture.h"
 #include "gameplay/Turret.h"
+#include "platform/packages/MapMarker.h"
 #include "platform/packages/ShooterKitSoldier.h"
 #include "world/MoveOnEditorPath.h"
 #include "world/TrafficRoute.h"
@@ -16,6 +20,19 @@ namespace {
 
 class CityThreats : public testing::SandboxTest {
 protected:
+    template <typename T>
+    static int CountUnder(GameObject& root) {
+        std::vector<T*> found;
+        root.GetComponentsInChildren(found, true);
+        return static_cast<int>(found.size());
+    }
+    static float FarthestTarget(GameObject& root) {
+        std::vector<MapMarker*> markers;
+        root.GetComponentsInChildren(markers, true);
+        float farthest = 0;
+        for (const MapMarker* m : markers) farthest = std::max(farthest, glm::length(m->transform().Position()));
+        return farthest;
+    }
     template <typename T>
     int LevelsWith() {
         int levels = 0;
@@ -27,6 +44,30 @@ protected:
         return levels;
     }
 };
+
+// Level by level there are never fewer targets, nor fewer guards, nor are the
+// targets nearer the start; level 15 outdoes level 3 on all three.
+TEST_F(CityThreats, TheLevelsGrowHarderInOrder) {
+    SceneManager::LoadScene("Level3");
+    Frames(2);
+    struct Measure {
+        int targets, guards;
+        float reach;
+    };
+    std::vector<Measure> levels;
+    for (const Ref<GameObject>& root : Level().levelManager)
+        levels.push_back({CountUnder<MapMarker>(*root), CountUnder<Turret>(*root) + CountUnder<ShooterKitSoldier>(*root),
+                          FarthestTarget(*root)});
+    ASSERT_EQ(levels.size(), 15u);
+    for (size_t n = 1; n < levels.size(); ++n) {
+        EXPECT_GE(levels[n].targets, levels[n - 1].targets) << "level " << n + 1;
+        EXPECT_GE(levels[n].guards, levels[n - 1].guards) << "level " << n + 1;
+        EXPECT_GE(levels[n].reach, levels[n - 1].reach - 0.5f) << "level " << n + 1;
+    }
+    EXPECT_GT(levels[14].targets, levels[2].targets);
+    EXPECT_GE(levels[14].guards, 3 * levels[2].guards + 5);
+    EXPECT_GT(levels[14].reach, levels[2].reach + 20);
+}
 
 TEST_F(CityThreats, SeveralLevelsHaveTurretsSoldiersAndTrafficOfTheirOwn) {
     SceneManager::LoadScene("Level3");

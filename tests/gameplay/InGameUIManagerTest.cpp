@@ -1,5 +1,7 @@
 // The level controller in the sandbox: its start, the clock and its labels,
 // the one offer per level, time-out, the win sequence and the HUD buttons.
+#include <optional>
+
 #include "flow/BuildSettings.h"
 #include "gameplay/ClockLabel.h"
 #include "gameplay/LevelFixture.h"
@@ -62,13 +64,39 @@ INSTANTIATE_TEST_SUITE_P(OutOfRange, StoredLevel,
                          ::testing::Values(StoredLevelCase{0, 1}, StoredLevelCase{-3, 1}, StoredLevelCase{16, 15},
                                            StoredLevelCase{99999, 15}), ::sb::testing::CaseName{});
 
-TEST_F(LevelController, NoTargetCountWinsInTheFirstFrame) {
-    PlayerPrefs::DeleteKey("TargetValue");
+struct MissingCountCase {
+    const char* name;
+    std::optional<int> stored;  // "TargetValue", or absent
+    int level;
+    int asked;
+};
+SB_PRINTABLE_CASE(MissingCountCase)
+
+class MissingCount : public LevelController, public ::testing::WithParamInterface<MissingCountCase> {};
+
+// A level chosen first on a fresh store once started won; it now plays the
+// count the level asks for in order.
+TEST_P(MissingCount, ALevelWithoutACountPlaysItsOwnCount) {
+    const MissingCountCase c = GetParam();
+    if (c.stored) PlayerPrefs::SetInt("TargetValue", *c.stored);
+    else PlayerPrefs::DeleteKey("TargetValue");
+    PlayerPrefs::SetInt("CurrentLevel", c.level);
     SceneManager::LoadScene("Sandbox");
-    Frames(2);
-    EXPECT_TRUE(Level().isOnce1);
-    EXPECT_EQ(TargetLabel(), "Target Completed");
+    Frames(30);
+    EXPECT_FALSE(Level().isOnce1);
+    EXPECT_EQ(Level().TargetsValue, c.asked);
+    EXPECT_EQ(TargetLabel(), "0 / " + std::to_string(c.asked));
+    EXPECT_EQ(Logged("TargetValue " + std::to_string(c.stored.value_or(0)) + " would win level " +
+                     std::to_string(c.level) + " at once; it asks for " + std::to_string(c.asked)),
+              1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Stored, MissingCount,
+                         ::testing::Values(MissingCountCase{"AbsentLevel4", std::nullopt, 4, 1},
+                                           MissingCountCase{"AbsentLevel15", std::nullopt, 15, 4},
+                                           MissingCountCase{"ZeroLevel9", 0, 9, 2},
+                                           MissingCountCase{"NegativeLevel13", -5, 13, 3}),
+                         ::sb::testing::CaseName{});
 
 // ---- the clock -------------------------------------------------------------
 
@@ -338,7 +366,20 @@ TEST_F(LevelController, RateUsSilencesTheDialogAndOpensTheStorePage) {
 
 // ---- the target pointer ----------------------------------------------------
 
-TEST_F(LevelController, ThePointerTurnsTowardARemainingTarget) {
+// The pointer's line is a debug line, kept only while someone reads them.
+class TargetPointer : public LevelController {
+protected:
+    void SetUp() override {
+        LevelController::SetUp();
+        Debug::SetCaptureDebug(true);
+    }
+    void TearDown() override {
+        Debug::SetCaptureDebug(false);
+        LevelController::TearDown();
+    }
+};
+
+TEST_F(TargetPointer, ThePointerTurnsTowardARemainingTarget) {
     OpenSandbox();
     GameObject& pointer = Make("Pointer");
     pointer.AddComponent<TargetManager>().TargetList = &pointer;
@@ -354,7 +395,7 @@ TEST_F(LevelController, ThePointerTurnsTowardARemainingTarget) {
     EXPECT_NEAR(pointer.transform().Forward().x, 1.0f, 1e-4f);
 }
 
-TEST_F(LevelController, ADisabledFirstMarkerLeavesThePointerAlone) {
+TEST_F(TargetPointer, ADisabledFirstMarkerLeavesThePointerAlone) {
     OpenSandbox();
     GameObject& target = Spawn("SmallBuilding", {10, 0, 0});
     target.SetName("Depot");
@@ -369,6 +410,19 @@ TEST_F(LevelController, ADisabledFirstMarkerLeavesThePointerAlone) {
     EXPECT_EQ(pointer.transform().Forward(), glm::vec3(0, 0, 1));
     EXPECT_EQ(Logged("+++++++++Depot"), 0);
     EXPECT_EQ(Logged("+++++++++Silo"), 0);
+}
+
+TEST_F(LevelController, ThePointerLogsNothingWhenNobodyReadsDebugLines) {
+    OpenSandbox();
+    GameObject& target = Spawn("SmallBuilding", {10, 0, 0});
+    target.SetName("Depot");
+    target.AddComponent<MapMarker>();
+    GameObject& pointer = Make("Pointer");
+    pointer.AddComponent<TargetManager>().TargetList = &pointer;
+    Debug::ClearCaptured();
+    Frames(2);
+    EXPECT_EQ(Logged("+++++++++Depot"), 0);
+    EXPECT_NEAR(pointer.transform().Forward().x, 1.0f, 1e-4f);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // Level files: the city level's own file builds every level with targets,
 // and a bad file says where and what it expected while the rest still builds.
 #include <algorithm>
+#include <fstream>
 
 #include "gameplay/LevelFixture.h"
 #include "platform/packages/MapMarker.h"
+#include "platform/services/Application.h"
 #include "platform/packages/TweenPath.h"
 #include "scenes/LevelLayout.h"
 #include "support/CaseNames.h"
@@ -17,6 +19,14 @@ const std::string kFile = "test-level.json";
 
 class LevelFile : public testing::SandboxTest {
 protected:
+    void SetUp() override {
+        SandboxTest::SetUp();
+        Application::ResetContentFailure();
+    }
+    void TearDown() override {
+        Application::ResetContentFailure();
+        SandboxTest::TearDown();
+    }
     static bool LoggedStartingWith(const std::string& prefix) {
         const auto& lines = Debug::Captured();
         return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
@@ -85,6 +95,7 @@ TEST_F(LevelFile, AGoodEntryCarriesItsPoseNameComponentsAndSettings) {
 }
 
 struct BadEntryCase {
+    const char* name;
     const char* json;
     const char* complaint;
 };
@@ -92,52 +103,105 @@ SB_PRINTABLE_CASE(BadEntryCase)
 
 class BadLevelFile : public LevelFile, public ::testing::WithParamInterface<BadEntryCase> {};
 
-TEST_P(BadLevelFile, SaysWhereAndWhatItExpectedAndKeepsTheSoundEntries) {
+// The bad entry sits on line 2, after a sound one on line 1.
+TEST_P(BadLevelFile, SaysFileLineEntryAndWhatItExpectedAndKeepsTheSoundEntries) {
     OpenSandbox();
-    const std::string text = std::string(R"({"city": [{"template": "StaticCar", "position": [1, 0, 1]}, )") +
+    const std::string text = std::string(R"({"city": [{"template": "StaticCar", "position": [1, 0, 1]},)") + "\n" +
                              GetParam().json + R"(], "levels": []})";
     const LevelLayout layout = ParseLevelLayout(text, kFile);
     for (const LayoutEntry& e : layout.city) PlaceLayoutEntry(layout, e, nullptr);
-    EXPECT_EQ(Logged(kFile + ": city[1]: " + GetParam().complaint), 1) << Debug::Captured().size();
+    EXPECT_EQ(Logged(kFile + ":2: city[1]: " + GetParam().complaint), 1) << Debug::Captured().size();
     EXPECT_GE(Count("StaticCar"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Entry, BadLevelFile,
     ::testing::Values(
-        BadEntryCase{R"({"position": [0, 0, 0]})", "expected \"template\" as a template name"},
-        BadEntryCase{R"({"template": "Building"})", "expected \"position\" as [x, y, z]"},
-        BadEntryCase{R"({"template": "Building", "position": [0, "up", 0]})", "expected \"position\" as [x, y, z]"},
-        BadEntryCase{R"({"template": "Castle", "position": [0, 0, 0]})", "expected a known template, got \"Castle\""},
-        BadEntryCase{R"({"template": "Building", "position": [0, 0, 0], "add": ["Moat"]})",
+        BadEntryCase{"NoTemplate", R"({"position": [0, 0, 0]})", "expected \"template\" as a template name"},
+        BadEntryCase{"NoPosition", R"({"template": "Building"})", "expected \"position\" as [x, y, z]"},
+        BadEntryCase{"WordInPosition", R"({"template": "Building", "position": [0, "up", 0]})",
+                     "expected \"position\" as [x, y, z]"},
+        BadEntryCase{"UnknownTemplate", R"({"template": "Castle", "position": [0, 0, 0]})",
+                     "expected a known template, got \"Castle\""},
+        BadEntryCase{"UnknownComponent", R"({"template": "Building", "position": [0, 0, 0], "add": ["Moat"]})",
                      "expected a component type to add, got \"Moat\""},
-        BadEntryCase{R"({"template": "Building", "position": [0, 0, 0], "set": {"RoamAnim1.Animal1Speed": 2}})",
+        BadEntryCase{"FieldOfAMissingComponent",
+                     R"({"template": "Building", "position": [0, 0, 0], "set": {"RoamAnim1.Animal1Speed": 2}})",
                      "expected a field of a RoamAnim1 on Building, got \"RoamAnim1.Animal1Speed\""},
-        BadEntryCase{R"({"template": "Human", "position": [0, 0, 0], "set": {"RoamAnim1.Animal1Speed": "fast"}})",
+        BadEntryCase{"WordForANumber",
+                     R"({"template": "Human", "position": [0, 0, 0], "set": {"RoamAnim1.Animal1Speed": "fast"}})",
                      "expected a value that fits \"RoamAnim1.Animal1Speed\""},
-        BadEntryCase{R"({"template": "Human", "position": [0, 0, 0], "yaw": "north"})", "expected \"yaw\" as degrees"},
-        BadEntryCase{R"(7)", "expected an object"}), ::sb::testing::CaseName{});
+        BadEntryCase{"WordForYaw", R"({"template": "Human", "position": [0, 0, 0], "yaw": "north"})",
+                     "expected \"yaw\" as degrees"},
+        BadEntryCase{"NotAnObject", R"([7])", "expected an object"}),
+    ::sb::testing::CaseName{});
 
 TEST_F(LevelFile, ALevelNumberOutsideOneToFifteenIsReported) {
     const LevelLayout layout =
         ParseLevelLayout(R"({"levels": [{"level": 16, "objects": []}, {"level": 3, "objects": [
             {"template": "Building", "position": [0, 0, 0]}]}]})", kFile);
-    EXPECT_EQ(Logged(kFile + ": levels[0]: expected \"level\" as a number from 1 to 15"), 1);
+    EXPECT_EQ(Logged(kFile + ":1: levels[0]: expected \"level\" as a number from 1 to 15"), 1);
     EXPECT_EQ(layout.levels[2].size(), 1u);
 }
 
-TEST_F(LevelFile, BrokenJsonNamesItsLine) {
-    ParseLevelLayout("{\n \"city\": [\n  {\"template\": }\n ]\n}", kFile);
-    ASSERT_EQ(Debug::Captured().size(), 1u);
-    const std::string& line = Debug::Captured()[0];
-    EXPECT_EQ(line.rfind(kFile + ": file: expected JSON", 0), 0u) << line;
-    EXPECT_NE(line.find("line 3"), std::string::npos) << line;
+// Text the reader must refuse within its limits instead of crashing, and the line it names.
+struct UnreadableCase {
+    const char* name;
+    std::string text;
+    const char* says;
+    int line;
+};
+SB_PRINTABLE_CASE(UnreadableCase)
+
+class UnreadableLevelFile : public LevelFile, public ::testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(UnreadableLevelFile, IsOneErrorNamingFileAndLine) {
+    const LevelLayout layout = ParseLevelLayout(GetParam().text, kFile);
+    ASSERT_EQ(layout.problems.size(), 1u);
+    const std::string& line = layout.problems[0];
+    EXPECT_EQ(line.rfind(kFile + ":" + std::to_string(GetParam().line) + ": file: expected", 0), 0u) << line;
+    EXPECT_NE(line.find(GetParam().says), std::string::npos) << line;
+    EXPECT_TRUE(layout.city.empty());
 }
 
-TEST_F(LevelFile, AMissingFileIsReportedAndTheLevelStillBuilds) {
+INSTANTIATE_TEST_SUITE_P(
+    Limits, UnreadableLevelFile,
+    ::testing::Values(
+        UnreadableCase{"BrokenSyntax", "{\n \"city\": [\n  {\"template\": }\n ]\n}", "line 3", 3},
+        UnreadableCase{"Truncated", "{\"city\": [\n", "unexpected end of input", 2},
+        UnreadableCase{"Empty", "", "unexpected end of input", 1},
+        UnreadableCase{"OverflowingNumber", "{\"city\": [],\n \"levels\": 1e400}", "number overflow", 2},
+        UnreadableCase{"NegativeOverflow", "-1e400", "number overflow", 1},
+        UnreadableCase{"HugeNumber", "{\"levels\": [\n{\"level\": 1e12}]}", "outside -1e9 to 1e9", 2},
+        UnreadableCase{"HugeInteger", "{\"levels\": [{\"level\": 99999999999}]}", "outside -1e9 to 1e9", 1},
+        UnreadableCase{"DeepNesting",
+                       "{\"city\": [{\"template\": \"Human\", \"position\": [0, 0, 0], \"set\": {\"A.b\": " +
+                           std::string(50000, '[') + std::string(50000, ']') + "}}], \"levels\": []}",
+                       "nested deeper than 32", 1},
+        UnreadableCase{"TooLarge", std::string(5u << 20, ' '), "at most 4 MiB", 1}),
+    ::sb::testing::CaseName{});
+
+TEST_F(LevelFile, AMissingFileIsAFatalLoadErrorNamingIt) {
     const LevelLayout layout = LoadLevelLayout("/nonexistent/level.json");
-    EXPECT_EQ(Logged("/nonexistent/level.json: file: expected a readable level file"), 1);
+    EXPECT_EQ(Logged("/nonexistent/level.json:1: file: expected a readable level file"), 1);
     EXPECT_TRUE(layout.city.empty());
+    EXPECT_NE(Application::ContentFailure().find("Level file /nonexistent/level.json is broken"), std::string::npos)
+        << Application::ContentFailure();
+}
+
+TEST_F(LevelFile, ALoadedFileWithAnEmptyLevelIsFatalSinceItCouldNeverBeWon) {
+    const std::string path = ::testing::TempDir() + "sb-level-without-targets.json";
+    std::ofstream(path) << R"({"levels": [{"level": 1, "objects": [{"template": "Building", "position": [0, 0, 0]}]}]})";
+    LoadLevelLayout(path);
+    EXPECT_NE(Application::ContentFailure().find("expected objects for level 2"), std::string::npos)
+        << Application::ContentFailure();
+}
+
+TEST_F(LevelFile, TheShippedFileLoadsWithoutAProblem) {
+    const LevelLayout layout = LoadLevelLayout(SB_SOURCE_DIR "/assets/levels/level3.json");
+    EXPECT_TRUE(layout.problems.empty());
+    EXPECT_TRUE(Application::ContentFailure().empty());
+    EXPECT_GT(layout.city.front().line, 1);
 }
 
 }  // namespace

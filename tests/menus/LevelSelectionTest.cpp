@@ -1,4 +1,4 @@
-// The level page: the target count each level leaves in the store, the
+// The level page: the target count each level writes into the store, the
 // current level, first-run defaults and where its other buttons lead.
 #include <optional>
 
@@ -48,16 +48,14 @@ constexpr std::optional<int> kAbsent = std::nullopt;
 INSTANTIATE_TEST_SUITE_P(
     Levels, TargetTable,
     ::testing::Values(
-        // A fresh store: the written levels, and the ones that write nothing.
-        ChoiceCase{kAbsent, 1, 1}, ChoiceCase{kAbsent, 2, 1}, ChoiceCase{kAbsent, 3, 1}, ChoiceCase{kAbsent, 4, kAbsent},
-        ChoiceCase{kAbsent, 5, kAbsent}, ChoiceCase{kAbsent, 6, 2}, ChoiceCase{kAbsent, 7, 2},
-        ChoiceCase{kAbsent, 8, kAbsent}, ChoiceCase{kAbsent, 9, kAbsent}, ChoiceCase{kAbsent, 10, 3},
-        ChoiceCase{kAbsent, 11, 3}, ChoiceCase{kAbsent, 12, kAbsent}, ChoiceCase{kAbsent, 13, kAbsent},
-        ChoiceCase{kAbsent, 14, 4}, ChoiceCase{kAbsent, 15, kAbsent},
-        // What an earlier choice wrote stays for the levels that write nothing...
-        ChoiceCase{1, 5, 1}, ChoiceCase{2, 5, 2}, ChoiceCase{3, 13, 3}, ChoiceCase{4, 15, 4},
-        // ...and is replaced by the ones that do.
-        ChoiceCase{4, 1, 1}, ChoiceCase{1, 14, 4}, ChoiceCase{3, 6, 2}), ::sb::testing::CaseName{});
+        // A fresh store: every level writes its own count...
+        ChoiceCase{kAbsent, 1, 1}, ChoiceCase{kAbsent, 2, 1}, ChoiceCase{kAbsent, 3, 1}, ChoiceCase{kAbsent, 4, 1},
+        ChoiceCase{kAbsent, 5, 1}, ChoiceCase{kAbsent, 6, 2}, ChoiceCase{kAbsent, 7, 2}, ChoiceCase{kAbsent, 8, 2},
+        ChoiceCase{kAbsent, 9, 2}, ChoiceCase{kAbsent, 10, 3}, ChoiceCase{kAbsent, 11, 3}, ChoiceCase{kAbsent, 12, 3},
+        ChoiceCase{kAbsent, 13, 3}, ChoiceCase{kAbsent, 14, 4}, ChoiceCase{kAbsent, 15, 4},
+        // ...whatever an earlier choice wrote.
+        ChoiceCase{4, 5, 1}, ChoiceCase{1, 9, 2}, ChoiceCase{1, 13, 3}, ChoiceCase{1, 15, 4}, ChoiceCase{4, 1, 1},
+        ChoiceCase{1, 14, 4}, ChoiceCase{3, 6, 2}), ::sb::testing::CaseName{});
 
 TEST_F(LevelPage, InOrderTheLevelsAskForOneToFourTargets) {
     const int expected[] = {1, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4};

@@ -75,7 +75,11 @@ inline std::string Number(double v) {
     return text;
 }
 
-// One value as a person reads it: text as is, numbers short, vectors as x,y,z.
+template <typename Case>
+std::vector<std::string> Values(const Case& c);
+
+// One value as a person reads it: text as is, numbers short, vectors as x,y,z,
+// a nested struct as its values in braces.
 template <typename T>
 std::string Show(const T& v) {
     if constexpr (std::is_same_v<T, bool>) return v ? "true" : "false";
@@ -86,6 +90,12 @@ std::string Show(const T& v) {
         return ::testing::PrintToString(v);
     else if constexpr (std::is_enum_v<T>) return std::to_string(static_cast<long long>(v));
     else if constexpr (std::is_integral_v<T>) return std::to_string(v);
+    else if constexpr (std::is_aggregate_v<T> && std::is_class_v<T>) {
+        std::string out;
+        for (const std::string& value : Values(v)) out += (out.empty() ? "" : " ") + value;
+        return "{" + out + "}";
+    } else if constexpr (requires { v.x; v.y; v.z; v.w; })
+        return Number(v.x) + "," + Number(v.y) + "," + Number(v.z) + "," + Number(v.w);
     else if constexpr (requires { v.x; v.y; v.z; }) return Number(v.x) + "," + Number(v.y) + "," + Number(v.z);
     else if constexpr (requires { v.x; v.y; }) return Number(v.x) + "," + Number(v.y);
     else if constexpr (requires { v.has_value(); *v; }) return v ? Show(*v) : "unset";

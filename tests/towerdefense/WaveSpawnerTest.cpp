@@ -216,5 +216,18 @@ TEST_F(WaveRelease, EnemiesAppearAtTheSpawnPointFacingItsWay) {
     EXPECT_NEAR(enemy->transform().EulerAngles().y, 90, 0.01f);
 }
 
+// The registry (console and level files) cannot point the spawner outside its wave list.
+TEST_F(WaveRelease, AWaveIndexOutsideTheListIsRefusedWithALine) {
+    Build({Walkers(1, 1), Walkers(1, 1)});
+    const FieldInfo* field = WaveSpawner::StaticType().FindField("waveIndex");
+    ASSERT_NE(field, nullptr);
+    for (int bad : {-1, 3, 1000}) EXPECT_FALSE(field->set(*spawner, Value(bad))) << bad;
+    EXPECT_EQ(spawner->waveIndex, 0);
+    EXPECT_EQ(Logged("WaveSpawner.waveIndex -1 refused: GameMaster has waves 0 to 2"), 1);
+    EXPECT_TRUE(field->set(*spawner, Value(2)));  // all sent: the level is won
+    Frames(2);
+    EXPECT_TRUE(won->activeSelf());
+}
+
 }  // namespace
 }  // namespace sb

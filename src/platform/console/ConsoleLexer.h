@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sb::console {
@@ -22,5 +23,9 @@ struct LexResult {
 };
 
 LexResult Lex(const std::string& line);
+
+// TEXT with control bytes written as \xNN, so a message quoting a script's words cannot
+// move the cursor, recolour or clear the terminal it is shown on.
+std::string Printable(std::string_view text);
 
 }  // namespace sb::console

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 #include <vector>
@@ -35,10 +36,18 @@ bool ParseInt(const std::string& s, int& out) {
     return ec == std::errc() && p == s.data() + s.size();
 }
 
+// A finite number written out in full; "nan", "inf" and 1e400 are not numbers to a script.
 bool ParseFloat(const std::string& s, float& out) {
     if (s.empty()) return false;
     char* end = nullptr;
     out = std::strtof(s.c_str(), &end);
+    return end == s.c_str() + s.size() && std::isfinite(out);
+}
+
+bool LooksNumeric(const std::string& s) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    (void)std::strtod(s.c_str(), &end);
     return end == s.c_str() + s.size();
 }
 
@@ -235,7 +244,8 @@ PathResult ReadPath(const Word& path) {
 
 PathResult WritePath(const Word& path, const Value& value) {
     if (!path.quoted && path.head == "Time.timeScale") {
-        if (!value.IsNumber()) return Bad("Time.timeScale takes a number");
+        if (!value.IsNumber() || !(value.AsFloat() >= 0 && value.AsFloat() <= Time::kMaxTimeScale))
+            return Bad("Time.timeScale takes a number from 0 to " + std::to_string(static_cast<int>(Time::kMaxTimeScale)));
         Time::SetTimeScale(value.AsFloat());
         return Got(value);
     }
@@ -258,7 +268,7 @@ PathResult WritePath(const Word& path, const Value& value) {
         }
         const FieldInfo* f = c->Type().FindField(last);
         if (!f) return Bad(c->Type().name + " has no field " + last);
-        if (!f->set(*c, value)) return Fail(c->Type().name + "." + last + " cannot take " + value.ToText());
+        if (!f->set(*c, value)) return Bad(c->Type().name + "." + last + " cannot take " + value.ToText());
         return Got(value);
     }
     if (GameObject* o = target.value.AsObject()) {
@@ -294,6 +304,7 @@ PathResult ParseValue(const Word& word) {
     if (ParseInt(s, i)) return Got(i);
     float f = 0;
     if (ParseFloat(s, f)) return Got(f);
+    if (LooksNumeric(s)) return Bad("not a finite number: " + s);
     if (std::count(s.begin(), s.end(), ',') == 2) {
         const std::vector<std::string> parts = Split(s, ',');
         glm::vec3 v;

@@ -17,13 +17,22 @@ namespace {
 
 constexpr int kFramesPerSecond = 60;
 constexpr float kDefaultUntilSeconds = 30;
+// The longest a script may run the game in one command: about eleven days of frames, so
+// every count fits an int and a typo cannot hang a run for ever.
+constexpr int kMaxFrames = 60'000'000;
+constexpr float kMaxSeconds = kMaxFrames / kFramesPerSecond;
 
+// A finite number (the parser refuses NaN, infinities and overflow).
 bool ReadNumber(const Word& w, float& out) {
     PathResult r = ParseValue(w);
-    if (r.outcome != Outcome::Ok || !r.value.IsNumber()) return false;
+    if (r.outcome != Outcome::Ok || !r.value.IsNumber() || r.value.Is<bool>()) return false;
     out = r.value.AsFloat();
-    return true;
+    return std::isfinite(out);
 }
+
+bool ReadSeconds(const Word& w, float& out) { return ReadNumber(w, out) && out >= 0 && out <= kMaxSeconds; }
+
+const std::string kSecondsRange = "SECONDS from 0 to " + std::to_string(static_cast<int>(kMaxSeconds));
 
 int FramesFor(float seconds) { return static_cast<int>(std::ceil(seconds * kFramesPerSecond - 1e-4f)); }
 
@@ -47,14 +56,15 @@ Reply Load(const std::vector<Word>& a, Host& host) {
 
 Reply Frames(const std::vector<Word>& a, Host& host) {
     float n = 0;
-    if (a.size() != 1 || !ReadNumber(a[0], n) || n < 0) return BadScript("frames N");
+    if (a.size() != 1 || !ReadNumber(a[0], n) || n < 0 || n > kMaxFrames || std::trunc(n) != n)
+        return BadScript("frames N, a whole number from 0 to " + std::to_string(kMaxFrames));
     RunFrames(host, static_cast<int>(n));
     return Ok();
 }
 
 Reply WaitSeconds(const std::vector<Word>& a, Host& host) {
     float s = 0;
-    if (a.size() != 1 || !ReadNumber(a[0], s) || s < 0) return BadScript("wait SECONDS");
+    if (a.size() != 1 || !ReadSeconds(a[0], s)) return BadScript("wait " + kSecondsRange);
     RunFrames(host, FramesFor(s));
     return Ok();
 }
@@ -80,7 +90,7 @@ Reply Until(const std::vector<Word>& a, Host& host) {
     const bool hasLimit = (check.size() == 4 || check.size() == 6 ||
                            (check.size() == 3 && !check[0].quoted && check[0].head == "scene"));
     if (hasLimit) {
-        if (!ReadNumber(check.back(), seconds)) return BadScript("until CHECK [SECONDS]");
+        if (!ReadSeconds(check.back(), seconds)) return BadScript("until CHECK [" + kSecondsRange + "]");
         check.pop_back();
     }
     const int limit = FramesFor(seconds);
@@ -139,7 +149,8 @@ Reply Call(const std::vector<Word>& a, Host& host) {
     if (PathResult read = ReadArguments(a, args); read.outcome != Outcome::Ok) return FromPath(read);
     if (static_cast<int>(args.size()) != info->arity)
         return BadScript(component->Type().name + "." + op + " takes " + std::to_string(info->arity) + " argument(s)");
-    info->call(*component, args);
+    if (!info->call(*component, args))
+        return BadScript("the arguments do not fit " + component->Type().name + "." + op);
     return Ok();
 }
 

@@ -22,12 +22,12 @@ int RunScriptText(const std::string& name, const std::string& text, Host& host, 
     for (int number = 1; std::getline(in, raw); ++number) {
         LexResult lexed = Lex(raw);
         if (!lexed.error.empty()) {
-            err << name << ":" << number << ": " << lexed.error << "\n";
+            err << Printable(name) << ":" << number << ": " << lexed.error << "\n";
             return 2;
         }
         if (lexed.words.empty()) continue;
         if (lexed.words[0].quoted || !Console::Get().Knows(lexed.words[0].head)) {
-            err << name << ":" << number << ": unknown command " << lexed.words[0].Text() << "\n";
+            err << Printable(name) << ":" << number << ": unknown command " << Printable(lexed.words[0].Text()) << "\n";
             return 2;
         }
         lines.push_back(Line{number, std::move(lexed.words)});
@@ -35,7 +35,7 @@ int RunScriptText(const std::string& name, const std::string& text, Host& host, 
     for (const Line& line : lines) {
         Reply reply = Console::Get().Execute(line.words, host);
         if (reply.outcome == Outcome::Ok) continue;
-        err << name << ":" << line.number << ": " << reply.message << "\n";
+        err << Printable(name) << ":" << line.number << ": " << Printable(reply.message) << "\n";
         return reply.outcome == Outcome::Failed ? 1 : 2;
     }
     return 0;
@@ -44,7 +44,7 @@ int RunScriptText(const std::string& name, const std::string& text, Host& host, 
 int RunScriptFile(const std::string& file, Host& host, std::ostream& err) {
     std::ifstream in(file);
     if (!in) {
-        err << file << ": cannot read the script\n";
+        err << Printable(file) << ": cannot read the script\n";
         return 2;
     }
     std::stringstream text;

@@ -44,19 +44,22 @@ public:
         OperationInfo op;
         op.arity = sizeof...(Args);
         op.call = [method](Behaviour& b, const std::vector<Value>& args) {
-            CallWith(static_cast<T&>(b), method, args, std::index_sequence_for<Args...>{});
+            return CallWith(static_cast<T&>(b), method, args, std::index_sequence_for<Args...>{});
         };
         info_.AddOperation(std::move(name), std::move(op));
         return *this;
     }
 
 private:
+    // Missing arguments take their type's default (buttons and delayed calls pass none).
     template <typename... Args, size_t... I>
-    static void CallWith(T& self, void (T::*method)(Args...), const std::vector<Value>& args,
+    static bool CallWith(T& self, void (T::*method)(Args...), const std::vector<Value>& args,
                          std::index_sequence<I...>) {
         std::tuple<std::decay_t<Args>...> converted;
-        ((I < args.size() ? (void)FromValue(args[I], std::get<I>(converted)) : (void)0), ...);
+        const bool fits = ((I >= args.size() || FromValue(args[I], std::get<I>(converted))) && ...);
+        if (!fits) return false;
         (self.*method)(std::get<I>(converted)...);
+        return true;
     }
 
     TypeInfo& info_;
@@ -68,6 +71,8 @@ std::uint32_t OverriddenHooks() {
     if (!std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>) hooks |= kHookUpdate;
     if (!std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>) hooks |= kHookFixedUpdate;
     if (!std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>) hooks |= kHookLateUpdate;
+    if (!std::is_same_v<decltype(&T::OnCollisionEnter), void (Behaviour::*)(const Collision&)>)
+        hooks |= kHookCollisionEnter;
     return hooks;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/engine/GameObject.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/services/DebugLog.h"
 
 namespace sb {
 
@@ -9,6 +10,7 @@ GameObject::GameObject(std::string name, std::uint64_t id)
 
 GameObject::~GameObject() {
     components_.clear();
+    refused_.clear();
     life_->Kill();
 }
 
@@ -33,13 +35,21 @@ void GameObject::SetActive(bool active) {
 
 Behaviour* GameObject::AddComponent(const TypeInfo& type) {
     if (!type.create) return nullptr;
-    return Attach(type.create());
+    Behaviour* b = Attach(type.create());
+    return destroying_ ? nullptr : b;  // refused, see Attach
 }
 
 Behaviour* GameObject::Attach(std::unique_ptr<Behaviour> component) {
     Behaviour* b = component.get();
     b->owner_ = this;
     b->id_ = Engine::Get().NextId();
+    if (destroying_) {
+        // The object is tearing its components down; a new one would never run and would
+        // move the list under that loop.  It is kept aside, never woken, and goes with it.
+        Debug::Error("GameObject " + name_ + " is being destroyed; refused to add a " + b->Type().name);
+        refused_.push_back(std::move(component));
+        return b;
+    }
     components_.push_back(std::move(component));
     Engine::Get().OnComponentAttached(*b);
     return b;

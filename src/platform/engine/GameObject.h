@@ -38,7 +38,9 @@ public:
 
     template <typename T>
     T& AddComponent();
-    Behaviour* AddComponent(const TypeInfo& type);  // null for an abstract type
+    // Null for an abstract type, or while the object is being destroyed (refused with an
+    // error line; the typed form then hands back a component that never runs).
+    Behaviour* AddComponent(const TypeInfo& type);
 
     template <typename T>
     T* GetComponent() const;
@@ -81,6 +83,7 @@ private:
     size_t slot_ = 0;           // position in the engine's object table
     Transform transform_;
     std::vector<std::unique_ptr<Behaviour>> components_;
+    std::vector<std::unique_ptr<Behaviour>> refused_;  // added while being destroyed
 };
 
 }  // namespace sb

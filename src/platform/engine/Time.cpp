@@ -23,7 +23,9 @@ float Time::unscaledDeltaTime() { return clock.unscaledDelta; }
 float Time::time() { return static_cast<float>(clock.time); }
 float Time::unscaledTime() { return static_cast<float>(clock.unscaledTime); }
 float Time::timeScale() { return clock.scale; }
-void Time::SetTimeScale(float scale) { clock.scale = std::max(0.0f, scale); }
+void Time::SetTimeScale(float scale) {
+    if (scale == scale) clock.scale = std::clamp(scale, 0.0f, kMaxTimeScale);
+}
 std::uint64_t Time::frameCount() { return clock.frames; }
 
 void Time::BeginFrame(float realDelta) {

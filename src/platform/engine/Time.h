@@ -10,6 +10,8 @@ class Time {
 public:
     static constexpr float kFixedDeltaTime = 0.02f;
     static constexpr float kMaxFrameTime = 1.0f / 3.0f;
+    // The fastest the game may run: a frame then holds at most about 170 fixed steps.
+    static constexpr float kMaxTimeScale = 10.0f;
 
     static float deltaTime();          // scaled; the fixed step inside fixed updates
     static float unscaledDeltaTime();
@@ -17,7 +19,7 @@ public:
     static float unscaledTime();
     static float fixedDeltaTime() { return kFixedDeltaTime; }
     static float timeScale();
-    static void SetTimeScale(float scale);  // negative values are taken as 0
+    static void SetTimeScale(float scale);  // clamped to 0..kMaxTimeScale; NaN is ignored
     static std::uint64_t frameCount();
 
     // Engine side.

@@ -48,13 +48,15 @@ std::map<std::string, TypeInfo*, std::less<>>& Types() {
     static std::map<std::string, TypeInfo*, std::less<>> types;
     return types;
 }
+// One enum's names, bare and qualified ("Coins", "RewardType.Coins").
+using EnumTable = std::map<std::string, int, std::less<>>;
+std::unordered_map<std::type_index, EnumTable>& Enums() {
+    static std::unordered_map<std::type_index, EnumTable> enums;
+    return enums;
+}
 std::map<std::string, StaticFunction, std::less<>>& Functions() {
     static std::map<std::string, StaticFunction, std::less<>> functions;
     return functions;
-}
-std::map<std::string, int, std::less<>>& EnumValues() {
-    static std::map<std::string, int, std::less<>> values;
-    return values;
 }
 }  // namespace
 
@@ -75,17 +77,25 @@ std::vector<const TypeInfo*> All() {
 }  // namespace TypeRegistry
 
 namespace EnumNames {
-void Add(std::string_view enumName, std::vector<std::pair<std::string, int>> names) {
+void Add(std::type_index type, std::string_view enumName, std::vector<std::pair<std::string, int>> names) {
+    EnumTable& table = Enums()[type];
     for (auto& [name, value] : names) {
-        EnumValues()[name] = value;
-        EnumValues()[std::string(enumName) + "." + name] = value;
+        table[name] = value;
+        table[std::string(enumName) + "." + name] = value;
     }
 }
-bool Lookup(std::string_view name, int& value) {
-    auto it = EnumValues().find(name);
-    if (it == EnumValues().end()) return false;
+bool Lookup(std::type_index type, std::string_view name, int& value) {
+    auto table = Enums().find(type);
+    if (table == Enums().end()) return false;
+    auto it = table->second.find(name);
+    if (it == table->second.end()) return false;
     value = it->second;
     return true;
+}
+bool Allows(std::type_index type, int value) {
+    auto table = Enums().find(type);
+    if (table == Enums().end()) return true;
+    return std::any_of(table->second.begin(), table->second.end(), [&](const auto& named) { return named.second == value; });
 }
 }  // namespace EnumNames
 

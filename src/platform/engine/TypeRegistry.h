@@ -8,7 +8,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/ObjectIndex.h"
@@ -23,6 +25,7 @@ enum HookBit : std::uint32_t {
     kHookUpdate = 1u << 0,
     kHookFixedUpdate = 1u << 1,
     kHookLateUpdate = 1u << 2,
+    kHookCollisionEnter = 1u << 3,  // tells physics which bodies listen to contacts
 };
 
 struct FieldInfo {
@@ -32,7 +35,8 @@ struct FieldInfo {
 
 struct OperationInfo {
     int arity = 0;
-    std::function<void(Behaviour&, const std::vector<Value>&)> call;
+    // False (and nothing called) when an argument does not convert to its parameter.
+    std::function<bool(Behaviour&, const std::vector<Value>&)> call;
 };
 
 class TypeInfo {
@@ -65,10 +69,17 @@ std::vector<const TypeInfo*> All();
 }  // namespace TypeRegistry
 
 // Enums cross the registry as ints; their names let the console and level data
-// write `Coins` for RewardType 1.
+// write `Coins` for RewardType 1, and only the enum's own names and values fit it.
 namespace EnumNames {
-void Add(std::string_view enumName, std::vector<std::pair<std::string, int>> names);
-bool Lookup(std::string_view name, int& value);  // any registered enum's value name
+void Add(std::type_index type, std::string_view enumName, std::vector<std::pair<std::string, int>> names);
+template <typename E>
+void Add(std::string_view enumName, std::vector<std::pair<std::string, int>> names) {
+    Add(typeid(E), enumName, std::move(names));
+}
+// NAME or ENUM.NAME of the enum registered for `type`.
+bool Lookup(std::type_index type, std::string_view name, int& value);
+// Whether `value` is one of the enum's named values; any value when it has no names.
+bool Allows(std::type_index type, int value);
 }  // namespace EnumNames
 
 // Functions of static utility classes ("Globals.GetMaterialID"), callable by

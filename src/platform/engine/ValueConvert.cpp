@@ -1,5 +1,7 @@
 #include "platform/engine/ValueConvert.h"
 
+#include <cmath>
+
 #include "platform/engine/Engine.h"
 
 namespace sb {
@@ -10,27 +12,38 @@ GameObject* FindObjectForValue(const Value& v) {
     return nullptr;
 }
 
+// Conversions are strict: a flag is true, false, 1 or 0; a whole number takes a float
+// only when it is whole and in range; no number is NaN or infinite.
 bool FromValue(const Value& v, bool& out) {
-    if (!v.IsNumber()) return false;
-    out = v.AsBool();
+    if (v.Is<bool>()) out = v.AsBool();
+    else if (v.Is<int>() && (v.AsInt() == 0 || v.AsInt() == 1)) out = v.AsInt() == 1;
+    else return false;
     return true;
 }
 
 bool FromValue(const Value& v, int& out) {
-    if (!v.IsNumber()) return false;
-    out = v.AsInt();
+    if (v.Is<int>()) {
+        out = v.AsInt();
+        return true;
+    }
+    if (!v.Is<float>()) return false;
+    const float f = v.AsFloat();
+    // 2^31 is exactly representable; every whole float below it fits an int.
+    if (!(f >= -2147483648.0f && f < 2147483648.0f) || std::trunc(f) != f) return false;
+    out = static_cast<int>(f);
     return true;
 }
 
 bool FromValue(const Value& v, float& out) {
-    if (!v.IsNumber()) return false;
+    if (!(v.Is<int>() || v.Is<float>()) || !std::isfinite(v.AsFloat())) return false;
     out = v.AsFloat();
     return true;
 }
 
 bool FromValue(const Value& v, double& out) {
-    if (!v.IsNumber()) return false;
-    out = v.AsFloat();
+    float f = 0;
+    if (!FromValue(v, f)) return false;
+    out = f;
     return true;
 }
 

@@ -78,15 +78,15 @@ bool FromValue(const Value& v, Ref<T>& out) {
     out = raw;
     return true;
 }
+// An enum takes one of its own names ("Coins", "RewardType.Coins") or the number of
+// one of them; an enum without registered names takes any whole number.
 template <typename E>
     requires std::is_enum_v<E>
 bool FromValue(const Value& v, E& out) {
     int n = 0;
     if (v.Is<std::string>()) {
-        if (!EnumNames::Lookup(v.AsString(), n)) return false;
-    } else if (v.IsNumber()) {
-        n = v.AsInt();
-    } else {
+        if (!EnumNames::Lookup(typeid(E), v.AsString(), n)) return false;
+    } else if (!FromValue(v, n) || v.Is<bool>() || !EnumNames::Allows(typeid(E), n)) {
         return false;
     }
     out = static_cast<E>(n);

@@ -32,10 +32,10 @@ void MapMarker::Start() {
 
 // An icon already on its way out (removed in the same sweep as its target)
 // no longer counts as existing.
-bool MapMarker::IconExists() const { return icon && !icon->IsBeingDestroyed(); }
+bool MapMarker::HasIcon() const { return icon && !icon->IsBeingDestroyed(); }
 
 void MapMarker::OnDestroy() {
-    if (!IconExists()) return;
+    if (!HasIcon()) return;
     if (const auto& handler = TargetDestroyedHandler()) handler(*this);
     Destroy(icon.Get());
 }

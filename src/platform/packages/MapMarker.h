@@ -22,8 +22,8 @@ public:
     static void SetTargetDestroyedHandler(std::function<void(MapMarker&)> handler);
     static void Bind(TypeBuilder<MapMarker>& t);
 
-private:
-    bool IconExists() const;
+    // Whether its icon is still there (not destroyed, nor on its way out).
+    bool HasIcon() const;
 };
 
 }  // namespace sb

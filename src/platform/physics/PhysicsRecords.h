@@ -52,6 +52,8 @@ struct BodyRecord {
     btVector3 inertiaPerMass{0.1f, 0.1f, 0.1f};
     std::vector<ColliderRecord*> colliders;  // in the order they were added
     bool inWorld = false;
+    bool awakeLastStep = false;  // simulated bodies: whether the previous step moved it
+    bool staticContacts = true;  // kinematic bodies: paired with static colliders
 
     btTransform PoseTransform() const { return rigid->getWorldTransform() * massFrame.inverse(); }
     bool HasTriggers() const;

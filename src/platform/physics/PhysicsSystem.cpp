@@ -42,6 +42,20 @@ physics::Shape ShapeOf(const Collider& c) {
     return s;
 }
 
+// Whether any behaviour that hears the body's contacts (on its object or on one of its
+// colliders' objects) listens to them.
+bool ListensToContacts(const Rigidbody& b, const std::vector<Collider*>& below) {
+    auto listens = [](const GameObject& o) {
+        for (const auto& c : o.Components())
+            if (c->Type().hooks & kHookCollisionEnter) return true;
+        return false;
+    };
+    if (listens(b.gameObject())) return true;
+    for (const Collider* c : below)
+        if (OwningBody(*c) == &b && listens(c->gameObject())) return true;
+    return false;
+}
+
 // The touched object: the object of the touched collider's rigid body, or its own.
 GameObject& TouchedObject(Collider& c) {
     Rigidbody* b = c.attachedRigidbody();
@@ -146,9 +160,10 @@ void PhysicsSystem::Enter(Rigidbody& b) {
     b.transform().Watch();
     syncedBodyStamp_[b.handle] = b.transform().MoveStamp();
     world_->SetConstraints(b.handle, static_cast<physics::Constraints>(static_cast<int>(b.constraints())));
-    // Colliders that entered the world before their body join it now.
     std::vector<Collider*> below;
     b.gameObject().GetComponentsInChildren(below);
+    world_->SetStaticContacts(b.handle, ListensToContacts(b, below));
+    // Colliders that entered the world before their body join it now.
     for (Collider* c : below) {
         if (!c->handle || OwningBody(*c) != &b) continue;
         Remove(*c, true);
@@ -264,13 +279,15 @@ void PhysicsSystem::PushPose(Behaviour& component) {
     }
 }
 
+// Only bodies the step may have moved; a settled pile costs nothing here.
 void PhysicsSystem::PullSimulatedPoses() {
-    for (auto& [id, stamp] : syncedBodyStamp_) {
+    for (physics::BodyId id : world_->AwakeBodies()) {
         Rigidbody* b = BodyFor(id);
-        if (!b || b->isKinematic || !b->isActiveAndEnabled()) continue;
+        auto stamp = syncedBodyStamp_.find(id);
+        if (!b || stamp == syncedBodyStamp_.end() || b->isKinematic || !b->isActiveAndEnabled()) continue;
         const physics::Pose pose = world_->GetPose(id);
         b->transform().SetPositionAndRotation(pose.position, pose.rotation);
-        stamp = b->transform().MoveStamp();
+        stamp->second = b->transform().MoveStamp();
     }
 }
 

@@ -32,6 +32,53 @@ void Complain(const char* call, const char* what, std::uint32_t id) {
     Debug::Log(std::string("physics: ") + call + " with unknown " + what + " " + std::to_string(id));
 }
 
+// Only what can move needs testing against other things.  Two static colliders never pair, so
+// a city's worth of buildings and the ground they stand on keep no pairs at all.  A kinematic
+// body pairs with solid static colliders only when something listens to its contacts (the
+// gorilla's hit box against buildings); static triggers and the triggers riding a body pair
+// with whatever moves, for their enter and exit events.  (Bullet's filter groups carry each
+// object's layers for the queries, so this rule is a filter on the pair cache rather than
+// group masks.)
+enum class Role { Static, StaticTrigger, QuietKinematic, Moving };
+
+Role RoleOf(const btBroadphaseProxy& proxy) {
+    const auto* object = static_cast<const btCollisionObject*>(proxy.m_clientObject);
+    const int flags = object->getCollisionFlags();
+    if (!(flags & btCollisionObject::CF_STATIC_OBJECT)) return Role::Moving;
+    if (!(flags & btCollisionObject::CF_KINEMATIC_OBJECT))
+        return object->hasContactResponse() ? Role::Static : Role::StaticTrigger;
+    const btRigidBody* rigid = btRigidBody::upcast(object);
+    const auto* body = rigid ? static_cast<const BodyRecord*>(rigid->getUserPointer()) : nullptr;
+    return body && !body->staticContacts ? Role::QuietKinematic : Role::Moving;
+}
+
+bool Pairs(Role a, Role b) {
+    const bool aStill = a == Role::Static || a == Role::StaticTrigger;
+    const bool bStill = b == Role::Static || b == Role::StaticTrigger;
+    if (aStill && bStill) return false;
+    if (a == Role::QuietKinematic) return b != Role::Static;
+    if (b == Role::QuietKinematic) return a != Role::Static;
+    return true;
+}
+
+struct PairsThatCanMove : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+        return Pairs(RoleOf(*a), RoleOf(*b));
+    }
+};
+
+// Bounds are refreshed where things move: a kinematic body and the triggers riding a body when
+// they are placed, a simulated body after the step that moved it.  Bullet's own pass would redo
+// every kinematic body and riding trigger each step as well.
+class BoundsWhereMoved : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void updateAabbs() override {
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
+            if (m_nonStaticRigidBodies[i]->isActive()) updateSingleAabb(m_nonStaticRigidBodies[i]);
+    }
+};
+
 struct WakeEach : btBroadphaseAabbCallback {
     bool process(const btBroadphaseProxy* proxy) override {
         static_cast<btCollisionObject*>(proxy->m_clientObject)->activate();
@@ -46,7 +93,8 @@ struct PhysicsWorld::Bullet {
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    PairsThatCanMove pairFilter;
+    BoundsWhereMoved world{&dispatcher, &broadphase, &solver, &configuration};
     btEmptyShape emptyShape;  // the shape of a body without solid colliders
     ContactTracker contacts;
     TriggerTracker triggers;
@@ -56,6 +104,10 @@ struct PhysicsWorld::Bullet {
         // A box landing on the ground touches at all four corners at once,
         // instead of one corner a step, which would set it spinning.
         configuration.setPlaneConvexMultipointIterations();
+        broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter);
+        // The resting tree is rebuilt whole when it has grown (RebuildStaticTreeWhenGrown);
+        // tuning a share of its leaves every step would cost in proportion to the city.
+        broadphase.m_fupdates = 0;
         world.setGravity(kGravity);
         // Static colliders only move when game code moves them, and that
         // updates their bounds there and then.
@@ -70,7 +122,7 @@ PhysicsWorld::~PhysicsWorld() {
     for (auto& [id, body] : bodies_)
         if (body->inWorld) bullet_->world.removeRigidBody(body->rigid.get());
     for (auto& [id, collider] : colliders_)
-        if (collider->inWorld) bullet_->world.removeCollisionObject(collider->object.get());
+        if (collider->inWorld) ReleaseColliderObject(*collider);
 }
 
 ColliderRecord* PhysicsWorld::FindCollider(ColliderId id, const char* call) const {
@@ -173,15 +225,39 @@ void PhysicsWorld::SyncColliderMembership(ColliderRecord& collider) {
     if (!wanted && collider.inWorld) RemoveColliderObject(collider);
 }
 
+// A static collider lives in the broadphase only, not in the world's list of objects: Bullet
+// walks that list several times a step (kinematic state, islands, activation), and a city's
+// buildings would make every step cost in proportion to the city.  Queries and pairs with
+// moving things go through the broadphase, so they still see it.
 void PhysicsWorld::AddColliderObject(ColliderRecord& collider) {
-    bullet_->world.addCollisionObject(collider.object.get(), collider.FilterGroup(), -1);
+    btCollisionObject& object = *collider.object;
+    if (collider.body) {
+        bullet_->world.addCollisionObject(&object, collider.FilterGroup(), -1);
+    } else {
+        btVector3 min, max;
+        object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+        object.setBroadphaseHandle(bullet_->broadphase.createProxy(
+            min, max, object.getCollisionShape()->getShapeType(), &object, collider.FilterGroup(), -1,
+            &bullet_->dispatcher));
+    }
     collider.inWorld = true;
-    if (!collider.body) WakeBodiesAround(*collider.object);
+    if (!collider.body) WakeBodiesAround(object);
 }
 
 void PhysicsWorld::RemoveColliderObject(ColliderRecord& collider) {
     if (!collider.body) WakeBodiesAround(*collider.object);
-    bullet_->world.removeCollisionObject(collider.object.get());
+    ReleaseColliderObject(collider);
+}
+
+void PhysicsWorld::ReleaseColliderObject(ColliderRecord& collider) {
+    btCollisionObject& object = *collider.object;
+    if (collider.body) {
+        bullet_->world.removeCollisionObject(&object);
+    } else if (btBroadphaseProxy* proxy = object.getBroadphaseHandle()) {
+        bullet_->broadphase.getOverlappingPairCache()->cleanProxyFromPairs(proxy, &bullet_->dispatcher);
+        bullet_->broadphase.destroyProxy(proxy, &bullet_->dispatcher);
+        object.setBroadphaseHandle(nullptr);
+    }
     collider.inWorld = false;
 }
 
@@ -251,6 +327,7 @@ BodyId PhysicsWorld::CreateBody(float mass, bool kinematic, bool useGravity, con
     info.m_angularSleepingThreshold = kSleepTurnRate;
     info.m_angularDamping = kAngularDamping;
     body.rigid = std::make_unique<btRigidBody>(info);
+    body.rigid->setUserPointer(&body);
     // Each body keeps its own gravity, so turning it off and on survives
     // leaving and rejoining the world.
     body.rigid->setFlags(body.rigid->getFlags() | BT_DISABLE_WORLD_GRAVITY);
@@ -294,8 +371,11 @@ void PhysicsWorld::SyncBodyMembership(BodyRecord& body) {
 
 void PhysicsWorld::MoveRidingTriggers(BodyRecord& body) {
     const btTransform pose = body.PoseTransform();
-    for (ColliderRecord* collider : body.colliders)
-        if (collider->isTrigger) collider->object->setWorldTransform(pose * collider->localInBody * collider->centreOffset);
+    for (ColliderRecord* collider : body.colliders) {
+        if (!collider->isTrigger) continue;
+        collider->object->setWorldTransform(pose * collider->localInBody * collider->centreOffset);
+        if (collider->inWorld) bullet_->world.updateSingleAabb(collider->object.get());
+    }
 }
 
 void PhysicsWorld::SetPose(BodyId id, const Pose& pose) {
@@ -308,8 +388,6 @@ void PhysicsWorld::SetPose(BodyId id, const Pose& pose) {
     body->rigid->activate(true);
     MoveRidingTriggers(*body);
     if (body->inWorld) bullet_->world.updateSingleAabb(body->rigid.get());
-    for (ColliderRecord* collider : body->colliders)
-        if (collider->inWorld) bullet_->world.updateSingleAabb(collider->object.get());
 }
 
 Pose PhysicsWorld::GetPose(BodyId id) const {
@@ -413,6 +491,13 @@ void PhysicsWorld::SetBodyEnabled(BodyId id, bool enabled) {
     SyncBodyMembership(*body);
 }
 
+void PhysicsWorld::SetStaticContacts(BodyId id, bool wanted) {
+    BodyRecord* body = FindBody(id, "SetStaticContacts");
+    if (!body || body->staticContacts == wanted) return;
+    body->staticContacts = wanted;
+    ChangeBodyMode(*body);  // its pairs are made again under the new rule
+}
+
 void PhysicsWorld::DestroyBody(BodyId id) {
     BodyRecord* body = FindBody(id, "DestroyBody");
     if (!body) return;
@@ -437,14 +522,30 @@ std::uint64_t PhysicsWorld::BodyUser(BodyId id) const {
 void PhysicsWorld::Step(float dt) {
     if (!(dt > 0)) return;
     bullet_->world.stepSimulation(dt, 0, dt);
-    for (BodyRecord* body : bodiesWithTriggers_)
-        if (body->inWorld && body->rigid->isActive()) MoveRidingTriggers(*body);
     // Bullet refreshes bounds at the start of a step; queries between steps
     // must see where things are now.
     bullet_->world.updateAabbs();
+    for (BodyRecord* body : bodiesWithTriggers_)
+        if (body->inWorld && !body->kinematic && body->rigid->isActive()) MoveRidingTriggers(*body);
+    CollectAwakeBodies();
     RebuildStaticTreeWhenGrown();
     CollectEvents();
 }
+
+// Bullet keeps its simulated bodies in one array; the ones awake in this step (including those
+// that fell asleep at its end, after their last move) are the only ones whose pose changed.
+void PhysicsWorld::CollectAwakeBodies() {
+    awake_.clear();
+    const btAlignedObjectArray<btRigidBody*>& simulated = bullet_->world.getNonStaticRigidBodies();
+    for (int i = 0; i < simulated.size(); ++i) {
+        auto* body = static_cast<BodyRecord*>(simulated[i]->getUserPointer());
+        const bool awake = simulated[i]->isActive();
+        if (awake || body->awakeLastStep) awake_.push_back(body->id);
+        body->awakeLastStep = awake;
+    }
+}
+
+const std::vector<BodyId>& PhysicsWorld::AwakeBodies() const { return awake_; }
 
 // Bullet grows its tree of resting things (static colliders, sleeping
 // bodies) one leaf at a time, which after a level's worth of buildings makes

@@ -78,6 +78,10 @@ public:
     // A disabled body leaves the world with all its colliders and comes back
     // where it was, with the velocity it had.
     void SetBodyEnabled(BodyId body, bool enabled);
+    // Whether a kinematic body is tested against static colliders (on by default).  Bullet
+    // gives the pair no response, so it matters only to whoever listens to its contacts; a car
+    // driving its route over the ground, unheard, need not be tested against it every step.
+    void SetStaticContacts(BodyId body, bool wanted);
     // The body's colliders stay, as static colliders where they are now.
     void DestroyBody(BodyId body);
     std::uint64_t BodyUser(BodyId body) const;
@@ -91,6 +95,10 @@ public:
     void Step(float dt);
     const std::vector<ContactBegin>& Contacts() const;
     const std::vector<TriggerEvent>& Triggers() const;
+    // The simulated (not kinematic) bodies the last step may have moved, in creation order of
+    // Bullet's array: those awake in it, and those that fell asleep at its end.  Resting
+    // bodies are left out, so reading poses back costs what moves.
+    const std::vector<BodyId>& AwakeBodies() const;
 
     // Nearest hit along the ray within maxDistance.
     std::optional<RayHit> RayCast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
@@ -112,6 +120,7 @@ private:
     void SyncColliderMembership(ColliderRecord& collider);
     void AddColliderObject(ColliderRecord& collider);
     void RemoveColliderObject(ColliderRecord& collider);
+    void ReleaseColliderObject(ColliderRecord& collider);  // without waking what is near
 
     void AddBodyToWorld(BodyRecord& body);
     void RemoveBodyFromWorld(BodyRecord& body);
@@ -123,11 +132,13 @@ private:
 
     void RebuildStaticTreeWhenGrown();
     void CollectEvents();
+    void CollectAwakeBodies();
 
     std::unique_ptr<Bullet> bullet_;
     std::unordered_map<ColliderId, std::unique_ptr<ColliderRecord>> colliders_;
     std::unordered_map<BodyId, std::unique_ptr<BodyRecord>> bodies_;
-    std::vector<BodyRecord*> bodiesWithTriggers_;  // in creation order, for a deterministic step
+    std::vector<BodyRecord*> bodiesWithTriggers_;
+    std::vector<BodyId> awake_;  // in creation order, for a deterministic step
     ColliderId nextCollider_ = 1;
     BodyId nextBody_ = 1;
     int restingLeavesAtRebuild_ = 0;

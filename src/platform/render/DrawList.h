@@ -8,6 +8,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <limits>
 #include <string>
 #include <variant>
 #include <vector>
@@ -19,11 +20,33 @@ namespace sb::render {
 enum class Mesh { Box, Sphere, Capsule, Cylinder, Plane };
 inline constexpr int kMeshCount = 5;
 
+// How a mesh's surface is shaded.  Matte: sun, sky and ground light.  Figure: a rim light
+// besides, so characters stand out from the street.  Fur: a figure with a sheen that follows
+// the view.  Facade: a building's walls get floors, a window grid (a few windows lit) and a
+// cornice, varying per building, in metres of the box's own size.  Ground: matte, taking
+// shadows but casting none (the ground, roads, pavements: nothing lies beneath them).
+// Translucent: unlit, blended by the colour's alpha, casting no shadow (shock rings, dust).
+enum class Surface { Matte, Figure, Fur, Facade, Ground, Translucent };
+inline constexpr int kSurfaceCount = 6;
+
 struct MeshInstance {
     Mesh mesh = Mesh::Box;
     glm::mat4 model{1.0f};
-    glm::vec4 colour{1.0f};  // drawn opaque; alpha is ignored by the 3D pass
+    glm::vec4 colour{1.0f};  // alpha counts only for Translucent surfaces
+    Surface surface = Surface::Matte;
+    // World centre and radius of a sphere around the placed mesh, for culling; the default
+    // (an endless radius) is never culled.
+    glm::vec4 bounds{0.0f, 0.0f, 0.0f, std::numeric_limits<float>::infinity()};
 };
+
+// The sphere around a unit primitive placed by `model` (rotation and scale, no shear).
+glm::vec4 BoundingSphere(Mesh mesh, const glm::mat4& model);
+
+// An instance with its bounds filled in.
+inline MeshInstance PlacedInstance(Mesh mesh, const glm::mat4& model, const glm::vec4& colour,
+                                   Surface surface = Surface::Matte) {
+    return {mesh, model, colour, surface, BoundingSphere(mesh, model)};
+}
 
 // The game's camera convention: it looks along its local +z with +y up and +x to the right of
 // the screen, so forward = rotation * (0,0,1).  Field of view is vertical, in degrees.
@@ -35,17 +58,24 @@ struct Camera {
     float farPlane = 1000;
 };
 
-// sunDirection is the way the sunlight travels (from the sun towards the ground).
-// Fog blends linearly from fogStart to fogEnd metres from the camera; fogEnd <= fogStart
-// means no fog.
+// sunDirection is the way the sunlight travels (from the sun towards the ground).  Light is
+// added up in linear terms and tone-mapped to the screen; colours (meshes, sky, fog) are
+// given as they appear on screen.  The ambient light comes from the sky above and from the
+// ground below (groundLight), both scaled by `ambient`.  The sky shades from horizonColour
+// up to skyColour, with the sun's disc.  Fog blends linearly from fogStart to fogEnd metres
+// from the camera towards fogColour; fogEnd <= fogStart means no fog.
 struct Lighting {
-    glm::vec3 sunDirection{0.3f, -1.0f, 0.4f};
-    glm::vec3 sunColour{1.0f, 0.95f, 0.85f};
-    float ambient = 0.35f;
-    glm::vec3 skyColour{0.55f, 0.72f, 0.92f};
-    glm::vec3 fogColour{0.65f, 0.75f, 0.85f};
-    float fogStart = 80;
-    float fogEnd = 400;
+    glm::vec3 sunDirection{0.45f, -0.8f, 0.55f};
+    glm::vec3 sunColour{1.75f, 1.62f, 1.4f};
+    float ambient = 1.0f;
+    glm::vec3 skyLight{0.36f, 0.42f, 0.52f};
+    glm::vec3 groundLight{0.2f, 0.18f, 0.16f};
+    glm::vec3 rimColour{0.9f, 0.9f, 0.85f};  // on figures, strongest at their outline
+    glm::vec3 skyColour{0.36f, 0.56f, 0.86f};
+    glm::vec3 horizonColour{0.78f, 0.84f, 0.9f};
+    glm::vec3 fogColour{0.78f, 0.84f, 0.9f};
+    float fogStart = 60;
+    float fogEnd = 260;
     bool shadows = true;
 };
 

@@ -12,9 +12,10 @@ constexpr float kWalkStepsPerSecond = 1.1f;
 constexpr float kRunStepsPerSecond = 2.0f;
 constexpr float kAttackSeconds = 0.9f;
 constexpr float kSwipeSeconds = 0.8f;
-constexpr float kCrouchSeconds = 0.3f;
-constexpr float kAirSeconds = 0.8f;
-constexpr float kJumpHeight = 1.6f;
+// The gorilla's leap lands one second after it starts, when its blast goes off.
+constexpr float kCrouchSeconds = 0.25f;
+constexpr float kAirSeconds = 0.75f;
+constexpr float kJumpHeight = 2.6f;
 constexpr float kFallSeconds = 1.0f;
 
 float Wave(float time, float cyclesPerSecond) {

@@ -1,8 +1,11 @@
-// Groups a frame's mesh instances by mesh so each mesh is one instanced draw per pass.
-// The staging memory is kept between frames, so a steady frame allocates nothing.
+// Groups a frame's mesh instances by mesh and, within a mesh, by surface, so each (mesh,
+// surface) is one instanced draw of the lit pass and each mesh's opaque instances are one
+// instanced draw of the shadow pass.  The staging memory is kept between frames, so a steady
+// frame allocates nothing.
 #pragma once
 
 #include "platform/render/DrawList.h"
+#include "platform/render/FrameCulling.h"
 
 #include <array>
 #include <span>
@@ -23,16 +26,28 @@ struct InstanceRange {
 
 class InstanceBatch {
 public:
-    // Sorts by mesh (stable, so instances of one mesh keep list order).  Instances whose mesh
-    // is not one of the primitives are left out.
-    void Build(std::span<const MeshInstance> instances);
+    // Sorts by mesh, then surface (stable, so instances of one kind keep list order).
+    // Instances whose mesh or surface is not a known one, and those the pass's culling leaves
+    // out, are dropped.
+    void Build(std::span<const MeshInstance> instances, const FrameCulling& culling = {},
+               CullPass pass = CullPass::Lit);
 
     const std::vector<InstanceData>& Data() const { return data_; }
-    InstanceRange Range(Mesh mesh) const { return ranges_[static_cast<int>(mesh)]; }
+    // Every instance of the mesh, whatever its surface.
+    InstanceRange Range(Mesh mesh) const;
+    InstanceRange Range(Mesh mesh, Surface surface) const { return ranges_[Slot(mesh, surface)]; }
+    // The instances of the mesh that cast shadows: all but the ground and translucent ones,
+    // which sort last.
+    InstanceRange ShadowCasters(Mesh mesh) const;
 
 private:
+    static int Slot(Mesh mesh, Surface surface) {
+        return static_cast<int>(mesh) * kSurfaceCount + static_cast<int>(surface);
+    }
+
     std::vector<InstanceData> data_;
-    std::array<InstanceRange, kMeshCount> ranges_{};
+    std::vector<char> kept_;  // by list index, this build's culling verdicts
+    std::array<InstanceRange, kMeshCount * kSurfaceCount> ranges_{};
 };
 
 }  // namespace sb::render

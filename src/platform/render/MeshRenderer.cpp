@@ -2,7 +2,7 @@
 
 namespace sb {
 
-void MeshRenderer::Bind(TypeBuilder<MeshRenderer>& t) { t.SB_FIELD(mesh).SB_FIELD(size); }
+void MeshRenderer::Bind(TypeBuilder<MeshRenderer>& t) { t.SB_FIELD(mesh).SB_FIELD(size).SB_FIELD(surface); }
 
 SB_REGISTER(MeshRenderer)
 

@@ -11,6 +11,10 @@
 namespace sb {
 
 enum class MeshShape { Box, Sphere, Capsule, Cylinder, Plane };
+// How the renderer shades the mesh: plain, as a figure (outline light), fur, a building's
+// facade (floors and windows), ground (takes shadows, casts none), or translucent (seen
+// through by its colour's alpha).
+enum class MeshSurface { Matte, Figure, Fur, Facade, Ground, Translucent };
 enum class FigureShape { Gorilla, Human, Dino };
 
 class MeshRenderer : public Behaviour {
@@ -20,6 +24,7 @@ public:
     glm::vec4 color{0.8f, 0.8f, 0.8f, 1};
     glm::vec3 offset{0};  // in the object's local space
     glm::vec3 size{1};    // on top of the object's scale
+    MeshSurface surface = MeshSurface::Matte;
 
     MeshRenderer& Set(MeshShape shape, glm::vec4 colour, glm::vec3 meshSize = glm::vec3(1));
     static void Bind(TypeBuilder<MeshRenderer>& t);

@@ -12,6 +12,15 @@ std::vector<ParticleEmitter::Burst>& ParticleEmitter::Pending() {
 }
 
 void ParticleEmitter::Start() {
+    started_ = true;
+    Emit();
+}
+
+void ParticleEmitter::OnEnable() {
+    if (started_) Emit();
+}
+
+void ParticleEmitter::Emit() {
     // Headless runs never draw; keep the queue from growing without a reader.
     constexpr size_t kMaxPending = 256;
     if (Pending().size() < kMaxPending) Pending().push_back({effect, transform().Position()});

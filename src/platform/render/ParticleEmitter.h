@@ -1,18 +1,20 @@
-// Puts a burst of particles (sparks, debris, a blast, a ground impact) where
-// its object appears; effect objects of the game carry one.
+// Puts a burst of particles (sparks, debris, a blast, a ground impact, a shock
+// wave) where its object appears, and again each time it is shown anew; effect
+// objects of the game carry one.
 #pragma once
 
 #include "platform/engine/Binding.h"
 
 namespace sb {
 
-enum class ParticleEffect { Sparks, Debris, Blast, GroundImpact };
+enum class ParticleEffect { Sparks, Debris, Blast, GroundImpact, ShockWave };
 
 class ParticleEmitter : public Behaviour {
     SB_TYPE(ParticleEmitter, Behaviour)
 public:
     ParticleEffect effect = ParticleEffect::Sparks;
     void Start() override;
+    void OnEnable() override;
 
     // Bursts asked for since the drawer last took them.
     struct Burst {
@@ -21,6 +23,10 @@ public:
     };
     static std::vector<Burst>& Pending();
     static void Bind(TypeBuilder<ParticleEmitter>& t);
+
+private:
+    void Emit();
+    bool started_ = false;  // its first burst waits for Start, when the object stands where it goes
 };
 
 }  // namespace sb

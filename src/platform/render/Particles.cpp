@@ -15,10 +15,13 @@ constexpr float kBounce = 0.35f;  // share of the vertical speed kept after hitt
 struct Recipe {
     int count;
     float minSpeed, maxSpeed, minLife, maxLife, minSize, maxSize, endSizeScale, gravityScale, drag;
-    glm::vec4 startColour, endColour;
+    glm::vec4 startColour, endColour;  // alpha counts for translucent ones
     bool ring;       // flat ring outwards along the ground instead of a burst
     float rise;      // upward speed added to a ring
     float minSpin, maxSpin;  // degrees per second
+    Mesh mesh = Mesh::Box;
+    Surface surface = Surface::Matte;
+    glm::vec3 shape{1.0f};
 };
 
 const Recipe& RecipeFor(Effect kind) {
@@ -26,15 +29,21 @@ const Recipe& RecipeFor(Effect kind) {
                                 {1.0f, 0.85f, 0.3f, 1}, {0.9f, 0.3f, 0.05f, 1}, false, 0, 0, 0};
     static const Recipe kDebris{30, 3, 8, 1.2f, 2.2f, 0.2f, 0.55f, 0.6f, 1.0f, 0.2f,
                                 {0.55f, 0.52f, 0.48f, 1}, {0.35f, 0.32f, 0.3f, 1}, false, 0, 90, 400};
-    static const Recipe kBlast{48, 10, 14, 0.5f, 0.9f, 0.6f, 1.2f, 1.8f, 0.0f, 2.5f,
-                               {1.0f, 0.75f, 0.2f, 1}, {0.25f, 0.08f, 0.05f, 1}, true, 1.5f, 0, 120};
-    static const Recipe kGroundImpact{36, 5, 7, 0.8f, 1.2f, 0.35f, 0.7f, 1.6f, 0.0f, 2.0f,
-                                      {0.62f, 0.56f, 0.46f, 1}, {0.5f, 0.46f, 0.4f, 1}, true, 0.6f, 0, 60};
+    static const Recipe kBlast{40, 10, 14, 0.5f, 0.9f, 0.8f, 1.4f, 2.2f, 0.0f, 2.5f,
+                               {1.0f, 0.78f, 0.35f, 0.55f}, {0.45f, 0.4f, 0.36f, 0.0f}, true, 1.5f, 0, 120,
+                               Mesh::Sphere, Surface::Translucent};
+    static const Recipe kGroundImpact{36, 5, 7, 0.9f, 1.4f, 0.7f, 1.2f, 2.6f, 0.0f, 2.0f,
+                                      {0.66f, 0.6f, 0.5f, 0.5f}, {0.62f, 0.58f, 0.52f, 0.0f}, true, 0.6f, 0, 30,
+                                      Mesh::Sphere, Surface::Translucent};
+    static const Recipe kShockWave{1, 0, 0, 0.7f, 0.7f, 2.0f, 2.0f, 16.0f, 0.0f, 0.0f,
+                                   {1.0f, 0.92f, 0.75f, 0.45f}, {1.0f, 0.85f, 0.6f, 0.0f}, false, 0, 0, 0,
+                                   Mesh::Cylinder, Surface::Translucent, {1.0f, 0.02f, 1.0f}};
     switch (kind) {
         case Effect::Sparks: return kSparks;
         case Effect::Debris: return kDebris;
         case Effect::Blast: return kBlast;
         case Effect::GroundImpact: return kGroundImpact;
+        case Effect::ShockWave: return kShockWave;
     }
     return kSparks;
 }
@@ -78,6 +87,9 @@ void Particles::Emit(Effect kind, glm::vec3 at) {
             direction.y = std::abs(direction.y);  // bursts fly up and out, not into the ground
         }
         Particle& p = Claim();
+        p.mesh = recipe.mesh;
+        p.surface = recipe.surface;
+        p.shape = recipe.shape;
         p.position = at;
         p.velocity = direction * Random(recipe.minSpeed, recipe.maxSpeed) + glm::vec3(0, recipe.rise, 0);
         p.spinAxis = RandomUnit();
@@ -124,8 +136,8 @@ void Particles::AppendTo(DrawList& list) const {
         float size = p.size * (1.0f + (p.endSizeScale - 1.0f) * t);
         glm::mat4 model = glm::translate(glm::mat4(1.0f), p.position);
         if (p.spin != 0.0f) model = glm::rotate(model, glm::radians(p.spin * p.age), p.spinAxis);
-        model = glm::scale(model, glm::vec3(size));
-        list.meshes.push_back({Mesh::Box, model, p.startColour + (p.endColour - p.startColour) * t});
+        model = glm::scale(model, p.shape * size);
+        list.meshes.push_back(PlacedInstance(p.mesh, model, p.startColour + (p.endColour - p.startColour) * t, p.surface));
     }
 }
 

@@ -1,6 +1,7 @@
-// Short-lived effects drawn as small coloured boxes: sparks of a hit, debris of a smashed
-// building, the fireball ring of the special power's landing and the dust ring of a ground
-// impact.  The pool is fixed at construction; when it is full, new particles replace old ones.
+// Short-lived effects: sparks and chips of a hit (small solid boxes), the fiery ring of the
+// special power's blast and the dust of a ground impact (translucent puffs rolling out along
+// the ground), and the blast's shock wave (one translucent disc racing outwards, fading).
+// The pool is fixed at construction; when it is full, new particles replace old ones.
 #pragma once
 
 #include "platform/render/DrawList.h"
@@ -10,7 +11,7 @@
 
 namespace sb::render {
 
-enum class Effect { Sparks, Debris, Blast, GroundImpact };
+enum class Effect { Sparks, Debris, Blast, GroundImpact, ShockWave };
 
 class Particles {
 public:
@@ -29,6 +30,9 @@ public:
 
 private:
     struct Particle {
+        Mesh mesh;
+        Surface surface;
+        glm::vec3 shape;  // scale of the mesh before `size`
         glm::vec3 position, velocity, spinAxis;
         glm::vec4 startColour, endColour;
         float age, life, size, endSizeScale, gravity, drag, spin;

@@ -3,6 +3,8 @@
 
 #include "platform/render/CameraMatrices.h"
 
+#include <string>
+
 namespace sb::render {
 namespace {
 
@@ -17,14 +19,24 @@ bool Renderer::Init(const std::string& fontPath) {
     std::string fontError;
     if (!font_.Load(fontPath)) fontError = font_.Error();
     if (!scene_.Create(error_) || !ui_.Create(font_, error_)) return false;
-    if (!shadowMap_.Create(shadowSettings_.mapSize)) {
-        error_ = "shadow map framebuffer is incomplete";
+    meshes_.Create();
+    ready_ = true;
+    if (!SetShadowQuality(shadowQuality_)) {
+        ready_ = false;
         return false;
     }
-    meshes_.Create();
     error_ = fontError;
-    ready_ = true;
     return true;
+}
+
+bool Renderer::SetShadowQuality(ShadowQuality quality) {
+    shadowQuality_ = quality;
+    if (!ready_ || quality == ShadowQuality::Off) return true;
+    shadowSettings_.mapSize = quality == ShadowQuality::High ? 2048 : 1024;
+    if (shadowMap_.Create(shadowSettings_.mapSize, quality == ShadowQuality::High)) return true;
+    error_ = "shadow map framebuffer of " + std::to_string(shadowSettings_.mapSize) + " texels is incomplete";
+    shadowQuality_ = ShadowQuality::Off;
+    return false;
 }
 
 void Renderer::Draw(const DrawList& list, glm::ivec2 viewport) {
@@ -33,19 +45,25 @@ void Renderer::Draw(const DrawList& list, glm::ivec2 viewport) {
     GLint target = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
 
-    batch_.Build(list.meshes);
-    meshes_.UploadInstances(batch_.Data());
+    const float aspect = static_cast<float>(viewport.x) / static_cast<float>(viewport.y);
+    const FrameCulling culling(list.camera, list.lighting, aspect, shadowSettings_);
 
     SceneView view;
-    view.viewProjection = ProjectionMatrix(list.camera, static_cast<float>(viewport.x) / viewport.y) *
-                          ViewMatrix(list.camera);
+    view.viewProjection = ProjectionMatrix(list.camera, aspect) * ViewMatrix(list.camera);
     view.cameraPosition = list.camera.position;
-    view.shadows = list.lighting.shadows && !batch_.Data().empty();
-    if (view.shadows) {
-        view.shadowViewProjection = ShadowViewProjection(list.camera, list.lighting.sunDirection, shadowSettings_);
-        view.shadowNormalOffset = kNormalOffsetTexels * 2.0f * shadowSettings_.radius / shadowSettings_.mapSize;
-        scene_.DrawShadowCasters(meshes_, batch_, shadowMap_, view.shadowViewProjection, stats_);
+    if (list.lighting.shadows && shadowQuality_ != ShadowQuality::Off) {
+        casters_.Build(list.meshes, culling, CullPass::Shadow);
+        view.shadows = !casters_.Data().empty();
     }
+    if (view.shadows) {
+        view.shadowViewProjection = culling.ShadowViewProjection();
+        view.shadowNormalOffset = kNormalOffsetTexels * 2.0f * shadowSettings_.radius / shadowSettings_.mapSize;
+        meshes_.UploadInstances(casters_.Data());
+        scene_.DrawShadowCasters(meshes_, casters_, shadowMap_, view.shadowViewProjection, stats_);
+    }
+
+    batch_.Build(list.meshes, culling, CullPass::Lit);
+    meshes_.UploadInstances(batch_.Data());
 
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     glViewport(0, 0, viewport.x, viewport.y);

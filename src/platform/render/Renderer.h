@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/render/DrawList.h"
+#include "platform/render/FrameCulling.h"
 #include "platform/render/FontAtlas.h"
 #include "platform/render/InstanceBatch.h"
 #include "platform/render/MeshBuffers.h"
@@ -20,6 +21,10 @@
 
 namespace sb::render {
 
+// How much the sun's shadows may cost: none; a 1024-texel map read at its nearest texel (the
+// default, cheap enough for a phone); a 2048-texel map with filtered edges.
+enum class ShadowQuality { Off, Low, High };
+
 class Renderer {
 public:
     // False with LastError() when the GPU side cannot be built.  A missing font is not fatal:
@@ -32,18 +37,24 @@ public:
     void Draw(const DrawList& list, glm::ivec2 viewport);
     const RenderStats& Stats() const { return stats_; }
 
+    // Takes effect from the next frame; false with LastError() when the map cannot be made
+    // (shadows are then off).
+    bool SetShadowQuality(ShadowQuality quality);
+    ShadowQuality GetShadowQuality() const { return shadowQuality_; }
+
     glm::vec2 MeasureText(std::string_view text, float size) const { return font_.Measure(text, size); }
 
 private:
     bool ready_ = false;
     std::string error_;
+    ShadowQuality shadowQuality_ = ShadowQuality::Low;
     ShadowFrustumSettings shadowSettings_;
     FontAtlas font_;
     MeshBuffers meshes_;
     ShadowMap shadowMap_;
     ScenePass scene_;
     UiPass ui_;
-    InstanceBatch batch_;
+    InstanceBatch casters_, batch_;  // the shadow pass's and the lit pass's instances
     UiBatch uiBatch_;
     RenderStats stats_;
 };

@@ -19,7 +19,16 @@
 namespace sb {
 namespace {
 
+// The drawer does not know the window's shape, so it keeps what a very wide screen would see;
+// the renderer then culls each instance against the real view.
+constexpr float kWidestAspect = 2.5f;
+// Beyond this many metres (per unit of figure scale) a figure is a few pixels tall and is
+// drawn in its far form.
+constexpr float kFarFigureDistance = 45;
+
 render::Mesh ToMesh(MeshShape s) { return static_cast<render::Mesh>(static_cast<int>(s)); }
+
+render::Surface ToSurface(MeshSurface s) { return static_cast<render::Surface>(static_cast<int>(s)); }
 
 render::FigureKind ToFigure(FigureShape s) { return static_cast<render::FigureKind>(static_cast<int>(s)); }
 
@@ -57,8 +66,9 @@ glm::vec4 ButtonTint(const GameObject& o, glm::vec4 colour) {
 void SceneDrawer::Build(render::DrawList& list, const Effects& effects, float dt) {
     list.Clear();
     AddCamera(list, effects);
-    AddMeshes(list);
-    AddFigures(list);
+    const render::FrameCulling culling(list.camera, list.lighting, kWidestAspect, render::ShadowFrustumSettings{});
+    AddMeshes(list, culling);
+    AddFigures(list, culling);
     for (const ParticleEmitter::Burst& burst : ParticleEmitter::Pending()) particles_.Emit(ToEffect(burst.effect), burst.at);
     ParticleEmitter::Pending().clear();
     particles_.Update(dt);
@@ -77,24 +87,32 @@ void SceneDrawer::AddCamera(render::DrawList& list, const Effects& effects) {
     list.camera.farPlane = camera->farClipPlane;
 }
 
-void SceneDrawer::AddMeshes(render::DrawList& list) {
+void SceneDrawer::AddMeshes(render::DrawList& list, const render::FrameCulling& culling) {
     FindObjectsOfType(meshes_);
     for (MeshRenderer* m : meshes_) {
         if (!m->isActiveAndEnabled()) continue;
         const glm::mat4 model = glm::scale(glm::translate(m->transform().LocalToWorld(), m->offset), m->size);
-        list.meshes.push_back({ToMesh(m->mesh), model, m->color});
+        const render::MeshInstance instance =
+            render::PlacedInstance(ToMesh(m->mesh), model, m->color, ToSurface(m->surface));
+        if (culling.Drawn(instance.bounds)) list.meshes.push_back(instance);
     }
 }
 
-void SceneDrawer::AddFigures(render::DrawList& list) {
+// A figure is looked at (bounds, then pose) only as far as it can be seen.
+void SceneDrawer::AddFigures(render::DrawList& list, const render::FrameCulling& culling) {
     FindObjectsOfType(figures_);
     std::string state;
     float time = 0;
     for (FigureRenderer* f : figures_) {
         if (!f->isActiveAndEnabled()) continue;
-        FigureState(f->gameObject(), state, time);
         const glm::mat4 root = glm::scale(f->transform().LocalToWorld(), glm::vec3(f->scale));
-        render::AppendFigure(list, ToFigure(f->figure), root, state, time, f->tint);
+        const render::FigureKind kind = ToFigure(f->figure);
+        const glm::vec4 bounds = render::FigureBounds(kind, root);
+        if (!culling.Drawn(bounds)) continue;
+        const bool far = glm::distance(glm::vec3(bounds), list.camera.position) > kFarFigureDistance * f->scale;
+        FigureState(f->gameObject(), state, time);
+        render::AppendFigure(list, kind, root, state, time, f->tint,
+                             far ? render::FigureDetail::Far : render::FigureDetail::Full);
     }
 }
 

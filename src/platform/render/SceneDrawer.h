@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/render/DrawList.h"
+#include "platform/render/FrameCulling.h"
 #include "platform/render/Particles.h"
 
 namespace sb {
@@ -26,8 +27,8 @@ public:
 
 private:
     void AddCamera(render::DrawList& list, const Effects& effects);
-    void AddMeshes(render::DrawList& list);
-    void AddFigures(render::DrawList& list);
+    void AddMeshes(render::DrawList& list, const render::FrameCulling& culling);
+    void AddFigures(render::DrawList& list, const render::FrameCulling& culling);
     void AddInterface(render::DrawList& list);
 
     render::Particles particles_;

@@ -1,98 +1,30 @@
-// Shadow and lit passes over the batched mesh instances.
+// Shadow, lit, sky and translucent passes over the batched mesh instances.
 #include "platform/render/ScenePass.h"
 
+#include "platform/render/SceneShaders.h"
 #include "platform/render/ShadowFrustum.h"
 
+#include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
 
 namespace sb::render {
 namespace {
 
-// Shaders stay within what OpenGL ES 3.00 also accepts, so a mobile build can reuse them
-// with only the version line changed.
-constexpr const char* kLitVertex = R"(#version 330 core
-precision highp float;
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in mat4 aModel;
-layout(location = 6) in vec4 aColour;
-uniform mat4 uViewProjection;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec3 vColour;
-void main() {
-    vec4 world = aModel * vec4(aPosition, 1.0);
-    // Dividing by the squared axis scales is the inverse transpose for rotate-and-scale
-    // matrices, so stretched boxes keep upright normals.
-    vec3 inverseScaleSq = vec3(1.0 / max(dot(aModel[0].xyz, aModel[0].xyz), 1e-12),
-                               1.0 / max(dot(aModel[1].xyz, aModel[1].xyz), 1e-12),
-                               1.0 / max(dot(aModel[2].xyz, aModel[2].xyz), 1e-12));
-    vNormal = mat3(aModel) * (aNormal * inverseScaleSq);
-    vWorld = world.xyz;
-    vColour = aColour.rgb;
-    gl_Position = uViewProjection * world;
-}
-)";
+constexpr const char* kShadingDefines[] = {"", "#define FIGURE\n", "#define FACADE\n"};
+constexpr const char* kShadingNames[] = {"matte", "figure", "facade"};
 
-constexpr const char* kLitFragment = R"(#version 330 core
-precision highp float;
-precision highp sampler2DShadow;
-in vec3 vWorld;
-in vec3 vNormal;
-in vec3 vColour;
-uniform vec3 uSunTravel;
-uniform vec3 uSunColour;
-uniform float uAmbient;
-uniform vec3 uCameraPosition;
-uniform vec3 uFogColour;
-uniform vec2 uFogRange;
-uniform mat4 uShadowMatrix;
-uniform sampler2DShadow uShadowMap;
-uniform float uShadowTexel;
-uniform float uShadowsOn;
-uniform float uNormalOffset;
-layout(location = 0) out vec4 fragColour;
-
-float SunVisibility(vec3 normal) {
-    if (uShadowsOn < 0.5) return 1.0;
-    vec4 light = uShadowMatrix * vec4(vWorld + normal * uNormalOffset, 1.0);
-    vec3 coord = light.xyz * 0.5 + 0.5;
-    if (coord.x < 0.0 || coord.x > 1.0 || coord.y < 0.0 || coord.y > 1.0 || coord.z > 1.0) return 1.0;
-    float lit = 0.0;
-    for (int x = -1; x <= 1; ++x) {
-        for (int y = -1; y <= 1; ++y) {
-            vec2 offset = vec2(float(x), float(y)) * uShadowTexel;
-            lit += texture(uShadowMap, vec3(coord.xy + offset, coord.z));
-        }
+// Which lit variant shades a surface; -1 for the translucent ones, drawn on their own.
+int ShadingOf(Surface surface) {
+    switch (surface) {
+        case Surface::Matte:
+        case Surface::Ground: return 0;
+        case Surface::Figure:
+        case Surface::Fur: return 1;
+        case Surface::Facade: return 2;
+        case Surface::Translucent: return -1;
     }
-    return lit / 9.0;
+    return -1;
 }
-
-void main() {
-    vec3 normal = normalize(vNormal);
-    float lambert = max(dot(normal, -uSunTravel), 0.0);
-    float sun = lambert > 0.0 ? lambert * SunVisibility(normal) : 0.0;
-    vec3 colour = vColour * (vec3(uAmbient) + uSunColour * sun);
-    float fog = clamp((distance(vWorld, uCameraPosition) - uFogRange.x) * uFogRange.y, 0.0, 1.0);
-    fragColour = vec4(mix(colour, uFogColour, fog), 1.0);
-}
-)";
-
-constexpr const char* kDepthVertex = R"(#version 330 core
-precision highp float;
-layout(location = 0) in vec3 aPosition;
-layout(location = 2) in mat4 aModel;
-uniform mat4 uViewProjection;
-void main() {
-    gl_Position = uViewProjection * aModel * vec4(aPosition, 1.0);
-}
-)";
-
-constexpr const char* kDepthFragment = R"(#version 330 core
-precision highp float;
-void main() {
-}
-)";
 
 // fogEnd <= fogStart turns fog off instead of dividing by zero.
 glm::vec2 FogRange(const Lighting& lighting) {
@@ -101,32 +33,68 @@ glm::vec2 FogRange(const Lighting& lighting) {
     return {lighting.fogStart, 1.0f / span};
 }
 
-void DrawEveryMesh(const MeshBuffers& meshes, const InstanceBatch& batch, RenderStats& stats) {
-    for (int m = 0; m < kMeshCount; ++m) {
-        auto mesh = static_cast<Mesh>(m);
-        InstanceRange range = batch.Range(mesh);
-        if (range.count == 0) continue;
-        stats.triangles += meshes.Draw(mesh, range);
-        ++stats.drawCalls;
-    }
+void Draw(const MeshBuffers& meshes, Mesh mesh, InstanceRange range, RenderStats& stats) {
+    if (range.count == 0) return;
+    stats.triangles += meshes.Draw(mesh, range);
+    ++stats.drawCalls;
 }
 
 }  // namespace
 
-bool ScenePass::Create(std::string& error) {
-    if (!lit_.Build(kLitVertex, kLitFragment)) {
-        error = "lit shader " + lit_.Error();
+ScenePass::~ScenePass() {
+    if (skyVertexArray_ != 0) glDeleteVertexArrays(1, &skyVertexArray_);
+}
+
+bool ScenePass::BuildLit(LitProgram& lit, int shading, bool shadows, std::string& error) {
+    const std::string defines = std::string(shadows ? "#define SHADOWS\n" : "") + kShadingDefines[shading];
+    if (!lit.program.Build(shaders::LitVertex(defines).c_str(), shaders::LitFragment(defines).c_str())) {
+        error = std::string(kShadingNames[shading]) + (shadows ? " shadowed" : "") + " shader " + lit.program.Error();
         return false;
     }
-    if (!depth_.Build(kDepthVertex, kDepthFragment)) {
+    const ShaderProgram& p = lit.program;
+    lit.viewProjection = p.Uniform("uViewProjection");
+    lit.sunTravel = p.Uniform("uSunTravel");
+    lit.sunColour = p.Uniform("uSunColour");
+    lit.skyLight = p.Uniform("uSkyLight");
+    lit.groundLight = p.Uniform("uGroundLight");
+    lit.cameraPosition = p.Uniform("uCameraPosition");
+    lit.fogColour = p.Uniform("uFogColour");
+    lit.fogRange = p.Uniform("uFogRange");
+    lit.rimColour = p.Uniform("uRimColour");
+    lit.sheen = p.Uniform("uSheen");
+    lit.shadowMatrix = p.Uniform("uShadowMatrix");
+    lit.shadowMap = p.Uniform("uShadowMap");
+    lit.normalOffset = p.Uniform("uNormalOffset");
+    return true;
+}
+
+bool ScenePass::Create(std::string& error) {
+    for (int shading = 0; shading < kShadingCount; ++shading)
+        for (int shadows = 0; shadows < 2; ++shadows)
+            if (!BuildLit(lit_[shading][shadows], shading, shadows == 1, error)) return false;
+    if (!depth_.Build(shaders::kDepthVertex, shaders::kDepthFragment)) {
         error = "shadow shader " + depth_.Error();
         return false;
     }
-    litUniforms_ = {lit_.Uniform("uViewProjection"), lit_.Uniform("uSunTravel"),    lit_.Uniform("uSunColour"),
-                    lit_.Uniform("uAmbient"),        lit_.Uniform("uCameraPosition"), lit_.Uniform("uFogColour"),
-                    lit_.Uniform("uFogRange"),       lit_.Uniform("uShadowMatrix"), lit_.Uniform("uShadowMap"),
-                    lit_.Uniform("uShadowTexel"),    lit_.Uniform("uShadowsOn"),    lit_.Uniform("uNormalOffset")};
+    if (!translucent_.Build(shaders::kTranslucentVertex, shaders::kTranslucentFragment)) {
+        error = "translucent shader " + translucent_.Error();
+        return false;
+    }
+    if (!sky_.Build(shaders::kSkyVertex, shaders::kSkyFragment)) {
+        error = "sky shader " + sky_.Error();
+        return false;
+    }
     depthViewProjection_ = depth_.Uniform("uViewProjection");
+    translucentViewProjection_ = translucent_.Uniform("uViewProjection");
+    translucentCamera_ = translucent_.Uniform("uCameraPosition");
+    translucentFogColour_ = translucent_.Uniform("uFogColour");
+    translucentFogRange_ = translucent_.Uniform("uFogRange");
+    skyInverse_ = sky_.Uniform("uInverseViewProjection");
+    skyZenith_ = sky_.Uniform("uZenith");
+    skyHorizon_ = sky_.Uniform("uHorizon");
+    skyTowardsSun_ = sky_.Uniform("uTowardsSun");
+    skySunColour_ = sky_.Uniform("uSunColour");
+    if (skyVertexArray_ == 0) glGenVertexArrays(1, &skyVertexArray_);
     return true;
 }
 
@@ -141,35 +109,106 @@ void ScenePass::DrawShadowCasters(const MeshBuffers& meshes, const InstanceBatch
     glPolygonOffset(2.0f, 4.0f);
     depth_.Use();
     glUniformMatrix4fv(depthViewProjection_, 1, GL_FALSE, glm::value_ptr(shadowViewProjection));
-    DrawEveryMesh(meshes, batch, stats);
+    for (int m = 0; m < kMeshCount; ++m) {
+        const Mesh mesh = static_cast<Mesh>(m);
+        Draw(meshes, mesh, batch.ShadowCasters(mesh), stats);
+    }
     glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void ScenePass::UseLit(const LitProgram& lit, const ShadowMap& map, const SceneView& view,
+                       const Lighting& lighting) const {
+    lit.program.Use();
+    glUniformMatrix4fv(lit.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+    glUniform3fv(lit.sunTravel, 1, glm::value_ptr(SunTravelDirection(lighting.sunDirection)));
+    glUniform3fv(lit.sunColour, 1, glm::value_ptr(lighting.sunColour));
+    const glm::vec3 skyLight = lighting.skyLight * lighting.ambient, groundLight = lighting.groundLight * lighting.ambient;
+    glUniform3fv(lit.skyLight, 1, glm::value_ptr(skyLight));
+    glUniform3fv(lit.groundLight, 1, glm::value_ptr(groundLight));
+    glUniform3fv(lit.cameraPosition, 1, glm::value_ptr(view.cameraPosition));
+    glUniform3fv(lit.fogColour, 1, glm::value_ptr(lighting.fogColour));
+    glUniform2fv(lit.fogRange, 1, glm::value_ptr(FogRange(lighting)));
+    glUniform3fv(lit.rimColour, 1, glm::value_ptr(lighting.rimColour));
+    if (lit.shadowMap < 0) return;  // the variant without shadows
+    glUniformMatrix4fv(lit.shadowMatrix, 1, GL_FALSE, glm::value_ptr(view.shadowViewProjection));
+    glUniform1f(lit.normalOffset, view.shadowNormalOffset);
+    map.BindTexture(GL_TEXTURE0);
+    glUniform1i(lit.shadowMap, 0);
 }
 
 void ScenePass::DrawLit(const MeshBuffers& meshes, const InstanceBatch& batch, const ShadowMap& map,
                         const SceneView& view, const Lighting& lighting, RenderStats& stats) const {
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);  // the view matrix mirrors z; see CameraMatrices.h
-    lit_.Use();
-    const LitUniforms& u = litUniforms_;
-    glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
-    glUniform3fv(u.sunTravel, 1, glm::value_ptr(SunTravelDirection(lighting.sunDirection)));
-    glUniform3fv(u.sunColour, 1, glm::value_ptr(lighting.sunColour));
-    glUniform1f(u.ambient, lighting.ambient);
-    glUniform3fv(u.cameraPosition, 1, glm::value_ptr(view.cameraPosition));
-    glUniform3fv(u.fogColour, 1, glm::value_ptr(lighting.fogColour));
-    glUniform2fv(u.fogRange, 1, glm::value_ptr(FogRange(lighting)));
-    glUniformMatrix4fv(u.shadowMatrix, 1, GL_FALSE, glm::value_ptr(view.shadowViewProjection));
-    glUniform1f(u.shadowsOn, view.shadows ? 1.0f : 0.0f);
-    glUniform1f(u.shadowTexel, map.Size() > 0 ? 1.0f / static_cast<float>(map.Size()) : 0.0f);
-    glUniform1f(u.normalOffset, view.shadowNormalOffset);
-    map.BindTexture(GL_TEXTURE0);
-    glUniform1i(u.shadowMap, 0);
-    DrawEveryMesh(meshes, batch, stats);
+    for (int shading = 0; shading < kShadingCount; ++shading) {
+        bool inUse = false;
+        for (int s = 0; s < kSurfaceCount; ++s) {
+            const Surface surface = static_cast<Surface>(s);
+            if (ShadingOf(surface) != shading) continue;
+            const LitProgram& lit = lit_[shading][view.shadows ? 1 : 0];
+            for (int m = 0; m < kMeshCount; ++m) {
+                const Mesh mesh = static_cast<Mesh>(m);
+                const InstanceRange range = batch.Range(mesh, surface);
+                if (range.count == 0) continue;
+                if (!inUse) UseLit(lit, map, view, lighting);
+                inUse = true;
+                if (lit.sheen >= 0) glUniform1f(lit.sheen, surface == Surface::Fur ? 1.0f : 0.0f);
+                Draw(meshes, mesh, range, stats);
+            }
+        }
+    }
     glDisable(GL_CULL_FACE);
     glFrontFace(GL_CCW);
+    // A screen without a 3D scene (a menu) keeps its plain background.
+    if (!batch.Data().empty()) DrawSky(view, lighting, stats);
+    DrawTranslucent(meshes, batch, view, lighting, stats);
+}
+
+void ScenePass::DrawSky(const SceneView& view, const Lighting& lighting, RenderStats& stats) const {
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    sky_.Use();
+    const glm::mat4 inverse = glm::inverse(view.viewProjection);
+    glUniformMatrix4fv(skyInverse_, 1, GL_FALSE, glm::value_ptr(inverse));
+    glUniform3fv(skyZenith_, 1, glm::value_ptr(lighting.skyColour));
+    glUniform3fv(skyHorizon_, 1, glm::value_ptr(lighting.horizonColour));
+    glUniform3fv(skyTowardsSun_, 1, glm::value_ptr(-SunTravelDirection(lighting.sunDirection)));
+    // The disc shows the sun's hue at full brightness, however strong its light is.
+    const glm::vec3& sun = lighting.sunColour;
+    const float strongest = std::max({sun.r, sun.g, sun.b, 1e-4f});
+    glUniform3fv(skySunColour_, 1, glm::value_ptr(sun / strongest));
+    glBindVertexArray(skyVertexArray_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats.drawCalls;
+    ++stats.triangles;
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
+}
+
+void ScenePass::DrawTranslucent(const MeshBuffers& meshes, const InstanceBatch& batch, const SceneView& view,
+                                const Lighting& lighting, RenderStats& stats) const {
+    bool any = false;
+    for (int m = 0; m < kMeshCount && !any; ++m) any = batch.Range(static_cast<Mesh>(m), Surface::Translucent).count > 0;
+    if (!any) return;
+    // Seen through and seen from inside alike, and never hiding one another.
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    translucent_.Use();
+    glUniformMatrix4fv(translucentViewProjection_, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+    glUniform3fv(translucentCamera_, 1, glm::value_ptr(view.cameraPosition));
+    glUniform3fv(translucentFogColour_, 1, glm::value_ptr(lighting.fogColour));
+    glUniform2fv(translucentFogRange_, 1, glm::value_ptr(FogRange(lighting)));
+    for (int m = 0; m < kMeshCount; ++m) {
+        const Mesh mesh = static_cast<Mesh>(m);
+        Draw(meshes, mesh, batch.Range(mesh, Surface::Translucent), stats);
+    }
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
 }
 
 }  // namespace sb::render

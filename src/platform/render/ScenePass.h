@@ -1,6 +1,6 @@
-// The 3D part of a frame: the sun's depth pass into the shadow map, then the lit pass with
-// Lambert and ambient light, filtered shadows and linear fog.  One instanced draw per mesh
-// per pass.
+// The 3D part of a frame: the sun's depth pass into the shadow map, then the lit pass (one
+// shader variant per kind of surface, with or without the shadow lookup), the sky behind it
+// and the translucent effects over it.  One instanced draw per mesh and surface.
 #pragma once
 
 #include "platform/render/DrawList.h"
@@ -22,21 +22,42 @@ struct SceneView {
 
 class ScenePass {
 public:
+    ScenePass() = default;
+    ~ScenePass();
+    ScenePass(const ScenePass&) = delete;
+    ScenePass& operator=(const ScenePass&) = delete;
+
     bool Create(std::string& error);
 
     void DrawShadowCasters(const MeshBuffers& meshes, const InstanceBatch& batch, const ShadowMap& map,
                            const glm::mat4& shadowViewProjection, RenderStats& stats) const;
+    // The opaque surfaces, the sky where they left the screen empty, then translucent ones.
     void DrawLit(const MeshBuffers& meshes, const InstanceBatch& batch, const ShadowMap& map,
                  const SceneView& view, const Lighting& lighting, RenderStats& stats) const;
 
 private:
-    struct LitUniforms {
-        GLint viewProjection, sunTravel, sunColour, ambient, cameraPosition, fogColour, fogRange,
-            shadowMatrix, shadowMap, shadowTexel, shadowsOn, normalOffset;
+    // Matte; Figure and Fur (rim, sheen); Facade.
+    static constexpr int kShadingCount = 3;
+    struct LitProgram {
+        ShaderProgram program;
+        GLint viewProjection = -1, sunTravel = -1, sunColour = -1, skyLight = -1, groundLight = -1,
+              cameraPosition = -1, fogColour = -1, fogRange = -1, rimColour = -1, sheen = -1, shadowMatrix = -1,
+              shadowMap = -1, normalOffset = -1;
     };
-    ShaderProgram lit_, depth_;
-    LitUniforms litUniforms_{};
+
+    bool BuildLit(LitProgram& lit, int shading, bool shadows, std::string& error);
+    void UseLit(const LitProgram& lit, const ShadowMap& map, const SceneView& view, const Lighting& lighting) const;
+    void DrawSky(const SceneView& view, const Lighting& lighting, RenderStats& stats) const;
+    void DrawTranslucent(const MeshBuffers& meshes, const InstanceBatch& batch, const SceneView& view,
+                         const Lighting& lighting, RenderStats& stats) const;
+
+    LitProgram lit_[kShadingCount][2];  // [shading][with shadows]
+    ShaderProgram depth_, translucent_, sky_;
     GLint depthViewProjection_ = -1;
+    GLint translucentViewProjection_ = -1, translucentCamera_ = -1, translucentFogColour_ = -1,
+          translucentFogRange_ = -1;
+    GLint skyInverse_ = -1, skyZenith_ = -1, skyHorizon_ = -1, skyTowardsSun_ = -1, skySunColour_ = -1;
+    GLuint skyVertexArray_ = 0;  // the sky's triangle has no vertex data, but core GL needs one bound
 };
 
 }  // namespace sb::render

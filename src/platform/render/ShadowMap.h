@@ -12,7 +12,10 @@ public:
     ShadowMap(const ShadowMap&) = delete;
     ShadowMap& operator=(const ShadowMap&) = delete;
 
-    bool Create(int size);
+    // `filtered`: the comparison blends the four nearest texels (soft edges, dearer on
+    // software rasterisers); otherwise the nearest texel decides.  Creating again replaces
+    // the map.
+    bool Create(int size, bool filtered);
     int Size() const { return size_; }
 
     // Binds the map as the render target, with the viewport set and depth cleared.
@@ -20,6 +23,8 @@ public:
     void BindTexture(GLenum unit) const;
 
 private:
+    void Release();
+
     GLuint framebuffer_ = 0, depth_ = 0;
     int size_ = 0;
 };

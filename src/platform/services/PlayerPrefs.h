@@ -1,9 +1,13 @@
 // The preference store: everything the game remembers between runs (coins, chosen creature
 // and level, settings), as named int, float and string values in one SQLite file.
 // Reads come from an in-memory index; every write is committed at once, so a killed game
-// loses nothing it had written.  Until Open() names a file the store lives only in memory.
+// loses nothing it had written.  A write that meets another program's lock is queued and
+// retried in order off the frame (a write that finally fails is an error line).  One copy
+// of the game owns a store: a second one shows its values but keeps its changes in memory.
+// Until Open() names a file the store lives only in memory.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,11 +19,16 @@ enum class PrefType { None, Int, Float, String };
 
 class PlayerPrefs {
 public:
-    // ":memory:" gives a throw-away store.  A file that is not a preference store is moved
-    // aside to PATH.corrupt (or .corrupt-2, ...) and a fresh one starts; a path that cannot
-    // be opened at all leaves the store in memory.  Both cases say so in the debug log.
+    // ":memory:" gives a throw-away store.  A file that is not a preference store (or fails
+    // its integrity check) is moved aside to PATH.corrupt (or .corrupt-2, ...) and a fresh
+    // one starts; a store that can be read but not written (a read-only folder, a full
+    // disk) gives its values to this session, which keeps its changes in memory; a path
+    // that cannot be opened at all leaves the store in memory.  Each case says so.
     static void Open(const std::string& path);
-    static void Close();  // the store is empty and in memory again
+    // Finishes queued writes (each gives up after 30 s), then the store is empty and in
+    // memory again.
+    static void Close();
+    static size_t QueuedWrites();  // writes waiting for another program's lock
     // The file in use, or ":memory:" when values live only in memory.
     static std::string Path();
     // $XDG_DATA_HOME/silverback/prefs.db, else ~/.local/share/silverback/prefs.db; the

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <sstream>
 
 #include "platform/console/ScriptRunner.h"
@@ -5,6 +6,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Scenes.h"
 #include "platform/engine/Templates.h"
+#include "platform/engine/Time.h"
 #include "platform/services/Application.h"
 #include "platform/services/PlayerPrefs.h"
 #include "platform/services/SoundPlayer.h"
@@ -46,7 +48,7 @@ SB_REGISTER(ConsoleProbe)
 
 namespace {
 
-const bool kFlavours = (EnumNames::Add("Flavour", {{"Plain", 0}, {"Spicy", 1}}), true);
+const bool kFlavours = (EnumNames::Add<Flavour>("Flavour", {{"Plain", 0}, {"Spicy", 1}}), true);
 
 void BuildConsoleRoom(SceneBuild& b) {
     b.Step([] {
@@ -269,6 +271,57 @@ TEST_F(ConsoleScript, ReportsFailuresAndBadScripts) {
         EXPECT_EQ(Run(c.script), c.code) << c.script;
         EXPECT_EQ(err.str(), c.report) << c.script;
     }
+}
+
+// Numbers a script cannot mean and arguments that do not convert stop it as a bad script.
+TEST_F(ConsoleScript, RefusesImpossibleNumbersAndLooseConversions) {
+    struct Case {
+        const char* name;
+        std::string script;
+    };
+    const Case cases[] = {
+        {"frames beyond the limit", "frames 1e10"},
+        {"frames NaN", "frames nan"},
+        {"frames infinite", "frames inf"},
+        {"frames in part", "frames 1.5"},
+        {"wait infinite", "wait inf"},
+        {"wait NaN", "wait nan"},
+        {"wait beyond the limit", "wait 1e30"},
+        {"until NaN seconds", "load ConsoleRoom\nuntil ConsoleProbe.count == 1 nan"},
+        {"word for a whole number", "load ConsoleRoom\ncall ConsoleProbe.Add \"abc\""},
+        {"fraction for a whole number", "load ConsoleRoom\ncall ConsoleProbe.Add 1.5"},
+        {"unknown enum name", "load ConsoleRoom\ncall ConsoleProbe.Choose Bogus"},
+        {"enum value without a name", "load ConsoleRoom\ncall ConsoleProbe.Choose 99"},
+        {"another enum's name", "load ConsoleRoom\ncall ConsoleProbe.Choose Coins"},
+        {"fraction into a whole field", "load ConsoleRoom\nset ConsoleProbe.count 2.5"},
+        {"overflowing float", "load ConsoleRoom\nset ConsoleProbe.speed 1e400"},
+        {"time scale beyond the range", "set Time.timeScale 1e30"},
+    };
+    for (const Case& c : cases) {
+        Engine::Reset();
+        EXPECT_EQ(Run(c.script), 2) << c.name << ": " << err.str();
+        if (c.script.find("ConsoleProbe.") != std::string::npos) {
+            auto* probe = static_cast<ConsoleProbe*>(Engine::Get().FindObjectOfType(ConsoleProbe::StaticType()));
+            ASSERT_NE(probe, nullptr) << c.name;
+            EXPECT_EQ(probe->count, 0) << c.name;
+            EXPECT_EQ(probe->flavour, Flavour::Plain) << c.name;
+            EXPECT_TRUE(std::isfinite(probe->speed)) << c.name;
+        }
+    }
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+}
+
+TEST_F(ConsoleScript, AnEnumTakesItsOwnNamesAndValues) {
+    EXPECT_EQ(Run("load ConsoleRoom\ncall ConsoleProbe.Choose Spicy\nexpect ConsoleProbe.flavour == 1\n"
+                  "call ConsoleProbe.Choose Plain\nexpect ConsoleProbe.flavour == 0\n"
+                  "call ConsoleProbe.Choose 1\nexpect ConsoleProbe.flavour == 1\n"),
+              0)
+        << err.str();
+}
+
+TEST_F(ConsoleScript, ControlBytesInAMessageAreEscaped) {
+    EXPECT_EQ(Run("jump\x1b[2J\x07"), 2);
+    EXPECT_EQ(err.str(), "t.sb:1: unknown command jump\\x1b[2J\\x07\n");
 }
 
 TEST_F(ConsoleScript, StopsAtTheFirstFailure) {

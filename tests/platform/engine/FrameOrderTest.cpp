@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,18 @@ public:
 };
 SB_REGISTER(UpdateOnly)
 
+// Adds more of itself while its object is torn down: each addition would move the list
+// the engine is walking.
+class Regrower : public Behaviour {
+    SB_TYPE(Regrower, Behaviour)
+public:
+    void OnDestroy() override {
+        for (int i = 0; i < 8; ++i) gameObject().AddComponent<HookRecorder>();
+        if (gameObject().AddComponent(HookRecorder::StaticType())) gHookLog.push_back("added by type");
+    }
+};
+SB_REGISTER(Regrower)
+
 namespace {
 
 using testing::EngineTest;
@@ -76,6 +89,20 @@ TEST_F(FrameOrder, DestroyedHookRunsAtTheEndOfTheFrame) {
     EXPECT_EQ(gHookLog[gHookLog.size() - 2], "OnDisable");
     EXPECT_EQ(gHookLog.back(), "OnDestroy");
     EXPECT_EQ(Engine::Get().Find("doomed"), nullptr);
+}
+
+TEST_F(FrameOrder, AComponentAddedDuringDestructionIsRefusedWithAMessage) {
+    gHookLog.clear();
+    GameObject& o = Make("shedding");
+    o.AddComponent<Regrower>();
+    Frames(1);
+    Destroy(&o);
+    Frames(1);
+    EXPECT_EQ(Engine::Get().Find("shedding"), nullptr);
+    EXPECT_TRUE(gHookLog.empty());  // none of the refused components ever ran
+    const auto& lines = Debug::Captured();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "GameObject shedding is being destroyed; refused to add a HookRecorder"),
+              9);
 }
 
 TEST_F(FrameOrder, OnlyOverriddenHooksAreListed) {

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "platform/engine/Binding.h"
 #include "platform/engine/Task.h"
 #include "support/EngineFixture.h"
@@ -123,6 +125,17 @@ TEST_F(GameTime, DelayedDestructionWaitsGameTime) {
     EXPECT_NE(Engine::Get().Find("later"), nullptr);
     RunSeconds(0.2f);
     EXPECT_EQ(Engine::Get().Find("later"), nullptr);
+}
+
+TEST_F(GameTime, TheTimeScaleStaysWithinItsRange) {
+    const struct {
+        float asked, kept;
+    } cases[] = {{-3, 0}, {0.5f, 0.5f}, {1e30f, Time::kMaxTimeScale}, {INFINITY, Time::kMaxTimeScale}, {NAN, 2}};
+    for (const auto& c : cases) {
+        Time::SetTimeScale(2);
+        Time::SetTimeScale(c.asked);
+        EXPECT_EQ(Time::timeScale(), c.kept) << c.asked;
+    }
 }
 
 }  // namespace

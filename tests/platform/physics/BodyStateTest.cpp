@@ -136,3 +136,59 @@ TEST_F(PhysicsBodyState, UnknownHandlesDoNothingAndSaySo) {
 
 }  // namespace
 }  // namespace sb::physics::testing
+
+namespace sb::physics::testing {
+namespace {
+
+// Reading poses back after a step only visits what the step may have moved.
+class PhysicsAwakeBodies : public PhysicsTest {
+protected:
+    bool Listed(BodyId body) const {
+        const std::vector<BodyId>& awake = world.AwakeBodies();
+        return std::find(awake.begin(), awake.end(), body) != awake.end();
+    }
+};
+
+TEST_F(PhysicsAwakeBodies, AFallingBodyIsListedUntilItHasSettled) {
+    Ground();
+    const Thing box = Dynamic(BoxShape(), {0, 3, 0});
+    world.Step(kStep);
+    EXPECT_TRUE(Listed(box.body));
+    for (int i = 0; i < 400 && Listed(box.body); ++i) world.Step(kStep);
+    EXPECT_FALSE(Listed(box.body)) << "asleep on the ground";
+    const float restingHeight = world.GetPose(box.body).position.y;
+    EXPECT_NEAR(restingHeight, 0.5f, 0.05f) << "its last move was listed before it left the list";
+    world.AddForce(box.body, {0, 300, 0}, ForceMode::Impulse);
+    world.Step(kStep);
+    EXPECT_TRUE(Listed(box.body)) << "woken by a push";
+}
+
+TEST_F(PhysicsAwakeBodies, KinematicBodiesAndStaticCollidersAreNeverListed) {
+    Ground();
+    Static(BoxShape(), {5, 0.5f, 0});
+    const BodyId carrier = Kinematic(BoxShape(), {0, 1, 0}).body;
+    const Thing rider = Kinematic(BoxShape(), {0, 3, 0});
+    world.SetPose(carrier, At({1, 1, 0}));
+    world.SetPose(rider.body, At({1, 3, 0}));
+    world.Step(kStep);
+    EXPECT_TRUE(world.AwakeBodies().empty());
+}
+
+// Static colliders live outside Bullet's list of objects; they must still stop bodies, wake
+// them when moved, and be found by queries.
+TEST_F(PhysicsAwakeBodies, StaticCollidersStillCollideWakeAndAnswerQueries) {
+    Ground();
+    const ColliderId shelf = Static(BoxShape({4, 0.2f, 4}), {0, 2, 0});
+    const Thing box = Dynamic(BoxShape(), {0, 3, 0});
+    for (int i = 0; i < 300; ++i) world.Step(kStep);
+    EXPECT_NEAR(world.GetPose(box.body).position.y, 2.6f, 0.05f) << "resting on the shelf";
+    std::vector<ColliderId> found;
+    world.OverlapSphere({0, 2, 0}, 0.5f, ~0u, found);
+    EXPECT_NE(std::find(found.begin(), found.end(), shelf), found.end());
+    world.DestroyCollider(shelf);
+    for (int i = 0; i < 100; ++i) world.Step(kStep);
+    EXPECT_NEAR(world.GetPose(box.body).position.y, 0.5f, 0.05f) << "fell to the ground once the shelf went";
+}
+
+}  // namespace
+}  // namespace sb::physics::testing

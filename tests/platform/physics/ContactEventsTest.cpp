@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsTestWorld.h"
+#include "support/CaseNames.h"
 
 namespace sb::physics::testing {
 namespace {
@@ -81,6 +82,45 @@ TEST_F(PhysicsContacts, EventsOfAStepAreSortedByColliders) {
         }
     }
 }
+
+}  // namespace
+}  // namespace sb::physics::testing
+
+namespace sb::physics::testing {
+namespace {
+
+// A kinematic body nobody listens to is not tested against the static world (it would be
+// every step, for a car on the ground), yet it still walks into static triggers.
+struct QuietCase {
+    const char* name;
+    bool listened;
+    bool staticTrigger;
+    bool expectEvent;
+};
+SB_PRINTABLE_CASE(QuietCase)
+
+class PhysicsStaticContacts : public PhysicsTest, public ::testing::WithParamInterface<QuietCase> {};
+
+TEST_P(PhysicsStaticContacts, KinematicBodiesMeetTheStaticWorldOnlyWhereSomeoneListens) {
+    const QuietCase& c = GetParam();
+    const ColliderId wall = Static(BoxShape({1, 2, 4}), {3, 1, 0}, 0, c.staticTrigger);
+    const Thing mover = Kinematic(BoxShape(), {0, 1, 0});
+    world.SetStaticContacts(mover.body, c.listened);
+    for (float x = 0.5f; x <= 3.0f; x += 0.25f) {
+        world.SetPose(mover.body, At({x, 1, 0}));
+        Run(1);
+    }
+    const bool heard = c.staticTrigger ? !triggers.empty() : ContactsBetween(wall, mover.collider) > 0;
+    EXPECT_EQ(heard, c.expectEvent);
+}
+
+const QuietCase kQuietCases[] = {
+    {"ListenedBodyTouchesAWall", true, false, true},
+    {"QuietBodyPassesAWallUntested", false, false, false},
+    {"QuietBodyStillEntersAStaticTrigger", false, true, true},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, PhysicsStaticContacts, ::testing::ValuesIn(kQuietCases),
+                         ::sb::testing::CaseName{});
 
 }  // namespace
 }  // namespace sb::physics::testing

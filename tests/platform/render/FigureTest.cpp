@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -39,10 +40,22 @@ Extent Measure(const DrawList& list) {
 }
 
 DrawList Figure(FigureKind kind, std::string_view state, float time, glm::mat4 root = glm::mat4(1.0f),
-                glm::vec4 tint = glm::vec4(1.0f)) {
+                glm::vec4 tint = glm::vec4(1.0f), FigureDetail detail = FigureDetail::Full) {
     DrawList list;
-    AppendFigure(list, kind, root, state, time, tint);
+    AppendFigure(list, kind, root, state, time, tint, detail);
     return list;
+}
+
+// Every corner of every part lies within the sphere.
+bool Holds(const glm::vec4& sphere, const DrawList& list) {
+    for (const MeshInstance& m : list.meshes) {
+        glm::vec3 h = HalfSize(m.mesh);
+        for (int corner = 0; corner < 8; ++corner) {
+            glm::vec3 local((corner & 1 ? h.x : -h.x), (corner & 2 ? h.y : -h.y), (corner & 4 ? h.z : -h.z));
+            if (glm::distance(glm::vec3(m.model * glm::vec4(local, 1.0f)), glm::vec3(sphere)) > sphere.w) return false;
+        }
+    }
+    return true;
 }
 
 bool SamePose(const DrawList& a, const DrawList& b) {
@@ -70,6 +83,32 @@ TEST(RenderFigure, EveryStateOfEveryKindDrawsTheWholeBody) {
                 Extent e = Measure(list);
                 EXPECT_GT(e.max.y, e.min.y + 0.3f) << state << " " << time;
             }
+        }
+    }
+}
+
+// Culling trusts these bounds: a figure partly outside them would vanish at the screen's edge.
+TEST(RenderFigure, BoundsHoldEveryPoseInBothDetails) {
+    const glm::mat4 root = glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(3, 0, -4)), glm::vec3(2.5f));
+    for (FigureKind kind : kKinds) {
+        const glm::vec4 bounds = FigureBounds(kind, root);
+        for (const char* state : kStates)
+            for (float time : {0.0f, 0.2f, 0.45f, 0.7f, 1.2f, 3.0f})
+                for (FigureDetail detail : {FigureDetail::Full, FigureDetail::Far})
+                    EXPECT_TRUE(Holds(bounds, Figure(kind, state, time, root, glm::vec4(1), detail)))
+                        << static_cast<int>(kind) << " " << state << " " << time;
+    }
+}
+
+// The far form costs a fraction of the parts and keeps the figure's size and posture.
+TEST(RenderFigure, FarFormIsFewBlocksOfTheSameSizeAndPose) {
+    for (FigureKind kind : kKinds) {
+        for (const char* state : {"Idle", "Death"}) {
+            DrawList full = Figure(kind, state, 3.0f);
+            DrawList far = Figure(kind, state, 3.0f, glm::mat4(1.0f), glm::vec4(1), FigureDetail::Far);
+            EXPECT_LE(far.meshes.size() * 3, full.meshes.size()) << state;
+            const float height = Measure(full).Height();
+            EXPECT_NEAR(Measure(far).Height(), height, std::max(0.25f * height, 0.3f)) << state;
         }
     }
 }
@@ -110,12 +149,20 @@ TEST(RenderFigure, DeathToppledFigureLiesOnTheGround) {
 
 TEST(RenderFigure, JumpCrouchesThenLeavesTheGround) {
     Extent standing = Measure(Figure(FigureKind::Gorilla, "Idle", 0));
-    Extent crouched = Measure(Figure(FigureKind::Gorilla, "Jump", 0.29f));
+    Extent crouched = Measure(Figure(FigureKind::Gorilla, "Jump", 0.2f));
     Extent airborne = Measure(Figure(FigureKind::Gorilla, "Jump", 0.7f));
     Extent landed = Measure(Figure(FigureKind::Gorilla, "Jump", 3.0f));
     EXPECT_LT(crouched.Height(), standing.Height());
-    EXPECT_GT(airborne.min.y, 0.8f);
+    EXPECT_GT(airborne.min.y, 2.0f) << "a leap a player sees from behind the gorilla";
     EXPECT_NEAR(landed.min.y, standing.min.y, 0.1f);
+}
+
+// The special power's blast goes off one second after the leap starts; the feet come down
+// then, not before and not after.
+TEST(RenderFigure, LeapLandsWhenTheBlastGoesOff) {
+    const float ground = Measure(Figure(FigureKind::Gorilla, "Idle", 0)).min.y;
+    EXPECT_GT(Measure(Figure(FigureKind::Gorilla, "Jump", 0.9f)).min.y, ground + 0.5f) << "still in the air";
+    EXPECT_NEAR(Measure(Figure(FigureKind::Gorilla, "Jump", 1.0f)).min.y, ground, 0.1f) << "down with the blast";
 }
 
 TEST(RenderFigure, GorillaIsBigDarkAndLongArmed) {
@@ -129,13 +176,24 @@ TEST(RenderFigure, GorillaIsBigDarkAndLongArmed) {
         return (Measure(Figure(kind, "Attack", 0.45f)).Height() - standing) / standing;
     };
     EXPECT_GT(reachShare(FigureKind::Gorilla), reachShare(FigureKind::Human) * 1.5f);
+}
 
-    auto averageBrightness = [](const DrawList& list) {
-        float sum = 0;
-        for (const MeshInstance& m : list.meshes) sum += (m.colour.r + m.colour.g + m.colour.b) / 3.0f;
-        return sum / static_cast<float>(list.meshes.size());
-    };
-    EXPECT_LT(averageBrightness(Figure(FigureKind::Gorilla, "Idle", 0)), 0.3f);
+// A snow-white skin makes a white gorilla: the coat wears the tint, shaded as fur; the bare
+// face, chest, hands and feet stay dark whatever the skin.
+TEST(RenderFigure, GorillaCoatWearsTheSkinAndBareSkinStaysDark) {
+    const glm::vec4 snow{0.95f, 0.95f, 0.97f, 1};
+    int coat = 0, bare = 0;
+    for (const MeshInstance& m : Figure(FigureKind::Gorilla, "Idle", 0, glm::mat4(1.0f), snow).meshes) {
+        if (m.surface == Surface::Fur) {
+            ++coat;
+            EXPECT_EQ(m.colour, snow);
+        } else {
+            ++bare;
+            EXPECT_LT((m.colour.r + m.colour.g + m.colour.b) / 3.0f, 0.3f);
+        }
+    }
+    EXPECT_GT(coat, bare) << "mostly fur";
+    EXPECT_GT(bare, 0);
 }
 
 TEST(RenderFigure, RootPlacesAndTintColoursTheFigure) {

@@ -55,3 +55,45 @@ TEST(RenderBatch, InstanceOfAnUnknownMeshIsLeftOut) {
 
 }  // namespace
 }  // namespace sb::render
+
+namespace sb::render {
+namespace {
+
+MeshInstance Covered(Mesh mesh, Surface surface, float tag) {
+    MeshInstance instance = Tagged(mesh, tag);
+    instance.surface = surface;
+    return instance;
+}
+
+// Each surface of a mesh is its own lit draw; the shadow pass takes all of the mesh's
+// instances but the ground and translucent ones in one draw.
+TEST(RenderBatch, SplitsAMeshBySurfaceAndLeavesGroundAndTranslucentOutOfTheShadows) {
+    std::vector<MeshInstance> list = {Covered(Mesh::Box, Surface::Translucent, 1), Covered(Mesh::Box, Surface::Facade, 2),
+                                      Covered(Mesh::Box, Surface::Matte, 3), Covered(Mesh::Sphere, Surface::Fur, 4),
+                                      Covered(Mesh::Box, Surface::Facade, 5), Covered(Mesh::Box, Surface::Ground, 6)};
+    InstanceBatch batch;
+    batch.Build(list);
+    auto tagsIn = [&](InstanceRange range) {
+        std::vector<float> tags;
+        for (int i = range.first; i < range.first + range.count; ++i) tags.push_back(batch.Data()[i].colour.r);
+        return tags;
+    };
+    EXPECT_EQ(tagsIn(batch.Range(Mesh::Box, Surface::Facade)), (std::vector<float>{2, 5}));
+    EXPECT_EQ(tagsIn(batch.Range(Mesh::Box, Surface::Matte)), (std::vector<float>{3}));
+    EXPECT_EQ(tagsIn(batch.Range(Mesh::Sphere, Surface::Fur)), (std::vector<float>{4}));
+    EXPECT_EQ(tagsIn(batch.ShadowCasters(Mesh::Box)), (std::vector<float>{3, 2, 5}));
+    EXPECT_EQ(tagsIn(batch.Range(Mesh::Box, Surface::Ground)), (std::vector<float>{6}));
+    EXPECT_EQ(batch.Range(Mesh::Box).count, 5);
+    EXPECT_EQ(batch.ShadowCasters(Mesh::Sphere).count, 1);
+}
+
+TEST(RenderBatch, InstanceOfAnUnknownSurfaceIsLeftOut) {
+    InstanceBatch batch;
+    batch.Build(std::vector<MeshInstance>{Covered(Mesh::Box, static_cast<Surface>(kSurfaceCount), 1),
+                                          Covered(Mesh::Box, Surface::Matte, 2)});
+    ASSERT_EQ(batch.Data().size(), 1u);
+    EXPECT_EQ(batch.Data()[0].colour.r, 2.0f);
+}
+
+}  // namespace
+}  // namespace sb::render

@@ -1,9 +1,8 @@
 // Effect particles live briefly, stay within their fixed pool and draw as small boxes.
 #include "platform/render/Particles.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
-
-#include "support/CaseNames.h"
 
 namespace sb::render {
 namespace {
@@ -11,6 +10,8 @@ namespace {
 struct EffectCase {
     const char* name;
     Effect effect;
+    Mesh mesh;
+    Surface surface;
 };
 SB_PRINTABLE_CASE(EffectCase)
 
@@ -21,7 +22,7 @@ protected:
     }
 };
 
-TEST_P(RenderParticles, BurstDrawsAsBoxesAndDiesAfterItsLife) {
+TEST_P(RenderParticles, BurstDrawsAsItsShapeAndDiesAfterItsLife) {
     Particles particles(256);
     particles.Emit(GetParam().effect, {5, 2, 5});
     ASSERT_GT(particles.Alive(), 0u);
@@ -29,7 +30,10 @@ TEST_P(RenderParticles, BurstDrawsAsBoxesAndDiesAfterItsLife) {
     DrawList list;
     particles.AppendTo(list);
     ASSERT_EQ(list.meshes.size(), particles.Alive());
-    for (const MeshInstance& instance : list.meshes) EXPECT_EQ(instance.mesh, Mesh::Box);
+    for (const MeshInstance& instance : list.meshes) {
+        EXPECT_EQ(instance.mesh, GetParam().mesh);
+        EXPECT_EQ(instance.surface, GetParam().surface);
+    }
 
     Run(particles, 0.2f);
     EXPECT_GT(particles.Alive(), 0u) << "still flying after 0.2 s";
@@ -53,9 +57,13 @@ TEST_P(RenderParticles, NeverFallsThroughTheGround) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RenderEffects, RenderParticles,
-                         ::testing::Values(EffectCase{"Sparks", Effect::Sparks}, EffectCase{"Debris", Effect::Debris},
-                                           EffectCase{"Blast", Effect::Blast},
-                                           EffectCase{"GroundImpact", Effect::GroundImpact}),
+                         ::testing::Values(EffectCase{"Sparks", Effect::Sparks, Mesh::Box, Surface::Matte},
+                                           EffectCase{"Debris", Effect::Debris, Mesh::Box, Surface::Matte},
+                                           EffectCase{"Blast", Effect::Blast, Mesh::Sphere, Surface::Translucent},
+                                           EffectCase{"GroundImpact", Effect::GroundImpact, Mesh::Sphere,
+                                                      Surface::Translucent},
+                                           EffectCase{"ShockWave", Effect::ShockWave, Mesh::Cylinder,
+                                                      Surface::Translucent}),
                          ::sb::testing::CaseName{});
 
 TEST(RenderParticlePool, NeverGrowsWhateverIsEmitted) {
@@ -111,6 +119,32 @@ TEST(RenderParticleShapes, ZeroOrNegativeTimeChangesNothing) {
     particles.AppendTo(after);
     ASSERT_EQ(before.meshes.size(), after.meshes.size());
     for (std::size_t i = 0; i < before.meshes.size(); ++i) EXPECT_EQ(before.meshes[i].model, after.meshes[i].model);
+}
+
+}  // namespace
+}  // namespace sb::render
+
+namespace sb::render {
+namespace {
+
+// The blast's shock wave is one see-through disc that races outwards and fades away; it
+// never covers the picture as a solid thing.
+TEST(RenderShockWave, SpreadsOverTheGroundAndFades) {
+    Particles particles(16);
+    particles.Emit(Effect::ShockWave, {0, 0.3f, 0});
+    auto disc = [&] {
+        DrawList list;
+        particles.AppendTo(list);
+        EXPECT_EQ(list.meshes.size(), 1u);
+        return list.meshes.front();
+    };
+    const MeshInstance start = disc();
+    for (int frame = 0; frame < 24; ++frame) particles.Update(1.0f / 60.0f);
+    const MeshInstance later = disc();
+    EXPECT_GT(later.model[0].x, start.model[0].x * 4) << "wider";
+    EXPECT_LT(later.model[1].y, 1.0f) << "stays flat";
+    EXPECT_LT(start.colour.a, 0.6f);
+    EXPECT_LT(later.colour.a, start.colour.a);
 }
 
 }  // namespace

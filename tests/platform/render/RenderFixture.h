@@ -73,10 +73,12 @@ protected:
         return image;
     }
 
-    // A camera at the origin looking along +z, plain light without fog or shadows.
+    // A camera at the origin looking along +z, plain light without fog or shadows: white
+    // ambient light from everywhere and a sky of one colour.
     static DrawList PlainScene() {
         DrawList list;
-        list.lighting.skyColour = {0.2f, 0.4f, 0.8f};
+        list.lighting.skyColour = list.lighting.horizonColour = {0.2f, 0.4f, 0.8f};
+        list.lighting.skyLight = list.lighting.groundLight = glm::vec3(1.0f);
         list.lighting.fogStart = 0;
         list.lighting.fogEnd = 0;
         list.lighting.shadows = false;

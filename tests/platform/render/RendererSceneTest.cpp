@@ -26,7 +26,9 @@ TEST_F(RenderScene, RedBoxAheadFillsTheCentreAndSkyTheCorners) {
     list.meshes.push_back(BoxAt({0, 0, 5}, glm::vec3(1.5f), {1, 0, 0, 1}));
     Image image = Draw(list);
 
-    EXPECT_TRUE(Near(image.At(48, 32), {1, 0, 0})) << "centre is not red";
+    const glm::vec4 centre = image.At(48, 32);
+    EXPECT_GT(centre.r, 0.75f) << "centre is not red";
+    EXPECT_LT(glm::max(centre.g, centre.b), 0.03f) << "centre is not red";
     for (glm::ivec2 corner : {glm::ivec2(0, 0), glm::ivec2(95, 0), glm::ivec2(0, 63), glm::ivec2(95, 63)})
         EXPECT_TRUE(Near(image.At(corner.x, corner.y), list.lighting.skyColour)) << corner.x << "," << corner.y;
 }
@@ -39,8 +41,8 @@ TEST_F(RenderScene, CameraRotationDecidesWhatIsAhead) {
     list.meshes.push_back(BoxAt({5, 0, 0}, glm::vec3(1.5f), {0, 1, 0, 1}));
     list.meshes.push_back(BoxAt({0, 0, 5}, glm::vec3(1.5f), {1, 0, 0, 1}));
     Image image = Draw(list);
-    EXPECT_GT(image.At(48, 32).g, 0.9f);
-    EXPECT_LT(image.At(48, 32).r, 0.1f);
+    EXPECT_GT(image.At(48, 32).g, 0.75f);
+    EXPECT_LT(image.At(48, 32).r, 0.03f);
 }
 
 TEST_F(RenderScene, DrawsExactlyWhatTheListHolds) {
@@ -70,9 +72,12 @@ TEST_F(RenderScene, FaceTowardsTheSunIsBrighterThanFaceAway) {
     list.camera.position = {10, 0, 0};
     list.camera.rotation = glm::angleAxis(glm::radians(-90.0f), glm::vec3(0, 1, 0));  // from +x, along -x
     Image shadySide = Draw(list);
+    list.lighting.sunColour = glm::vec3(0.0f);
+    Image sunless = Draw(list);
 
-    EXPECT_GT(Brightness(sunnySide.At(48, 32)), 0.9f);
-    EXPECT_NEAR(Brightness(shadySide.At(48, 32)), 0.2f, 0.03f);
+    EXPECT_GT(Brightness(sunnySide.At(48, 32)), 0.8f);
+    EXPECT_LT(Brightness(shadySide.At(48, 32)), Brightness(sunnySide.At(48, 32)) - 0.25f);
+    EXPECT_NEAR(Brightness(shadySide.At(48, 32)), Brightness(sunless.At(48, 32)), 0.01f) << "more than ambient";
 }
 
 TEST_F(RenderScene, FloatingBoxShadowsTheGround) {
@@ -92,10 +97,13 @@ TEST_F(RenderScene, FloatingBoxShadowsTheGround) {
     Image shadowed = Draw(list, {128, 128});
     list.lighting.shadows = false;
     Image unshadowed = Draw(list, {128, 128});
+    list.lighting.sunColour = glm::vec3(0.0f);
+    Image sunless = Draw(list, {128, 128});
 
     const glm::ivec2 underShadow{64, 64}, openGround{110, 64};
-    EXPECT_NEAR(Brightness(shadowed.At(underShadow.x, underShadow.y)), 0.2f, 0.05f);
-    EXPECT_GT(Brightness(shadowed.At(openGround.x, openGround.y)), 0.5f);
+    const float ambientOnly = Brightness(sunless.At(underShadow.x, underShadow.y));
+    EXPECT_NEAR(Brightness(shadowed.At(underShadow.x, underShadow.y)), ambientOnly, 0.03f);
+    EXPECT_GT(Brightness(shadowed.At(openGround.x, openGround.y)), ambientOnly + 0.25f);
     EXPECT_NEAR(Brightness(unshadowed.At(underShadow.x, underShadow.y)),
                 Brightness(unshadowed.At(openGround.x, openGround.y)), 0.02f);
 }

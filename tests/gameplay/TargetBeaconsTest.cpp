@@ -1,0 +1,83 @@
+// Target beacons: one for each standing target the camera can see, its
+// diamond above the target on screen, fainter the further away, its column
+// cut short rather than leaving the screen, and gone with its target.
+#include "gameplay/TargetBeacons.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
+#include "platform/packages/MapMarker.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "support/EngineFixture.h"
+
+namespace sb {
+namespace {
+
+// A camera at the origin looking north (+z) over a 1280x720 screen.
+class Beacons : public testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Screen::SetSize(1280, 720);
+        GameObject& eye = Make("Main Camera");
+        GameObject& element = Make("TargetBeacons");
+        element.AddComponent<RectTransform>().Stretch();
+        beacons = &element.AddComponent<TargetBeacons>();
+        beacons->camera = &eye.AddComponent<Camera>();
+        beacons->height = 10;
+    }
+    static GameObject& Target(const char* name, glm::vec3 at) {
+        GameObject& o = Engine::Get().CreateObject(name);
+        o.transform().SetPosition(at);
+        o.AddComponent<MapMarker>();
+        return o;
+    }
+    static GameObject& Part(int beacon, const char* part) {
+        return *Engine::Get().FindIncludingInactive("Beacon " + std::to_string(beacon) + " " + part);
+    }
+    static glm::vec2 At(int beacon, const char* part) {
+        return Part(beacon, part).GetComponent<RectTransform>()->anchoredPosition;
+    }
+    static float Alpha(int beacon) { return Part(beacon, "diamond").GetComponent<Image>()->color.a; }
+
+    TargetBeacons* beacons = nullptr;
+};
+
+TEST_F(Beacons, EachTargetInViewShinesAboveItAndFarOnesAreFainter) {
+    Target("Near", {0, -5, 40});
+    Target("Behind", {0, -5, -30});
+    Target("Far", {20, -5, 300});
+    Frames(2);
+    EXPECT_EQ(beacons->shown, 2);
+    EXPECT_LT(At(0, "diamond").y, 360);  // the near target's top is above the middle of the screen
+    EXPECT_GT(At(0, "column").y, At(0, "diamond").y);
+    EXPECT_EQ(Part(0, "distance").GetComponent<Text>()->text, "40 m");
+    EXPECT_FLOAT_EQ(Alpha(1), beacons->faintestAlpha);
+    EXPECT_GT(Alpha(0), Alpha(1));
+}
+
+TEST_F(Beacons, AColumnRisingOffTheScreenIsCutShortUnderTheHud) {
+    beacons->height = 500;
+    Target("Tower", {0, -5, 40});
+    Frames(2);
+    ASSERT_EQ(beacons->shown, 1);
+    EXPECT_GE(At(0, "diamond").y, 22);
+    EXPECT_LE(At(0, "diamond").y, 150.5f);
+}
+
+TEST_F(Beacons, ADestroyedTargetTakesItsBeaconWithIt) {
+    GameObject& depot = Target("Depot", {0, -5, 40});
+    Target("Silo", {10, -5, 60});
+    Frames(2);
+    EXPECT_EQ(beacons->shown, 2);
+    Destroy(&depot);
+    Frames(2);
+    EXPECT_EQ(beacons->shown, 1);
+    EXPECT_FALSE(Part(1, "diamond").activeSelf());
+}
+
+}  // namespace
+}  // namespace sb
