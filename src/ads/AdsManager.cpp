@@ -14,14 +14,14 @@ namespace sb {
 SB_REGISTER(AdsManager)
 
 void AdsManager::Bind(TypeBuilder<AdsManager>& t) {
-    t.Field("gameId", &AdsManager::gameId)
-        .Field("currentRewardType", &AdsManager::currentRewardType)
-        .Op("ShowBannerAdsTop", &AdsManager::ShowBannerAdsTop)
-        .Op("HideBannerAds", &AdsManager::HideBannerAds)
-        .Op("ShowAdsOnLoading", &AdsManager::ShowAdsOnLoading)
-        .Op("ShowInterstitialAds", &AdsManager::ShowInterstitialAds)
-        .Op("ShowRewardedVideo", &AdsManager::ShowRewardedVideo)
-        .Op("VideoRewardSuccess", &AdsManager::VideoRewardSuccess);
+    t.SB_FIELD(gameId)
+        .SB_FIELD(currentRewardType)
+        .SB_OP(ShowBannerAdsTop)
+        .SB_OP(HideBannerAds)
+        .SB_OP(ShowAdsOnLoading)
+        .SB_OP(ShowInterstitialAds)
+        .SB_OP(ShowRewardedVideo)
+        .SB_OP(VideoRewardSuccess);
 }
 
 AdsManager::AdsManager() : gameId(BuildSettings::kVideoAdGameId) {}

@@ -8,9 +8,9 @@ namespace sb {
 SB_REGISTER(CallAds)
 
 void CallAds::Bind(TypeBuilder<CallAds>& t) {
-    t.Op("CallRewardedAds", &CallAds::CallRewardedAds)
-        .Op("CallUnlockGorilla", &CallAds::CallUnlockGorilla)
-        .Op("showInterstitialsOnPause", &CallAds::showInterstitialsOnPause);
+    t.SB_OP(CallRewardedAds)
+        .SB_OP(CallUnlockGorilla)
+        .SB_OP(showInterstitialsOnPause);
 }
 
 void CallAds::CallRewardedAds() {

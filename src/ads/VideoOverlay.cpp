@@ -31,7 +31,7 @@ Text& Caption(GameObject& on, const std::string& text, float size, glm::vec4 col
 
 }  // namespace
 
-void VideoOverlay::Bind(TypeBuilder<VideoOverlay>& t) { t.Op("Skip", &VideoOverlay::Skip); }
+void VideoOverlay::Bind(TypeBuilder<VideoOverlay>& t) { t.SB_OP(Skip); }
 
 SB_REGISTER(VideoOverlay)
 

@@ -18,15 +18,15 @@ constexpr float kZoomRate = 0.1f;
 }  // namespace
 
 void AimCamera::Bind(TypeBuilder<AimCamera>& t) {
-    t.Field("target", &AimCamera::target)
-        .Field("f0Dir", &AimCamera::f0Dir)
-        .Field("upVal", &AimCamera::upVal)
-        .Field("zoomDistance", &AimCamera::zoomDistance)
-        .Field("theta", &AimCamera::theta)
-        .Field("fai", &AimCamera::fai)
-        .Field("loc_x", &AimCamera::loc_x)
-        .Field("loc_y", &AimCamera::loc_y)
-        .Field("panWeight", &AimCamera::panWeight);
+    t.SB_FIELD(target)
+        .SB_FIELD(f0Dir)
+        .SB_FIELD(upVal)
+        .SB_FIELD(zoomDistance)
+        .SB_FIELD(theta)
+        .SB_FIELD(fai)
+        .SB_FIELD(loc_x)
+        .SB_FIELD(loc_y)
+        .SB_FIELD(panWeight);
 }
 
 glm::vec3 AimCamera::OrbitOffset(float d, float yaw, float pitch) {

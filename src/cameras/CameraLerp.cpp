@@ -10,10 +10,10 @@
 namespace sb {
 
 void CameraLerp::Bind(TypeBuilder<CameraLerp>& t) {
-    t.Field("Boat_CamPos", &CameraLerp::Boat_CamPos)
-        .Field("camPos", &CameraLerp::camPos)
-        .Op("At_FirstTruck", &CameraLerp::At_FirstTruck)
-        .Op("HandCamera", &CameraLerp::HandCamera);
+    t.SB_FIELD(Boat_CamPos)
+        .SB_FIELD(camPos)
+        .SB_OP(At_FirstTruck)
+        .SB_OP(HandCamera);
 }
 
 SB_REGISTER(CameraLerp)

@@ -12,11 +12,11 @@ namespace sb {
 SB_REGISTER(SmooothCamera)
 
 void SmooothCamera::Bind(TypeBuilder<SmooothCamera>& t) {
-    t.Field("target", &SmooothCamera::target)
-        .Field("distance", &SmooothCamera::distance)
-        .Field("height", &SmooothCamera::height)
-        .Field("heightDamping", &SmooothCamera::heightDamping)
-        .Field("rotationDamping", &SmooothCamera::rotationDamping);
+    t.SB_FIELD(target)
+        .SB_FIELD(distance)
+        .SB_FIELD(height)
+        .SB_FIELD(heightDamping)
+        .SB_FIELD(rotationDamping);
 }
 
 float SmooothCamera::DampFactor(float ratePerSecond, float dt) { return std::clamp(ratePerSecond * dt, 0.0f, 1.0f); }

@@ -8,7 +8,7 @@
 namespace sb {
 
 void IntroHandler::Bind(TypeBuilder<IntroHandler>& t) {
-    t.Op("CallMainMenu", &IntroHandler::CallMainMenu).Op("SkipIntro", &IntroHandler::SkipIntro);
+    t.SB_OP(CallMainMenu).SB_OP(SkipIntro);
 }
 
 SB_REGISTER(IntroHandler)

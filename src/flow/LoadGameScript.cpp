@@ -8,9 +8,9 @@
 namespace sb {
 
 void LoadGameScript::Bind(TypeBuilder<LoadGameScript>& t) {
-    t.Field("ChangeScene", &LoadGameScript::ChangeScene)
-        .Field("_loadingText", &LoadGameScript::_loadingText)
-        .Field("_ProgressBar", &LoadGameScript::_ProgressBar)
+    t.SB_FIELD(ChangeScene)
+        .SB_FIELD(_loadingText)
+        .SB_FIELD(_ProgressBar)
         .Property(
             "levelName", [](LoadGameScript&) { return levelName; },
             [](LoadGameScript&, const Value& v) {
@@ -21,7 +21,7 @@ void LoadGameScript::Bind(TypeBuilder<LoadGameScript>& t) {
         .Property(
             "progress", [](LoadGameScript& s) { return s._async ? s._async->progress() : 0.0f; },
             [](LoadGameScript&, const Value&) { return false; })
-        .Op("LoadNextScene", &LoadGameScript::LoadNextScene);
+        .SB_OP(LoadNextScene);
 }
 
 SB_REGISTER(LoadGameScript)

@@ -5,7 +5,7 @@
 
 namespace sb {
 
-void TutorialHandler::Bind(TypeBuilder<TutorialHandler>& t) { t.Op("CallLevel3", &TutorialHandler::CallLevel3); }
+void TutorialHandler::Bind(TypeBuilder<TutorialHandler>& t) { t.SB_OP(CallLevel3); }
 
 SB_REGISTER(TutorialHandler)
 

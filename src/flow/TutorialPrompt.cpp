@@ -27,12 +27,12 @@ constexpr std::array<const char*, TutorialPrompt::Done + 1> kPrompts = {
 }  // namespace
 
 void TutorialPrompt::Bind(TypeBuilder<TutorialPrompt>& t) {
-    t.Field("prompt", &TutorialPrompt::prompt)
-        .Field("banner", &TutorialPrompt::banner)
-        .Field("bannerAt", &TutorialPrompt::bannerAt)
-        .Field("walkDistance", &TutorialPrompt::walkDistance)
-        .Field("findDistance", &TutorialPrompt::findDistance)
-        .Field("step", &TutorialPrompt::step);
+    t.SB_FIELD(prompt)
+        .SB_FIELD(banner)
+        .SB_FIELD(bannerAt)
+        .SB_FIELD(walkDistance)
+        .SB_FIELD(findDistance)
+        .SB_FIELD(step);
 }
 
 void TutorialPrompt::Start() {

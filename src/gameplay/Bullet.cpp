@@ -11,12 +11,12 @@ namespace sb {
 SB_REGISTER(Bullet)
 
 void Bullet::Bind(TypeBuilder<Bullet>& t) {
-    t.Field("target", &Bullet::target)
-        .Field("speed", &Bullet::speed)
-        .Field("impactEffect", &Bullet::impactEffect)
-        .Field("damage", &Bullet::damage)
-        .Field("explosionRadius", &Bullet::explosionRadius)
-        .Op("Seek", &Bullet::Seek);
+    t.SB_FIELD(target)
+        .SB_FIELD(speed)
+        .SB_FIELD(impactEffect)
+        .SB_FIELD(damage)
+        .SB_FIELD(explosionRadius)
+        .SB_OP(Seek);
 }
 
 void Bullet::Seek(GameObject* _target) { target = _target; }

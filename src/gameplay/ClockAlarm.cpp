@@ -12,10 +12,10 @@ namespace sb {
 SB_REGISTER(ClockAlarm)
 
 void ClockAlarm::Bind(TypeBuilder<ClockAlarm>& t) {
-    t.Field("label", &ClockAlarm::label)
-        .Field("warnBelow", &ClockAlarm::warnBelow)
-        .Field("pulsesPerSecond", &ClockAlarm::pulsesPerSecond)
-        .Field("alarming", &ClockAlarm::alarming);
+    t.SB_FIELD(label)
+        .SB_FIELD(warnBelow)
+        .SB_FIELD(pulsesPerSecond)
+        .SB_FIELD(alarming);
 }
 
 void ClockAlarm::Start() {

@@ -11,18 +11,18 @@ namespace sb {
 SB_REGISTER(DamageManager)
 
 void DamageManager::Bind(TypeBuilder<DamageManager>& t) {
-    t.Field("deadbody", &DamageManager::deadbody)
-        .Field("DeadBodyLifeTime", &DamageManager::DeadBodyLifeTime)
-        .Field("hp", &DamageManager::hp)
-        .Field("GiveScore", &DamageManager::GiveScore)
-        .Field("distancedamage", &DamageManager::distancedamage)
-        .Field("IsPlayer", &DamageManager::IsPlayer)
-        .Field("deadsuffix", &DamageManager::deadsuffix)
-        .Field("hitvelocity", &DamageManager::hitvelocity)
-        .Field("hitobject", &DamageManager::hitobject)
+    t.SB_FIELD(deadbody)
+        .SB_FIELD(DeadBodyLifeTime)
+        .SB_FIELD(hp)
+        .SB_FIELD(GiveScore)
+        .SB_FIELD(distancedamage)
+        .SB_FIELD(IsPlayer)
+        .SB_FIELD(deadsuffix)
+        .SB_FIELD(hitvelocity)
+        .SB_FIELD(hitobject)
         .Op("ApplyDamage", &DamageManager::ApplyDamageMessage)
-        .Op("Dead", &DamageManager::Dead)
-        .Op("AfterDead", &DamageManager::AfterDead);
+        .SB_OP(Dead)
+        .SB_OP(AfterDead);
 }
 
 bool DamageManager::ApplyDamage(int damage, glm::vec3 velosity, GameObject* hit, float distance) {

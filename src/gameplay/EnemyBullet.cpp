@@ -14,11 +14,11 @@ namespace sb {
 SB_REGISTER(EnemyBullet)
 
 void EnemyBullet::Bind(TypeBuilder<EnemyBullet>& t) {
-    t.Field("rigidBody", &EnemyBullet::rigidBody)
-        .Field("positionTmp", &EnemyBullet::positionTmp)
-        .Field("GroundHitFX", &EnemyBullet::GroundHitFX)
-        .Field("BodyHitFX", &EnemyBullet::BodyHitFX)
-        .Op("shootRay", &EnemyBullet::shootRay);
+    t.SB_FIELD(rigidBody)
+        .SB_FIELD(positionTmp)
+        .SB_FIELD(GroundHitFX)
+        .SB_FIELD(BodyHitFX)
+        .SB_OP(shootRay);
 }
 
 void EnemyBullet::Start() {

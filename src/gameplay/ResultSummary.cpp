@@ -10,9 +10,9 @@ namespace sb {
 SB_REGISTER(ResultSummary)
 
 void ResultSummary::Bind(TypeBuilder<ResultSummary>& t) {
-    t.Field("WinCoins", &ResultSummary::WinCoins)
-        .Field("WinTime", &ResultSummary::WinTime)
-        .Field("FailReason", &ResultSummary::FailReason);
+    t.SB_FIELD(WinCoins)
+        .SB_FIELD(WinTime)
+        .SB_FIELD(FailReason);
 }
 
 void ResultSummary::OnEnable() {

@@ -69,13 +69,13 @@ void Place(GameObject& o, glm::vec2 centre, glm::vec2 size, float clockwiseRadia
 }  // namespace
 
 void TargetBeacons::Bind(TypeBuilder<TargetBeacons>& t) {
-    t.Field("camera", &TargetBeacons::camera)
-        .Field("measuredFrom", &TargetBeacons::measuredFrom)
-        .Field("height", &TargetBeacons::height)
-        .Field("brightWithin", &TargetBeacons::brightWithin)
-        .Field("faintBeyond", &TargetBeacons::faintBeyond)
-        .Field("faintestAlpha", &TargetBeacons::faintestAlpha)
-        .Field("shown", &TargetBeacons::shown);
+    t.SB_FIELD(camera)
+        .SB_FIELD(measuredFrom)
+        .SB_FIELD(height)
+        .SB_FIELD(brightWithin)
+        .SB_FIELD(faintBeyond)
+        .SB_FIELD(faintestAlpha)
+        .SB_FIELD(shown);
 }
 
 TargetBeacons::Beacon& TargetBeacons::BeaconAt(size_t index) {

@@ -8,7 +8,7 @@ namespace sb {
 
 SB_REGISTER(TargetManager)
 
-void TargetManager::Bind(TypeBuilder<TargetManager>& t) { t.Field("TargetList", &TargetManager::TargetList); }
+void TargetManager::Bind(TypeBuilder<TargetManager>& t) { t.SB_FIELD(TargetList); }
 
 void TargetManager::Update() {
     MapMarker* marker = FindObjectOfType<MapMarker>();

@@ -32,23 +32,23 @@ glm::quat Nlerp(const glm::quat& from, glm::quat to, float t) {
 SB_REGISTER(Turret)
 
 void Turret::Bind(TypeBuilder<Turret>& t) {
-    t.Field("target", &Turret::target)
-        .Field("targetEnemy", &Turret::targetEnemy)
-        .Field("range", &Turret::range)
-        .Field("bulletTemplate", &Turret::bulletTemplate)
-        .Field("fireRate", &Turret::fireRate)
-        .Field("fireCountdown", &Turret::fireCountdown)
-        .Field("useLaser", &Turret::useLaser)
-        .Field("damageOverTime", &Turret::damageOverTime)
-        .Field("slowAmount", &Turret::slowAmount)
-        .Field("lineRenderer", &Turret::lineRenderer)
-        .Field("impactEffect", &Turret::impactEffect)
-        .Field("impactLight", &Turret::impactLight)
-        .Field("enemyTag", &Turret::enemyTag)
-        .Field("partToRotate", &Turret::partToRotate)
-        .Field("turnSpeed", &Turret::turnSpeed)
-        .Field("firePoint", &Turret::firePoint)
-        .Op("UpdateTarget", &Turret::UpdateTarget);
+    t.SB_FIELD(target)
+        .SB_FIELD(targetEnemy)
+        .SB_FIELD(range)
+        .SB_FIELD(bulletTemplate)
+        .SB_FIELD(fireRate)
+        .SB_FIELD(fireCountdown)
+        .SB_FIELD(useLaser)
+        .SB_FIELD(damageOverTime)
+        .SB_FIELD(slowAmount)
+        .SB_FIELD(lineRenderer)
+        .SB_FIELD(impactEffect)
+        .SB_FIELD(impactLight)
+        .SB_FIELD(enemyTag)
+        .SB_FIELD(partToRotate)
+        .SB_FIELD(turnSpeed)
+        .SB_FIELD(firePoint)
+        .SB_OP(UpdateTarget);
 }
 
 void Turret::Start() { InvokeRepeating("UpdateTarget", 0, kRetargetSeconds); }

@@ -23,8 +23,8 @@ constexpr int kBlowsBeforeCollapse = 4;
 SB_REGISTER(attackCollider)
 
 void attackCollider::Bind(TypeBuilder<attackCollider>& t) {
-    t.Field("ElectricDamageEffect", &attackCollider::ElectricDamageEffect)
-        .Field("basicHitExp", &attackCollider::basicHitExp);
+    t.SB_FIELD(ElectricDamageEffect)
+        .SB_FIELD(basicHitExp);
 }
 
 void attackCollider::OnCollisionEnter(const Collision& collision) {

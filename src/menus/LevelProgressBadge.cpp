@@ -10,9 +10,9 @@ namespace sb {
 SB_REGISTER(LevelProgressBadge)
 
 void LevelProgressBadge::Bind(TypeBuilder<LevelProgressBadge>& t) {
-    t.Field("level", &LevelProgressBadge::level)
-        .Field("tick", &LevelProgressBadge::tick)
-        .Field("bestTime", &LevelProgressBadge::bestTime);
+    t.SB_FIELD(level)
+        .SB_FIELD(tick)
+        .SB_FIELD(bestTime);
 }
 
 void LevelProgressBadge::Start() {

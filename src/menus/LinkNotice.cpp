@@ -20,7 +20,7 @@ const char* Wording(Application::LinkOutcome outcome) {
 }  // namespace
 
 void LinkNotice::Bind(TypeBuilder<LinkNotice>& t) {
-    t.Field("panel", &LinkNotice::panel).Field("message", &LinkNotice::message).Field("showFor", &LinkNotice::showFor);
+    t.SB_FIELD(panel).SB_FIELD(message).SB_FIELD(showFor);
 }
 
 SB_REGISTER(LinkNotice)

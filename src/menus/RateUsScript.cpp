@@ -9,21 +9,21 @@
 namespace sb {
 
 void RateUsScript::Bind(TypeBuilder<RateUsScript>& t) {
-    t.Field("Star1", &RateUsScript::Star1)
-        .Field("Star2", &RateUsScript::Star2)
-        .Field("Star3", &RateUsScript::Star3)
-        .Field("Star4", &RateUsScript::Star4)
-        .Field("Star5", &RateUsScript::Star5)
-        .Field("ThanksText", &RateUsScript::ThanksText)
-        .Field("RateUsPanel", &RateUsScript::RateUsPanel)
-        .Op("RateOneStar", &RateUsScript::RateOneStar)
-        .Op("RateTwoStars", &RateUsScript::RateTwoStars)
-        .Op("RateThreeStars", &RateUsScript::RateThreeStars)
-        .Op("RateFourStars", &RateUsScript::RateFourStars)
-        .Op("RateFiveStars", &RateUsScript::RateFiveStars)
-        .Op("BackButton", &RateUsScript::BackButton)
-        .Op("CloseRateUsPanel", &RateUsScript::CloseRateUsPanel)
-        .Op("RateGame", &RateUsScript::RateGame);
+    t.SB_FIELD(Star1)
+        .SB_FIELD(Star2)
+        .SB_FIELD(Star3)
+        .SB_FIELD(Star4)
+        .SB_FIELD(Star5)
+        .SB_FIELD(ThanksText)
+        .SB_FIELD(RateUsPanel)
+        .SB_OP(RateOneStar)
+        .SB_OP(RateTwoStars)
+        .SB_OP(RateThreeStars)
+        .SB_OP(RateFourStars)
+        .SB_OP(RateFiveStars)
+        .SB_OP(BackButton)
+        .SB_OP(CloseRateUsPanel)
+        .SB_OP(RateGame);
 }
 
 SB_REGISTER(RateUsScript)

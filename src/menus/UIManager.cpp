@@ -5,18 +5,18 @@
 namespace sb {
 
 void UIManager::Bind(TypeBuilder<UIManager>& t) {
-    t.Field("MainMenu", &UIManager::MainMenu)
-        .Field("Settings", &UIManager::Settings)
-        .Field("Store", &UIManager::Store)
-        .Field("ThemeMode", &UIManager::ThemeMode)
-        .Field("CityMode", &UIManager::CityMode)
-        .Field("JungleMode", &UIManager::JungleMode)
-        .Field("PlayerSelection", &UIManager::PlayerSelection)
-        .Field("Loading", &UIManager::Loading)
-        .Op("DisableAllScreens", &UIManager::DisableAllScreens)
-        .Op("OnButtonDown", &UIManager::OnButtonDown)
-        .Op("OnRateUsPress", &UIManager::OnRateUsPress)
-        .Op("OnMoreGamesPress", &UIManager::OnMoreGamesPress);
+    t.SB_FIELD(MainMenu)
+        .SB_FIELD(Settings)
+        .SB_FIELD(Store)
+        .SB_FIELD(ThemeMode)
+        .SB_FIELD(CityMode)
+        .SB_FIELD(JungleMode)
+        .SB_FIELD(PlayerSelection)
+        .SB_FIELD(Loading)
+        .SB_OP(DisableAllScreens)
+        .SB_OP(OnButtonDown)
+        .SB_OP(OnRateUsPress)
+        .SB_OP(OnMoreGamesPress);
 }
 
 SB_REGISTER(UIManager)

@@ -10,10 +10,10 @@
 namespace sb {
 
 void levelSelection::Bind(TypeBuilder<levelSelection>& t) {
-    t.Op("LoadScene", &levelSelection::LoadScene)
-        .Op("LevelSelection", &levelSelection::LevelSelection)
-        .Op("MainMenu", &levelSelection::MainMenu)
-        .Op("Example", &levelSelection::Example);
+    t.SB_OP(LoadScene)
+        .SB_OP(LevelSelection)
+        .SB_OP(MainMenu)
+        .SB_OP(Example);
 }
 
 SB_REGISTER(levelSelection)

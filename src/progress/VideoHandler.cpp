@@ -8,7 +8,7 @@
 
 namespace sb {
 
-void VideoHandler::Bind(TypeBuilder<VideoHandler>& t) { t.Op("LoadScene", &VideoHandler::LoadScene); }
+void VideoHandler::Bind(TypeBuilder<VideoHandler>& t) { t.SB_OP(LoadScene); }
 
 SB_REGISTER(VideoHandler)
 

@@ -7,11 +7,11 @@
 namespace sb {
 
 void CameraController::Bind(TypeBuilder<CameraController>& t) {
-    t.Field("panSpeed", &CameraController::panSpeed)
-        .Field("panBorderThickness", &CameraController::panBorderThickness)
-        .Field("scrollSpeed", &CameraController::scrollSpeed)
-        .Field("minY", &CameraController::minY)
-        .Field("maxY", &CameraController::maxY);
+    t.SB_FIELD(panSpeed)
+        .SB_FIELD(panBorderThickness)
+        .SB_FIELD(scrollSpeed)
+        .SB_FIELD(minY)
+        .SB_FIELD(maxY);
 }
 
 SB_REGISTER(CameraController)

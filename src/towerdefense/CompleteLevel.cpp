@@ -6,12 +6,12 @@
 namespace sb {
 
 void CompleteLevel::Bind(TypeBuilder<CompleteLevel>& t) {
-    t.Field("menuSceneName", &CompleteLevel::menuSceneName)
-        .Field("nextLevel", &CompleteLevel::nextLevel)
-        .Field("levelToUnlock", &CompleteLevel::levelToUnlock)
-        .Field("sceneFader", &CompleteLevel::sceneFader)
-        .Op("Continue", &CompleteLevel::Continue)
-        .Op("Menu", &CompleteLevel::Menu);
+    t.SB_FIELD(menuSceneName)
+        .SB_FIELD(nextLevel)
+        .SB_FIELD(levelToUnlock)
+        .SB_FIELD(sceneFader)
+        .SB_OP(Continue)
+        .SB_OP(Menu);
 }
 
 SB_REGISTER(CompleteLevel)

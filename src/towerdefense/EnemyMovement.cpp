@@ -12,11 +12,11 @@
 namespace sb {
 
 void EnemyMovement::Bind(TypeBuilder<EnemyMovement>& t) {
-    t.Field("target", &EnemyMovement::target)
-        .Field("wavepointIndex", &EnemyMovement::wavepointIndex)
-        .Field("enemy", &EnemyMovement::enemy)
-        .Op("GetNextWaypoint", &EnemyMovement::GetNextWaypoint)
-        .Op("EndPath", &EnemyMovement::EndPath);
+    t.SB_FIELD(target)
+        .SB_FIELD(wavepointIndex)
+        .SB_FIELD(enemy)
+        .SB_OP(GetNextWaypoint)
+        .SB_OP(EndPath);
 }
 
 SB_REGISTER(EnemyMovement)

@@ -8,17 +8,17 @@
 namespace sb {
 
 void EnemyTurret::Bind(TypeBuilder<EnemyTurret>& t) {
-    t.Field("startSpeed", &EnemyTurret::startSpeed)
-        .Field("speed", &EnemyTurret::speed)
-        .Field("startHealth", &EnemyTurret::startHealth)
-        .Field("health", &EnemyTurret::health)
-        .Field("worth", &EnemyTurret::worth)
-        .Field("deathEffect", &EnemyTurret::deathEffect)
-        .Field("healthBar", &EnemyTurret::healthBar)
-        .Field("isDead", &EnemyTurret::isDead)
-        .Op("TakeDamage", &EnemyTurret::TakeDamage)
-        .Op("Die", &EnemyTurret::Die)
-        .Op("Slow", &EnemyTurret::Slow);
+    t.SB_FIELD(startSpeed)
+        .SB_FIELD(speed)
+        .SB_FIELD(startHealth)
+        .SB_FIELD(health)
+        .SB_FIELD(worth)
+        .SB_FIELD(deathEffect)
+        .SB_FIELD(healthBar)
+        .SB_FIELD(isDead)
+        .SB_OP(TakeDamage)
+        .SB_OP(Die)
+        .SB_OP(Slow);
 }
 
 SB_REGISTER(EnemyTurret)

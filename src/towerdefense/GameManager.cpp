@@ -7,10 +7,10 @@ namespace sb {
 
 void GameManager::Bind(TypeBuilder<GameManager>& t) {
     t.Property("GameIsOver", SharedGet<GameManager>(GameIsOver), SharedSet<GameManager>(GameIsOver))
-        .Field("gameOverUI", &GameManager::gameOverUI)
-        .Field("completeLevelUI", &GameManager::completeLevelUI)
-        .Op("EndGame", &GameManager::EndGame)
-        .Op("WinLevel", &GameManager::WinLevel);
+        .SB_FIELD(gameOverUI)
+        .SB_FIELD(completeLevelUI)
+        .SB_OP(EndGame)
+        .SB_OP(WinLevel);
 }
 
 SB_REGISTER(GameManager)

@@ -5,10 +5,10 @@
 namespace sb {
 
 void GameOver::Bind(TypeBuilder<GameOver>& t) {
-    t.Field("menuSceneName", &GameOver::menuSceneName)
-        .Field("sceneFader", &GameOver::sceneFader)
-        .Op("Retry", &GameOver::Retry)
-        .Op("Menu", &GameOver::Menu);
+    t.SB_FIELD(menuSceneName)
+        .SB_FIELD(sceneFader)
+        .SB_OP(Retry)
+        .SB_OP(Menu);
 }
 
 SB_REGISTER(GameOver)

@@ -5,9 +5,9 @@
 namespace sb {
 
 void HealthBarMesh::Bind(TypeBuilder<HealthBarMesh>& t) {
-    t.Field("bar", &HealthBarMesh::bar)
-        .Field("mesh", &HealthBarMesh::mesh)
-        .Field("fullWidth", &HealthBarMesh::fullWidth);
+    t.SB_FIELD(bar)
+        .SB_FIELD(mesh)
+        .SB_FIELD(fullWidth);
 }
 
 SB_REGISTER(HealthBarMesh)

@@ -6,9 +6,9 @@
 namespace sb {
 
 void LevelSelector::Bind(TypeBuilder<LevelSelector>& t) {
-    t.Field("fader", &LevelSelector::fader)
-        .Field("levelButtons", &LevelSelector::levelButtons)
-        .Op("Select", &LevelSelector::Select);
+    t.SB_FIELD(fader)
+        .SB_FIELD(levelButtons)
+        .SB_OP(Select);
 }
 
 SB_REGISTER(LevelSelector)

@@ -6,7 +6,7 @@
 
 namespace sb {
 
-void LivesUI::Bind(TypeBuilder<LivesUI>& t) { t.Field("livesText", &LivesUI::livesText); }
+void LivesUI::Bind(TypeBuilder<LivesUI>& t) { t.SB_FIELD(livesText); }
 
 SB_REGISTER(LivesUI)
 

@@ -7,10 +7,10 @@
 namespace sb {
 
 void MainMenu::Bind(TypeBuilder<MainMenu>& t) {
-    t.Field("levelToLoad", &MainMenu::levelToLoad)
-        .Field("sceneFader", &MainMenu::sceneFader)
-        .Op("Play", &MainMenu::Play)
-        .Op("Quit", &MainMenu::Quit);
+    t.SB_FIELD(levelToLoad)
+        .SB_FIELD(sceneFader)
+        .SB_OP(Play)
+        .SB_OP(Quit);
 }
 
 SB_REGISTER(MainMenu)

@@ -6,7 +6,7 @@
 
 namespace sb {
 
-void MoneyUI::Bind(TypeBuilder<MoneyUI>& t) { t.Field("moneyText", &MoneyUI::moneyText); }
+void MoneyUI::Bind(TypeBuilder<MoneyUI>& t) { t.SB_FIELD(moneyText); }
 
 SB_REGISTER(MoneyUI)
 

@@ -9,17 +9,17 @@
 namespace sb {
 
 void Node::Bind(TypeBuilder<Node>& t) {
-    t.Field("positionOffset", &Node::positionOffset)
-        .Field("turret", &Node::turret)
+    t.SB_FIELD(positionOffset)
+        .SB_FIELD(turret)
         .Property(
             "turretBlueprint",
             [](Node& n) { return n.turretBlueprint ? n.turretBlueprint->turretTemplate.name : std::string(); },
             [](Node&, const Value&) { return false; })
-        .Field("isUpgraded", &Node::isUpgraded)
-        .Field("rend", &Node::rend)
-        .Field("buildManager", &Node::buildManager)
-        .Op("UpgradeTurret", &Node::UpgradeTurret)
-        .Op("SellTurret", &Node::SellTurret);
+        .SB_FIELD(isUpgraded)
+        .SB_FIELD(rend)
+        .SB_FIELD(buildManager)
+        .SB_OP(UpgradeTurret)
+        .SB_OP(SellTurret);
 }
 
 SB_REGISTER(Node)

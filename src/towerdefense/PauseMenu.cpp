@@ -7,12 +7,12 @@
 namespace sb {
 
 void PauseMenu::Bind(TypeBuilder<PauseMenu>& t) {
-    t.Field("ui", &PauseMenu::ui)
-        .Field("menuSceneName", &PauseMenu::menuSceneName)
-        .Field("sceneFader", &PauseMenu::sceneFader)
-        .Op("Toggle", &PauseMenu::Toggle)
-        .Op("Retry", &PauseMenu::Retry)
-        .Op("Menu", &PauseMenu::Menu);
+    t.SB_FIELD(ui)
+        .SB_FIELD(menuSceneName)
+        .SB_FIELD(sceneFader)
+        .SB_OP(Toggle)
+        .SB_OP(Retry)
+        .SB_OP(Menu);
 }
 
 SB_REGISTER(PauseMenu)

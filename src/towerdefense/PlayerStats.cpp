@@ -8,8 +8,8 @@ void PlayerStats::Bind(TypeBuilder<PlayerStats>& t) {
     t.Property("Money", SharedGet<PlayerStats>(Money), SharedSet<PlayerStats>(Money))
         .Property("Lives", SharedGet<PlayerStats>(Lives), SharedSet<PlayerStats>(Lives))
         .Property("Rounds", SharedGet<PlayerStats>(Rounds), SharedSet<PlayerStats>(Rounds))
-        .Field("startMoney", &PlayerStats::startMoney)
-        .Field("startLives", &PlayerStats::startLives);
+        .SB_FIELD(startMoney)
+        .SB_FIELD(startLives);
 }
 
 SB_REGISTER(PlayerStats)

@@ -6,7 +6,7 @@
 
 namespace sb {
 
-void RoundsSurvived::Bind(TypeBuilder<RoundsSurvived>& t) { t.Field("roundsText", &RoundsSurvived::roundsText); }
+void RoundsSurvived::Bind(TypeBuilder<RoundsSurvived>& t) { t.SB_FIELD(roundsText); }
 
 SB_REGISTER(RoundsSurvived)
 

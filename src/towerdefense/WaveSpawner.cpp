@@ -32,15 +32,15 @@ bool SetWaveIndex(WaveSpawner& spawner, const Value& v) {
 
 void WaveSpawner::Bind(TypeBuilder<WaveSpawner>& t) {
     t.Property("EnemiesAlive", SharedGet<WaveSpawner>(EnemiesAlive), SharedSet<WaveSpawner>(EnemiesAlive))
-        .Field("spawnPoint", &WaveSpawner::spawnPoint)
-        .Field("timeBetweenWaves", &WaveSpawner::timeBetweenWaves)
-        .Field("countdown", &WaveSpawner::countdown)
-        .Field("waveCountdownText", &WaveSpawner::waveCountdownText)
-        .Field("gameManager", &WaveSpawner::gameManager)
+        .SB_FIELD(spawnPoint)
+        .SB_FIELD(timeBetweenWaves)
+        .SB_FIELD(countdown)
+        .SB_FIELD(waveCountdownText)
+        .SB_FIELD(gameManager)
         .Property("waveIndex", [](WaveSpawner& s) { return s.waveIndex; }, SetWaveIndex)
-        .Field("waves", &WaveSpawner::waves)
-        .Op("SpawnWave", &WaveSpawner::SpawnWave)
-        .Op("SpawnEnemy", &WaveSpawner::SpawnEnemy);
+        .SB_FIELD(waves)
+        .SB_OP(SpawnWave)
+        .SB_OP(SpawnEnemy);
 }
 
 SB_REGISTER(WaveSpawner)

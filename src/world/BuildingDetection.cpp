@@ -7,7 +7,7 @@ namespace sb {
 
 SB_REGISTER(BuildingDetection)
 
-void BuildingDetection::Bind(TypeBuilder<BuildingDetection>& t) { t.Field("counter", &BuildingDetection::counter); }
+void BuildingDetection::Bind(TypeBuilder<BuildingDetection>& t) { t.SB_FIELD(counter); }
 
 void BuildingDetection::OnCollisionEnter(const Collision& collision) {
     if (!collision.gameObject || !collision.gameObject->CompareTag(Tags::kPlayerCol)) return;

@@ -17,14 +17,14 @@ constexpr const char* kFrontName = "Front";
 SB_REGISTER(CarCollisionCheck)
 
 void CarCollisionCheck::Bind(TypeBuilder<CarCollisionCheck>& t) {
-    t.Field("isLerpToZero", &CarCollisionCheck::isLerpToZero)
-        .Field("isLerpToMax", &CarCollisionCheck::isLerpToMax)
-        .Field("lerp", &CarCollisionCheck::lerp)
-        .Field("prevSpeedVal", &CarCollisionCheck::prevSpeedVal)
-        .Field("isOnce", &CarCollisionCheck::isOnce)
-        .Op("SpeedChangeToZero", &CarCollisionCheck::SpeedChangeToZero)
-        .Op("SpeedChangeToMax", &CarCollisionCheck::SpeedChangeToMax)
-        .Op("ChangeSpeed", &CarCollisionCheck::ChangeSpeed);
+    t.SB_FIELD(isLerpToZero)
+        .SB_FIELD(isLerpToMax)
+        .SB_FIELD(lerp)
+        .SB_FIELD(prevSpeedVal)
+        .SB_FIELD(isOnce)
+        .SB_OP(SpeedChangeToZero)
+        .SB_OP(SpeedChangeToMax)
+        .SB_OP(ChangeSpeed);
 }
 
 // The car's root (its follower's object) is two levels up from the trigger.

@@ -7,7 +7,7 @@ namespace sb {
 SB_REGISTER(CharacterAnimation)
 
 void CharacterAnimation::Bind(TypeBuilder<CharacterAnimation>& t) {
-    t.Field("animator", &CharacterAnimation::animator);
+    t.SB_FIELD(animator);
 }
 
 void CharacterAnimation::Start() { animator = gameObject().GetComponentInChildren<Animator>(); }

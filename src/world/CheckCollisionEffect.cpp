@@ -5,7 +5,7 @@
 namespace sb {
 
 void CheckCollisionEffect::Bind(TypeBuilder<CheckCollisionEffect>& t) {
-    t.Field("DestructionEffect", &CheckCollisionEffect::DestructionEffect).Op("checkEffect", &CheckCollisionEffect::checkEffect);
+    t.SB_FIELD(DestructionEffect).SB_OP(checkEffect);
 }
 
 SB_REGISTER(CheckCollisionEffect)

@@ -12,10 +12,10 @@ namespace sb {
 SB_REGISTER(DebrisBurst)
 
 void DebrisBurst::Bind(TypeBuilder<DebrisBurst>& t) {
-    t.Field("chunk", &DebrisBurst::chunk)
-        .Field("count", &DebrisBurst::count)
-        .Field("speed", &DebrisBurst::speed)
-        .Field("spread", &DebrisBurst::spread);
+    t.SB_FIELD(chunk)
+        .SB_FIELD(count)
+        .SB_FIELD(speed)
+        .SB_FIELD(spread);
 }
 
 namespace {

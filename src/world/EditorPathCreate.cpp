@@ -5,7 +5,7 @@ namespace sb {
 SB_REGISTER(EditorPathCreate)
 
 void EditorPathCreate::Bind(TypeBuilder<EditorPathCreate>& t) {
-    t.Field("path_objs", &EditorPathCreate::path_objs).Op("CollectPoints", &EditorPathCreate::CollectPoints);
+    t.SB_FIELD(path_objs).SB_OP(CollectPoints);
 }
 
 void EditorPathCreate::CollectActive(Transform& from) {

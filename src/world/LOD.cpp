@@ -6,7 +6,7 @@ namespace sb {
 
 SB_REGISTER(LOD)
 
-void LOD::Bind(TypeBuilder<LOD>& t) { t.Field("ObjectYouWantToShow", &LOD::ObjectYouWantToShow); }
+void LOD::Bind(TypeBuilder<LOD>& t) { t.SB_FIELD(ObjectYouWantToShow); }
 
 void LOD::Start() { ShowGroup(false); }
 

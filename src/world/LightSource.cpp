@@ -5,7 +5,7 @@ namespace sb {
 SB_REGISTER(LightSource)
 
 void LightSource::Bind(TypeBuilder<LightSource>& t) {
-    t.Field("intensity", &LightSource::intensity).Field("range", &LightSource::range);
+    t.SB_FIELD(intensity).SB_FIELD(range);
 }
 
 }  // namespace sb

@@ -20,11 +20,11 @@ glm::vec3 MoveTowards(const glm::vec3& from, const glm::vec3& to, float maxStep)
 SB_REGISTER(MoveOnEditorPath)
 
 void MoveOnEditorPath::Bind(TypeBuilder<MoveOnEditorPath>& t) {
-    t.Field("pathToFollow", &MoveOnEditorPath::pathToFollow)
-        .Field("CurretWayPointID", &MoveOnEditorPath::CurretWayPointID)
-        .Field("speed", &MoveOnEditorPath::speed)
-        .Field("reachDistance", &MoveOnEditorPath::reachDistance)
-        .Field("rotationSpeed", &MoveOnEditorPath::rotationSpeed);
+    t.SB_FIELD(pathToFollow)
+        .SB_FIELD(CurretWayPointID)
+        .SB_FIELD(speed)
+        .SB_FIELD(reachDistance)
+        .SB_FIELD(rotationSpeed);
 }
 
 // A car without a path, or with a point index the path does not have, has

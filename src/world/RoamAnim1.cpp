@@ -21,20 +21,20 @@ constexpr float kRemoveAfterDeath = 3;
 SB_REGISTER(RoamAnim1)
 
 void RoamAnim1::Bind(TypeBuilder<RoamAnim1>& t) {
-    t.Field("Animal1", &RoamAnim1::Animal1)
-        .Field("Animal1Speed", &RoamAnim1::Animal1Speed)
-        .Field("Dinos", &RoamAnim1::Dinos)
-        .Field("DistanceBt", &RoamAnim1::DistanceBt)
-        .Field("SpeedToLook", &RoamAnim1::SpeedToLook)
-        .Field("DistanceToFind", &RoamAnim1::DistanceToFind)
-        .Field("TowardsDino", &RoamAnim1::TowardsDino)
-        .Field("Is_ToFixAngle", &RoamAnim1::Is_ToFixAngle)
-        .Field("Is_Died", &RoamAnim1::Is_Died)
-        .Field("Is_Hunt", &RoamAnim1::Is_Hunt)
-        .Op("FindDist", &RoamAnim1::FindDist)
-        .Op("LookingToDino", &RoamAnim1::LookingToDino)
-        .Op("Move", &RoamAnim1::Move)
-        .Op("Move1", &RoamAnim1::Move1);
+    t.SB_FIELD(Animal1)
+        .SB_FIELD(Animal1Speed)
+        .SB_FIELD(Dinos)
+        .SB_FIELD(DistanceBt)
+        .SB_FIELD(SpeedToLook)
+        .SB_FIELD(DistanceToFind)
+        .SB_FIELD(TowardsDino)
+        .SB_FIELD(Is_ToFixAngle)
+        .SB_FIELD(Is_Died)
+        .SB_FIELD(Is_Hunt)
+        .SB_OP(FindDist)
+        .SB_OP(LookingToDino)
+        .SB_OP(Move)
+        .SB_OP(Move1);
 }
 
 void RoamAnim1::Start() {

@@ -8,7 +8,7 @@ namespace sb {
 SB_REGISTER(SelfDestruct)
 
 void SelfDestruct::Bind(TypeBuilder<SelfDestruct>& t) {
-    t.Field("lifeTime", &SelfDestruct::lifeTime).Field("dieTime", &SelfDestruct::dieTime);
+    t.SB_FIELD(lifeTime).SB_FIELD(dieTime);
 }
 
 void SelfDestruct::Start() { dieTime = Time::time() + lifeTime; }

@@ -10,7 +10,7 @@ namespace sb {
 SB_REGISTER(SinkIntoGround)
 
 void SinkIntoGround::Bind(TypeBuilder<SinkIntoGround>& t) {
-    t.Field("depth", &SinkIntoGround::depth).Field("seconds", &SinkIntoGround::seconds);
+    t.SB_FIELD(depth).SB_FIELD(seconds);
 }
 
 void SinkIntoGround::Start() { startY_ = transform().LocalPosition().y; }

@@ -12,10 +12,10 @@ namespace sb {
 SB_REGISTER(TrafficRoute)
 
 void TrafficRoute::Bind(TypeBuilder<TrafficRoute>& t) {
-    t.Field("points", &TrafficRoute::points)
-        .Field("cars", &TrafficRoute::cars)
-        .Field("cruisingSpeed", &TrafficRoute::cruisingSpeed)
-        .Field("car", &TrafficRoute::car);
+    t.SB_FIELD(points)
+        .SB_FIELD(cars)
+        .SB_FIELD(cruisingSpeed)
+        .SB_FIELD(car);
 }
 
 void TrafficRoute::Awake() {

@@ -15,9 +15,9 @@ constexpr float kFadeRate = 10;  // per second, towards the seconds left
 SB_REGISTER(explosion_light)
 
 void explosion_light::Bind(TypeBuilder<explosion_light>& t) {
-    t.Field("explosionLight", &explosion_light::explosionLight)
-        .Field("dieTime", &explosion_light::dieTime)
-        .Field("lifeTime", &explosion_light::lifeTime);
+    t.SB_FIELD(explosionLight)
+        .SB_FIELD(dieTime)
+        .SB_FIELD(lifeTime);
 }
 
 void explosion_light::Start() {

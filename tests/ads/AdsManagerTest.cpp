@@ -18,9 +18,14 @@
 #include "platform/services/PlayerPrefs.h"
 #include "platform/services/SoundPlayer.h"
 #include "platform/ui/Text.h"
+#include "support/CaseNames.h"
 #include "support/EngineFixture.h"
 
 namespace sb {
+
+// Kinds of reward name themselves in the tables below.
+inline void PrintTo(RewardType type, std::ostream* os) { *os << RewardTypeName(type); }
+
 namespace {
 
 class AdsManagerTest : public testing::EngineTest {
@@ -140,7 +145,8 @@ TEST_P(RewardWithoutScreenTest, KindWhoseScreenIsNotRunningPaysNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, RewardWithoutScreenTest,
                          ::testing::Values(RewardType::Unlock, RewardType::WatchForTime, RewardType::WatchForHealth,
-                                           RewardType::WatchForSpecialPower, RewardType::None));
+                                           RewardType::WatchForSpecialPower, RewardType::None),
+                         ::sb::testing::CaseName{});
 
 // ---- the rewarded flow --------------------------------------------------------
 
@@ -188,6 +194,7 @@ struct UnfinishedCase {
     const char* service;  // which one shows the video
     const char* ending;
 };
+SB_PRINTABLE_CASE(UnfinishedCase)
 
 class UnfinishedVideoTest : public AdsManagerTest, public ::testing::WithParamInterface<UnfinishedCase> {};
 
@@ -209,7 +216,7 @@ TEST_P(UnfinishedVideoTest, PaysNothingAndTheNextCompletionPaysThePendingKind) {
 INSTANTIATE_TEST_SUITE_P(Endings, UnfinishedVideoTest,
                          ::testing::Values(UnfinishedCase{"video", "skipped"}, UnfinishedCase{"video", "failed"},
                                            UnfinishedCase{"rewarded", "skipped"},
-                                           UnfinishedCase{"rewarded", "failed"}));
+                                           UnfinishedCase{"rewarded", "failed"}), ::sb::testing::CaseName{});
 
 TEST_F(AdsManagerTest, DisabledManagerStopsListeningToTheFacade) {
     AdSimulation::SetReady("rewarded");
@@ -250,6 +257,7 @@ struct InterstitialCase {
     const char* onInterstitial;  // what ShowInterstitialAds shows, "" for nothing
     const char* onLoading;       // what ShowAdsOnLoading shows
 };
+SB_PRINTABLE_CASE(InterstitialCase)
 
 class InterstitialTest : public AdsManagerTest, public ::testing::WithParamInterface<InterstitialCase> {};
 
@@ -269,7 +277,8 @@ INSTANTIATE_TEST_SUITE_P(Readiness, InterstitialTest,
                          ::testing::Values(InterstitialCase{"video", true, "video video", "interstitial"},
                                            InterstitialCase{"none", true, "interstitial", "interstitial"},
                                            InterstitialCase{"video", false, "video video", ""},
-                                           InterstitialCase{"none", false, "", ""}));
+                                           InterstitialCase{"none", false, "", ""}),
+                         ::sb::testing::CaseName{});
 
 TEST_F(AdsManagerTest, ClosedInterstitialIsLoggedAndPaysNothing) {
     ads->currentRewardType = RewardType::Coins;

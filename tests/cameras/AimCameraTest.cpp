@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/engine/Input.h"
+#include "support/CaseNames.h"
 #include "support/EngineFixture.h"
 
 namespace sb {
@@ -18,6 +19,7 @@ struct OrbitCase {
     float d, theta, fai;
     glm::vec3 offset;
 };
+SB_PRINTABLE_CASE(OrbitCase)
 
 class OrbitOffsetTest : public ::testing::TestWithParam<OrbitCase> {};
 
@@ -37,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OrbitCase{5, 0, kPi, {0, 0, -5}},             // over the pole: no limit
                       OrbitCase{2, 0, -kPi / 6, {0, 1, std::sqrt(3.0f)}},
                       OrbitCase{0, 1, 1, {0, 0, 0}},                // zoomed onto the target
-                      OrbitCase{-2, 0, 0, {0, 0, -2}}));            // zoomed through it
+                      OrbitCase{-2, 0, 0, {0, 0, -2}}), ::sb::testing::CaseName{});            // zoomed through it
 
 struct PointerCase {
     const char* name;
@@ -47,6 +49,7 @@ struct PointerCase {
     glm::vec3 f0Dir;
     float zoom, locX, locY;
 };
+SB_PRINTABLE_CASE(PointerCase)
 
 class AimPointerTest : public testing::EngineTest, public ::testing::WithParamInterface<PointerCase> {};
 
@@ -81,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PointerCase{"secondaryWithoutAlt", 1, false, 1, 3, {0, 0, 0}, 5, 0, 0},
                       PointerCase{"pan", 2, false, 2, -4, {1, 2, 0}, 5, -1, 2},
                       PointerCase{"nothingHeld", -1, false, 2, 1, {0, 0, 0}, 5, 0, 0}),
-    [](const ::testing::TestParamInfo<PointerCase>& info) { return std::string(info.param.name); });
+    ::sb::testing::CaseName{});
 
 class AimCameraTest : public testing::EngineTest {};
 

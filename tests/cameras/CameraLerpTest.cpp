@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "cameras/CameraLerp.h"
+#include "support/CaseNames.h"
 #include "support/EngineFixture.h"
 
 namespace sb {
@@ -41,6 +42,7 @@ struct FrameCase {
     float timeScale;
     float covered;    // part of the remaining way after that one frame
 };
+SB_PRINTABLE_CASE(FrameCase)
 
 class OneFrame : public Glide, public ::testing::WithParamInterface<FrameCase> {};
 
@@ -57,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Frames, OneFrame,
                                            FrameCase{1.0f, 1.0f, 2.0f / 3.0f},   // a frame counts at most 1/3 s
                                            FrameCase{0.25f, 2.0f, 1.0f},         // 0.5 s of game time lands
                                            FrameCase{1.0f / 3.0f, 3.0f, 1.0f},   // beyond that it does not overshoot
-                                           FrameCase{0.25f, 0.0f, 0.0f}));       // paused
+                                           FrameCase{0.25f, 0.0f, 0.0f}), ::sb::testing::CaseName{});       // paused
 
 TEST_F(Glide, NeverSnapsButSettlesOnTheStand) {
     Frames(2);
@@ -99,6 +101,7 @@ struct StandCase {
     int asked;
     int used;
 };
+SB_PRINTABLE_CASE(StandCase)
 
 class StandFault : public Glide, public ::testing::WithParamInterface<StandCase> {};
 
@@ -110,7 +113,8 @@ TEST_P(StandFault, AStandThatIsNotThereFallsBackToTheNearest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OutOfRange, StandFault,
-                         ::testing::Values(StandCase{3, 2}, StandCase{40, 2}, StandCase{-1, 0}));
+                         ::testing::Values(StandCase{3, 2}, StandCase{40, 2}, StandCase{-1, 0}),
+                         ::sb::testing::CaseName{});
 
 TEST_F(Glide, WithoutStandsItStaysPut) {
     rig->Boat_CamPos.clear();

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/engine/Engine.h"
+#include "support/CaseNames.h"
 #include "support/EngineFixture.h"
 
 namespace sb {
@@ -15,6 +16,7 @@ namespace {
 struct DampCase {
     float rate, dt, factor;
 };
+SB_PRINTABLE_CASE(DampCase)
 
 class DampFactorTest : public ::testing::TestWithParam<DampCase> {};
 
@@ -26,11 +28,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, DampFactorTest,
                          ::testing::Values(DampCase{3, 1.0f / 60, 0.05f}, DampCase{2, 0.25f, 0.5f},
                                            DampCase{3, 1.0f / 3, 1.0f}, DampCase{2, 0.5f, 1.0f},
                                            DampCase{10, 1, 1.0f}, DampCase{0, 0.1f, 0.0f},
-                                           DampCase{-1, 0.1f, 0.0f}));
+                                           DampCase{-1, 0.1f, 0.0f}), ::sb::testing::CaseName{});
 
 struct ArcCase {
     float from, to, t, expected;  // expected heading, compared modulo 360
 };
+SB_PRINTABLE_CASE(ArcCase)
 
 class LerpAngleTest : public ::testing::TestWithParam<ArcCase> {};
 
@@ -44,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, LerpAngleTest,
                          ::testing::Values(ArcCase{350, 10, 0.5f, 0}, ArcCase{10, 350, 0.5f, 0},
                                            ArcCase{90, 180, 0.5f, 135}, ArcCase{0, 190, 1, 190},
                                            ArcCase{0, 190, 0.5f, 275}, ArcCase{170, -170, 0.5f, 180},
-                                           ArcCase{30, 30 + 720, 0.5f, 30}, ArcCase{45, 300, 0, 45}));
+                                           ArcCase{30, 30 + 720, 0.5f, 30}, ArcCase{45, 300, 0, 45}),
+                         ::sb::testing::CaseName{});
 
 class SmooothCameraTest : public testing::EngineTest {
 protected:

@@ -5,6 +5,7 @@
 #include "platform/engine/Scenes.h"
 #include "platform/services/Application.h"
 #include "platform/services/PlayerPrefs.h"
+#include "support/CaseNames.h"
 #include "support/EngineFixture.h"
 
 namespace sb {
@@ -23,6 +24,7 @@ struct CounterCase {
     std::optional<int> stored;  // nothing: a fresh store
     int afterHandOver;
 };
+SB_PRINTABLE_CASE(CounterCase)
 
 class IntroCounter : public testing::GameTest, public ::testing::WithParamInterface<CounterCase> {};
 
@@ -38,7 +40,8 @@ TEST_P(IntroCounter, OnlyAZeroBecomesOneAtTheHandOver) {
 
 INSTANTIATE_TEST_SUITE_P(Stored, IntroCounter,
                          ::testing::Values(CounterCase{std::nullopt, 1}, CounterCase{0, 1}, CounterCase{1, 1},
-                                           CounterCase{7, 7}, CounterCase{-3, -3}));
+                                           CounterCase{7, 7}, CounterCase{-3, -3}),
+                         ::sb::testing::CaseName{});
 
 }  // namespace
 }  // namespace sb

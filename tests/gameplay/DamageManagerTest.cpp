@@ -11,6 +11,7 @@
 #include "platform/packages/ShooterKitScore.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "support/CaseNames.h"
 #include "support/EngineFixture.h"
 
 namespace sb {
@@ -21,7 +22,7 @@ class HitListener : public Behaviour {
 public:
     int heard = 0;
     void OnHit() { ++heard; }
-    static void Bind(TypeBuilder<HitListener>& t) { t.Op("OnHit", &HitListener::OnHit); }
+    static void Bind(TypeBuilder<HitListener>& t) { t.SB_OP(OnHit); }
 };
 SB_REGISTER(HitListener)
 
@@ -86,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(Hits, HitPointsAnswer,
                                            HitsCase{10, {10}, {true}},
                                            HitsCase{100, {30, 30, 30, 30, 30}, {false, false, false, true, true}},
                                            HitsCase{0, {5}, {true}},
-                                           HitsCase{20, {-5, 10}, {false, false}}));
+                                           HitsCase{20, {-5, 10}, {false, false}}),
+                         ::sb::testing::CaseName{});
 
 TEST_F(HitPoints, EachHitIsRecordedAndHeardByTheObject) {
     HitListener& ears = body->AddComponent<HitListener>();
@@ -174,7 +176,8 @@ TEST_P(HitPointsScore, ADeathPaysTheCounterUnlessItIsThePlayersOwnBody) {
     EXPECT_EQ(counter.kills, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Score, HitPointsScore, ::testing::Values(ScoreCase{false, 25}, ScoreCase{true, 0}));
+INSTANTIATE_TEST_SUITE_P(Score, HitPointsScore, ::testing::Values(ScoreCase{false, 25}, ScoreCase{true, 0}),
+                                                ::sb::testing::CaseName{});
 
 // Copying the pose onto a ragdoll, part by part.
 class RagdollPose : public HitPoints {

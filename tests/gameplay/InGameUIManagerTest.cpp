@@ -9,6 +9,7 @@
 #include "gameplay/TaskManager.h"
 #include "platform/packages/MapMarker.h"
 #include "platform/ui/Text.h"
+#include "support/CaseNames.h"
 
 namespace sb {
 namespace {
@@ -44,6 +45,7 @@ struct StoredLevelCase {
     int stored;
     int played;
 };
+SB_PRINTABLE_CASE(StoredLevelCase)
 
 class StoredLevel : public LevelController, public ::testing::WithParamInterface<StoredLevelCase> {};
 
@@ -60,7 +62,7 @@ TEST_P(StoredLevel, ALevelWeHaveNoContentForPlaysTheNearestOne) {
 
 INSTANTIATE_TEST_SUITE_P(OutOfRange, StoredLevel,
                          ::testing::Values(StoredLevelCase{0, 1}, StoredLevelCase{-3, 1}, StoredLevelCase{16, 15},
-                                           StoredLevelCase{99999, 15}));
+                                           StoredLevelCase{99999, 15}), ::sb::testing::CaseName{});
 
 struct MissingCountCase {
     const char* name;
@@ -68,6 +70,7 @@ struct MissingCountCase {
     int level;
     int asked;
 };
+SB_PRINTABLE_CASE(MissingCountCase)
 
 class MissingCount : public LevelController, public ::testing::WithParamInterface<MissingCountCase> {};
 
@@ -93,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Stored, MissingCount,
                                            MissingCountCase{"AbsentLevel15", std::nullopt, 15, 4},
                                            MissingCountCase{"ZeroLevel9", 0, 9, 2},
                                            MissingCountCase{"NegativeLevel13", -5, 13, 3}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::sb::testing::CaseName{});
 
 // ---- the clock -------------------------------------------------------------
 
@@ -101,6 +104,7 @@ struct ClockCase {
     float seconds;
     const char* label;
 };
+SB_PRINTABLE_CASE(ClockCase)
 
 class ClockFormat : public ::testing::TestWithParam<ClockCase> {};
 
@@ -113,7 +117,8 @@ TEST_P(ClockFormat, MinutesAndTwoDigitSeconds) {
 INSTANTIATE_TEST_SUITE_P(Seconds, ClockFormat,
                          ::testing::Values(ClockCase{65.5f, "1:05"}, ClockCase{5.9f, "0:05"}, ClockCase{-0.01f, "0:00"},
                                            ClockCase{0, "0:00"}, ClockCase{59.99f, "0:59"}, ClockCase{60, "1:00"},
-                                           ClockCase{120, "2:00"}, ClockCase{600.4f, "10:00"}));
+                                           ClockCase{120, "2:00"}, ClockCase{600.4f, "10:00"}),
+                         ::sb::testing::CaseName{});
 
 TEST_F(LevelController, TheClockCountsDownInGameTime) {
     OpenSandbox();
@@ -183,6 +188,7 @@ struct OfferCase {
     const char* accept;
     bool time;
 };
+SB_PRINTABLE_CASE(OfferCase)
 
 class AcceptedOffer : public LevelController, public ::testing::WithParamInterface<OfferCase> {};
 
@@ -199,7 +205,8 @@ TEST_P(AcceptedOffer, AcceptingClosesBothPanelsAndResumes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Offer, AcceptedOffer,
-                         ::testing::Values(OfferCase{"WatchVideoTimer", true}, OfferCase{"WatchVideoForHealth", false}));
+                         ::testing::Values(OfferCase{"WatchVideoTimer", true}, OfferCase{"WatchVideoForHealth", false}),
+                         ::sb::testing::CaseName{});
 
 TEST_F(LevelController, ResumingAtZeroIsUndoneByTheNextFrame) {
     OpenSandbox();
@@ -327,6 +334,7 @@ struct LeaveCase {
     const char* scene;
     bool stopsMusic;
 };
+SB_PRINTABLE_CASE(LeaveCase)
 
 class LeaveLevel : public LevelController, public ::testing::WithParamInterface<LeaveCase> {};
 
@@ -343,7 +351,8 @@ TEST_P(LeaveLevel, LeavingSetsNormalSpeedFirst) {
 
 INSTANTIATE_TEST_SUITE_P(Button, LeaveLevel,
                          ::testing::Values(LeaveCase{"HomePress", "MainMenu", true},
-                                           LeaveCase{"NextLevel", "GorillaSelection", false}));
+                                           LeaveCase{"NextLevel", "GorillaSelection", false}),
+                         ::sb::testing::CaseName{});
 
 TEST_F(LevelController, RateUsSilencesTheDialogAndOpensTheStorePage) {
     OpenSandbox();

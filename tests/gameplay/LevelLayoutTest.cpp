@@ -8,6 +8,7 @@
 #include "platform/services/Application.h"
 #include "platform/packages/TweenPath.h"
 #include "scenes/LevelLayout.h"
+#include "support/CaseNames.h"
 #include "world/BuildingDetection.h"
 #include "world/RoamAnim1.h"
 
@@ -98,6 +99,7 @@ struct BadEntryCase {
     const char* json;
     const char* complaint;
 };
+SB_PRINTABLE_CASE(BadEntryCase)
 
 class BadLevelFile : public LevelFile, public ::testing::WithParamInterface<BadEntryCase> {};
 
@@ -132,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadEntryCase{"WordForYaw", R"({"template": "Human", "position": [0, 0, 0], "yaw": "north"})",
                      "expected \"yaw\" as degrees"},
         BadEntryCase{"NotAnObject", R"([7])", "expected an object"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::sb::testing::CaseName{});
 
 TEST_F(LevelFile, ALevelNumberOutsideOneToFifteenIsReported) {
     const LevelLayout layout =
@@ -149,6 +151,7 @@ struct UnreadableCase {
     const char* says;
     int line;
 };
+SB_PRINTABLE_CASE(UnreadableCase)
 
 class UnreadableLevelFile : public LevelFile, public ::testing::WithParamInterface<UnreadableCase> {};
 
@@ -176,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                            std::string(50000, '[') + std::string(50000, ']') + "}}], \"levels\": []}",
                        "nested deeper than 32", 1},
         UnreadableCase{"TooLarge", std::string(5u << 20, ' '), "at most 4 MiB", 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::sb::testing::CaseName{});
 
 TEST_F(LevelFile, AMissingFileIsAFatalLoadErrorNamingIt) {
     const LevelLayout layout = LoadLevelLayout("/nonexistent/level.json");

@@ -4,6 +4,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "support/CaseNames.h"
 
 namespace sb {
 namespace {
@@ -36,6 +37,7 @@ struct SkinCase {
     int charges;
     bool complains;
 };
+SB_PRINTABLE_CASE(SkinCase)
 
 class GorillaSkin : public Gorilla, public ::testing::WithParamInterface<SkinCase> {};
 
@@ -57,7 +59,8 @@ TEST_P(GorillaSkin, TheStoredCreatureSetsSkinAndCharges) {
 INSTANTIATE_TEST_SUITE_P(Stored, GorillaSkin,
                          ::testing::Values(SkinCase{0, 0, 1, false}, SkinCase{2, 2, 3, false},
                                            SkinCase{4, 4, 5, false}, SkinCase{5, 4, 5, true},
-                                           SkinCase{-1, 0, 1, true}, SkinCase{1000, 4, 5, true}));
+                                           SkinCase{-1, 0, 1, true}, SkinCase{1000, 4, 5, true}),
+                         ::sb::testing::CaseName{});
 
 TEST_F(Gorilla, StartsWithItsRigidBodyAndAFullBar) {
     Open();
@@ -94,6 +97,7 @@ struct CooldownCase {
     float secondPressAfter;
     bool acts;
 };
+SB_PRINTABLE_CASE(CooldownCase)
 
 class PolledCooldown : public Gorilla, public ::testing::WithParamInterface<CooldownCase> {};
 
@@ -110,7 +114,8 @@ TEST_P(PolledCooldown, ASecondPolledPressWaitsSevenTenthsOfASecond) {
 
 INSTANTIATE_TEST_SUITE_P(Gap, PolledCooldown,
                          ::testing::Values(CooldownCase{0.1f, false}, CooldownCase{0.6f, false},
-                                           CooldownCase{0.8f, true}, CooldownCase{1.5f, true}));
+                                           CooldownCase{0.8f, true}, CooldownCase{1.5f, true}),
+                         ::sb::testing::CaseName{});
 
 TEST_F(Gorilla, ButtonOperationsNeedNoCooldown) {
     Open();
@@ -179,6 +184,7 @@ struct ChargeCase {
     int chargesAfter;
     bool leaps;
 };
+SB_PRINTABLE_CASE(ChargeCase)
 
 class SpecialCharge : public Gorilla, public ::testing::WithParamInterface<ChargeCase> {};
 
@@ -202,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ChargeCase{"ready", 2, 100, false, 1, true},
                       ChargeCase{"too weak", 2, 6, false, 1, false},
                       ChargeCase{"already leaping", 2, 100, true, 1, false},
-                      ChargeCase{"no charge left", 0, 100, false, 0, false}));
+                      ChargeCase{"no charge left", 0, 100, false, 0, false}), ::sb::testing::CaseName{});
 
 TEST_F(Gorilla, APolledLeapAtLowPowerStillSpendsItsCharge) {
     Open();
@@ -303,6 +309,7 @@ struct EndingCase {
     bool special;
     bool roaring;
 };
+SB_PRINTABLE_CASE(EndingCase)
 
 class AttackEnding : public Gorilla, public ::testing::WithParamInterface<EndingCase> {};
 
@@ -318,7 +325,8 @@ TEST_P(AttackEnding, TheButtonsComeBackOnlyWhileTheLevelIsNotWon) {
 
 INSTANTIATE_TEST_SUITE_P(Kind, AttackEnding,
                          ::testing::Values(EndingCase{false, false}, EndingCase{false, true},
-                                           EndingCase{true, false}, EndingCase{true, true}));
+                                           EndingCase{true, false}, EndingCase{true, true}),
+                         ::sb::testing::CaseName{});
 
 // ---- death ---------------------------------------------------------------------
 
@@ -326,6 +334,7 @@ struct DeathCase {
     float power;
     bool dies;
 };
+SB_PRINTABLE_CASE(DeathCase)
 
 class Death : public Gorilla, public ::testing::WithParamInterface<DeathCase> {};
 
@@ -341,7 +350,7 @@ TEST_P(Death, BelowOnePowerTheGorillaDiesOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Power, Death,
                          ::testing::Values(DeathCase{0.9f, true}, DeathCase{-0.3f, true}, DeathCase{1.0f, false},
-                                           DeathCase{40, false}));
+                                           DeathCase{40, false}), ::sb::testing::CaseName{});
 
 TEST_F(Gorilla, TheFailPanelFollowsDeathFiveGameSecondsLater) {
     Open();

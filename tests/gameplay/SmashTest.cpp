@@ -9,6 +9,7 @@
 #include "platform/packages/TweenPath.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "support/CaseNames.h"
 #include "world/BuildingDetection.h"
 #include "world/RoamAnim1.h"
 
@@ -51,6 +52,7 @@ struct StrikeCase {
     float power;
     int seconds;
 };
+SB_PRINTABLE_CASE(StrikeCase)
 
 class HitBoxStrike : public Smash, public ::testing::WithParamInterface<StrikeCase> {};
 
@@ -88,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         StrikeCase{"AICar", true, nullptr, 1, 0, 0, "Blast", "Hit AI Car", 0, 0},
         StrikeCase{"StaticCar", true, nullptr, 1, 0, 0, "Blast", nullptr, 0, 0},
         StrikeCase{"Human", true, nullptr, 0, 0, 0, nullptr, nullptr, 0, 0},
-        StrikeCase{"car", false, nullptr, 0, 0, 0, nullptr, nullptr, 0, 0}));
+        StrikeCase{"car", false, nullptr, 0, 0, 0, nullptr, nullptr, 0, 0}), ::sb::testing::CaseName{});
 
 TEST_F(Smash, AReplacementStandsUprightWhereTheBuildingStoodAndSparksTakeItsPose) {
     Ref<GameObject> target = &Spawn("SmallBuilding", {3, 0, 8}, 90);
@@ -127,6 +129,7 @@ struct CountedCase {
     int counter;
     bool falls;
 };
+SB_PRINTABLE_CASE(CountedCase)
 
 class CountedBuilding : public Smash, public ::testing::WithParamInterface<CountedCase> {};
 
@@ -148,7 +151,7 @@ TEST_P(CountedBuilding, ItFallsOnlyAfterMoreThanFourBlows) {
 
 INSTANTIATE_TEST_SUITE_P(Blows, CountedBuilding,
                          ::testing::Values(CountedCase{0, false}, CountedCase{4, false}, CountedCase{5, true},
-                                           CountedCase{9, true}));
+                                           CountedCase{9, true}), ::sb::testing::CaseName{});
 
 // Through the physics: the hit-box is itself a striking collider, so the
 // building counts the very blow that asks whether it falls.  The blow reads
@@ -182,6 +185,7 @@ struct BonusCase {
     float powerAfter;
     float clockAfter;
 };
+SB_PRINTABLE_CASE(BonusCase)
 
 class SmashBonus : public Smash, public ::testing::WithParamInterface<BonusCase> {};
 
@@ -197,7 +201,8 @@ TEST_P(SmashBonus, NeverPastFullPowerAndOnlyBelowHundredFiftySeconds) {
 
 INSTANTIATE_TEST_SUITE_P(Thresholds, SmashBonus,
                          ::testing::Values(BonusCase{95, 149.9f, 100, 169.9f}, BonusCase{95.5f, 150, 95.5f, 150},
-                                           BonusCase{96, 10, 96, 30}, BonusCase{0, 0, 5, 20}));
+                                           BonusCase{96, 10, 96, 30}, BonusCase{0, 0, 5, 20}),
+                         ::sb::testing::CaseName{});
 
 // ---- the body --------------------------------------------------------------------
 
@@ -208,6 +213,7 @@ struct BodyCase {
     int sparks;
     float powerAfter;
 };
+SB_PRINTABLE_CASE(BodyCase)
 
 class BodyContact : public Smash, public ::testing::WithParamInterface<BodyCase> {};
 
@@ -227,7 +233,8 @@ INSTANTIATE_TEST_SUITE_P(Tag, BodyContact,
                          ::testing::Values(BodyCase{"AICar", 98, true, 1, 100}, BodyCase{"AICar", 98.5f, true, 1, 98.5f},
                                            BodyCase{"StaticCar", 50, true, 1, 50}, BodyCase{"car", 50, true, 1, 50},
                                            BodyCase{"Human", 50, true, 0, 50}, BodyCase{"Building", 50, false, 0, 50},
-                                           BodyCase{"DinoChild3", 50, false, 0, 50}));
+                                           BodyCase{"DinoChild3", 50, false, 0, 50}),
+                         ::sb::testing::CaseName{});
 
 TEST_F(Smash, ACarOnItsPathStopsBeforeItGoes) {
     GameObject& car = Spawn("car", {0, 0, 8});
@@ -247,6 +254,7 @@ struct BlastCase {
     int wreckage;
     int blastSounds;
 };
+SB_PRINTABLE_CASE(BlastCase)
 
 class Blast : public Smash, public ::testing::WithParamInterface<BlastCase> {};
 
@@ -276,7 +284,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BlastCase{"SmallBuilding", 50, 55, kSmallRubble, 1, 1, 1},
                       BlastCase{"car", 95, 97, nullptr, 1, 0, 0}, BlastCase{"car", 95.5f, 95.5f, nullptr, 1, 0, 0},
                       BlastCase{"AICar", 50, 50, nullptr, 1, 0, 0}, BlastCase{"StaticCar", 50, 50, nullptr, 1, 0, 0},
-                      BlastCase{"Human", 89.9f, 94.9f, nullptr, 0, 0, 0}, BlastCase{"Human", 90, 90, nullptr, 0, 0, 0}));
+                      BlastCase{"Human", 89.9f, 94.9f, nullptr, 0, 0, 0}, BlastCase{"Human", 90, 90, nullptr, 0, 0, 0}),
+    ::sb::testing::CaseName{});
 
 TEST_F(Smash, ASmallBuildingsWreckageShowsAtTheGorilla) {
     Spawn("SmallBuilding", {5, 0, 0});
@@ -341,6 +350,7 @@ struct TargetCase {
     float clockAfter;
     float powerAfter;
 };
+SB_PRINTABLE_CASE(TargetCase)
 
 class TargetPayment : public Smash, public ::testing::WithParamInterface<TargetCase> {};
 
@@ -361,7 +371,8 @@ TEST_P(TargetPayment, ADestroyedTargetPaysTimeAndPowerByThresholds) {
 INSTANTIATE_TEST_SUITE_P(Thresholds, TargetPayment,
                          ::testing::Values(TargetCase{30, 76, 50, 96}, TargetCase{30, 74, 50, 99},
                                            TargetCase{30, 75, 50, 95}, TargetCase{30, 80, 50, 80},
-                                           TargetCase{99.9f, 10, 119.9f, 35}, TargetCase{100.5f, 50, 100.5f, 75}));
+                                           TargetCase{99.9f, 10, 119.9f, 35}, TargetCase{100.5f, 50, 100.5f, 75}),
+                         ::sb::testing::CaseName{});
 
 }  // namespace
 }  // namespace sb

@@ -8,6 +8,7 @@
 #include "gameplay/LevelFixture.h"
 #include "gameplay/Turret.h"
 #include "platform/packages/BloodScreen.h"
+#include "support/CaseNames.h"
 
 namespace sb {
 namespace {
@@ -53,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Rates, TurretFireRate,
                                            RateCase{1, 61, 1},     // not yet a second after the first
                                            RateCase{2, 150, 5},    // every half second
                                            RateCase{4, 150, 10},   // every quarter
-                                           RateCase{0, 300, 1}));  // one shot, then an endless wait
+                                           RateCase{0, 300, 1}), ::sb::testing::CaseName{});  // one shot, then an endless wait
 
 TEST_F(GunTurret, ItsClockStandsStillWithTheGame) {
     PlaceTurret();
@@ -83,7 +84,8 @@ TEST_P(TurretAgainstFallenGorilla, HoldsFireOncePowerIsGone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Power, TurretAgainstFallenGorilla,
-                         ::testing::Values(PowerCase{0, 0}, PowerCase{-2, 0}, PowerCase{0.5f, 3}, PowerCase{100, 3}));
+                         ::testing::Values(PowerCase{0, 0}, PowerCase{-2, 0}, PowerCase{0.5f, 3}, PowerCase{100, 3}),
+                         ::sb::testing::CaseName{});
 
 TEST_F(GunTurret, StopsAsSoonAsItsShotsHaveTakenThePowerAway) {
     Creature().gorillaPower = 3;

@@ -9,6 +9,7 @@
 #include "menus/MenuFixture.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "support/CaseNames.h"
 
 namespace sb {
 namespace {
@@ -36,6 +37,7 @@ struct GateCase {
     int subscribed;
     bool subscribeShown;
 };
+SB_PRINTABLE_CASE(GateCase)
 
 class PlayGate : public CreaturePage, public ::testing::WithParamInterface<GateCase> {};
 
@@ -51,7 +53,7 @@ TEST_P(PlayGate, OnlyTheSecondGorillaAsksUntilSubscribed) {
 INSTANTIATE_TEST_SUITE_P(Creatures, PlayGate,
                          ::testing::Values(GateCase{0, 0, false}, GateCase{1, 0, true}, GateCase{2, 0, false},
                                            GateCase{3, 0, false}, GateCase{4, 0, false}, GateCase{1, 1, false},
-                                           GateCase{1, 7, false}));
+                                           GateCase{1, 7, false}), ::sb::testing::CaseName{});
 
 TEST_F(CreaturePage, BrowsingAFreshStoreMeetsTheSubscribeButtonOnlyAtTheSecondGorilla) {
     OpenFresh();
@@ -127,6 +129,7 @@ struct StoredIndexCase {
     int stored;
     int shown;
 };
+SB_PRINTABLE_CASE(StoredIndexCase)
 
 class StoredCreatureFault : public CreaturePage, public ::testing::WithParamInterface<StoredIndexCase> {};
 
@@ -143,7 +146,7 @@ TEST_P(StoredCreatureFault, FallsBackToTheNearestCreatureWithALogLine) {
 
 INSTANTIATE_TEST_SUITE_P(OutOfRange, StoredCreatureFault,
                          ::testing::Values(StoredIndexCase{5, 4}, StoredIndexCase{99, 4}, StoredIndexCase{-1, 0},
-                                           StoredIndexCase{-2147483647 - 1, 0}));
+                                           StoredIndexCase{-2147483647 - 1, 0}), ::sb::testing::CaseName{});
 
 TEST_F(CreaturePage, ArrowsHideAtTheEndsAndShowBetween) {
     OpenFresh();
@@ -176,6 +179,7 @@ struct DoublePressCase {
     const char* arrow;
     int to;
 };
+SB_PRINTABLE_CASE(DoublePressCase)
 
 class QuickDoublePress : public CreaturePage, public ::testing::WithParamInterface<DoublePressCase> {};
 
@@ -195,7 +199,8 @@ TEST_P(QuickDoublePress, MovesTwiceWithinTheBounds) {
 INSTANTIATE_TEST_SUITE_P(Arrows, QuickDoublePress,
                          ::testing::Values(DoublePressCase{0, "BTN_RARROW", 2}, DoublePressCase{3, "BTN_RARROW", 4},
                                            DoublePressCase{4, "BTN_RARROW", 4}, DoublePressCase{4, "BTN_LARROW", 2},
-                                           DoublePressCase{1, "BTN_LARROW", 0}, DoublePressCase{0, "BTN_LARROW", 0}));
+                                           DoublePressCase{1, "BTN_LARROW", 0}, DoublePressCase{0, "BTN_LARROW", 0}),
+                         ::sb::testing::CaseName{});
 
 TEST_F(CreaturePage, BrowsingSendsTheCameraToTheNewStand) {
     OpenFresh();

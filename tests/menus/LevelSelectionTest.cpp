@@ -4,6 +4,7 @@
 
 #include "menus/MenuFixture.h"
 #include "menus/levelSelection.h"
+#include "support/CaseNames.h"
 
 namespace sb {
 namespace {
@@ -26,6 +27,7 @@ struct ChoiceCase {
     int level;
     std::optional<int> after;
 };
+SB_PRINTABLE_CASE(ChoiceCase)
 
 class TargetTable : public LevelPage, public ::testing::WithParamInterface<ChoiceCase> {};
 
@@ -53,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{kAbsent, 13, 3}, ChoiceCase{kAbsent, 14, 4}, ChoiceCase{kAbsent, 15, 4},
         // ...whatever an earlier choice wrote.
         ChoiceCase{4, 5, 1}, ChoiceCase{1, 9, 2}, ChoiceCase{1, 13, 3}, ChoiceCase{1, 15, 4}, ChoiceCase{4, 1, 1},
-        ChoiceCase{1, 14, 4}, ChoiceCase{3, 6, 2}));
+        ChoiceCase{1, 14, 4}, ChoiceCase{3, 6, 2}), ::sb::testing::CaseName{});
 
 TEST_F(LevelPage, InOrderTheLevelsAskForOneToFourTargets) {
     const int expected[] = {1, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4};
@@ -92,6 +94,7 @@ struct NavigationCase {
     const char* scene;
     int clicks;
 };
+SB_PRINTABLE_CASE(NavigationCase)
 
 class Navigation : public LevelPage, public ::testing::WithParamInterface<NavigationCase> {};
 
@@ -107,7 +110,8 @@ TEST_P(Navigation, LeadsToItsScene) {
 INSTANTIATE_TEST_SUITE_P(Buttons, Navigation,
                          ::testing::Values(NavigationCase{"MainMenu", "GorillaSelection", 1},
                                            NavigationCase{"LevelSelection", "LevelSelection", 1},
-                                           NavigationCase{"Example", "HighScore", 0}));
+                                           NavigationCase{"Example", "HighScore", 0}),
+                         ::sb::testing::CaseName{});
 
 TEST_F(LevelPage, TheBackButtonReturnsToTheCreaturePage) {
     Open("LevelSelection");

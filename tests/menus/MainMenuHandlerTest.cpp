@@ -7,6 +7,7 @@
 #include "menus/MenuFixture.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "support/CaseNames.h"
 
 namespace sb {
 namespace {
@@ -44,6 +45,7 @@ struct SoundCase {
     std::optional<float> stored;  // nothing: the key is absent
     bool on;
 };
+SB_PRINTABLE_CASE(SoundCase)
 
 class SoundSwitch : public MainMenu, public ::testing::WithParamInterface<SoundCase> {};
 
@@ -72,7 +74,7 @@ TEST_P(SoundSwitch, OnlyExactlyOneIsOnAndOnePressFlipsIt) {
 INSTANTIATE_TEST_SUITE_P(StoredValues, SoundSwitch,
                          ::testing::Values(SoundCase{1.0f, true}, SoundCase{0.0f, false}, SoundCase{0.5f, false},
                                            SoundCase{0.999f, false}, SoundCase{2.0f, false},
-                                           SoundCase{std::nullopt, false}));
+                                           SoundCase{std::nullopt, false}), ::sb::testing::CaseName{});
 
 TEST_F(MainMenu, TheSwitchHoldsForLaterScenes) {
     PlayerPrefs::SetFloat("SetVolume", 1.0f);
@@ -126,6 +128,7 @@ struct LinkCase {
     const char* button;
     const char* link;
 };
+SB_PRINTABLE_CASE(LinkCase)
 
 class OutboundLink : public MainMenu, public ::testing::WithParamInterface<LinkCase> {};
 
@@ -138,7 +141,8 @@ TEST_P(OutboundLink, OpensItsPage) {
 INSTANTIATE_TEST_SUITE_P(Buttons, OutboundLink,
                          ::testing::Values(LinkCase{"RateButton", BuildSettings::kAppStoreLink},
                                            LinkCase{"MoreGamesButton", BuildSettings::kDeveloperStoreLink},
-                                           LinkCase{"SubscribeButton", BuildSettings::kVideoChannelLink}));
+                                           LinkCase{"SubscribeButton", BuildSettings::kVideoChannelLink}),
+                         ::sb::testing::CaseName{});
 
 TEST_F(MainMenu, RatingSilencesTheRateUsCounter) {
     PlayerPrefs::SetInt("Count", 3);

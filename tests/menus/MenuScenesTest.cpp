@@ -5,6 +5,7 @@
 #include "menus/MenuFixture.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "support/CaseNames.h"
 
 namespace sb {
 namespace {
@@ -13,6 +14,7 @@ struct SceneCase {
     const char* name;
     int buildIndex;
 };
+SB_PRINTABLE_CASE(SceneCase)
 
 class MenuScene : public testing::MenuTest, public ::testing::WithParamInterface<SceneCase> {};
 
@@ -30,7 +32,7 @@ TEST_P(MenuScene, IsInTheBuildWithItsIndexAndAMainCamera) {
 
 INSTANTIATE_TEST_SUITE_P(Front, MenuScene,
                          ::testing::Values(SceneCase{"MainMenu", 2}, SceneCase{"GorillaSelection", 3},
-                                           SceneCase{"LevelSelection", 4}));
+                                           SceneCase{"LevelSelection", 4}), ::sb::testing::CaseName{});
 
 using CreatureStage = testing::MenuTest;
 

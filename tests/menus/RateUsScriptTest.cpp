@@ -4,6 +4,7 @@
 #include "menus/MenuFixture.h"
 #include "menus/RateUsScript.h"
 #include "platform/engine/Input.h"
+#include "support/CaseNames.h"
 
 namespace sb {
 namespace {
@@ -30,6 +31,7 @@ struct CounterCase {
     int count;
     bool open;
 };
+SB_PRINTABLE_CASE(CounterCase)
 
 class Counter : public RateUs, public ::testing::WithParamInterface<CounterCase> {};
 
@@ -45,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(Values, Counter,
                          ::testing::Values(CounterCase{0, false}, CounterCase{1, true}, CounterCase{2, false},
                                            CounterCase{3, true}, CounterCase{4, false}, CounterCase{5, true},
                                            CounterCase{6, false}, CounterCase{10, false}, CounterCase{50, false},
-                                           CounterCase{51, false}, CounterCase{-1, false}, CounterCase{-3, false}));
+                                           CounterCase{51, false}, CounterCase{-1, false}, CounterCase{-3, false}),
+                         ::sb::testing::CaseName{});
 
 TEST_F(RateUs, MarksItsFirstStartOnce) {
     OpenAt(0);
@@ -59,6 +62,7 @@ struct StarCase {
     const char* button;
     int stars;
 };
+SB_PRINTABLE_CASE(StarCase)
 
 class FewerThanFiveStars : public RateUs, public ::testing::WithParamInterface<StarCase> {};
 
@@ -79,7 +83,8 @@ TEST_P(FewerThanFiveStars, LightThankAndCloseTwoSecondsLater) {
 
 INSTANTIATE_TEST_SUITE_P(Stars, FewerThanFiveStars,
                          ::testing::Values(StarCase{"StarButton1", 1}, StarCase{"StarButton2", 2},
-                                           StarCase{"StarButton3", 3}, StarCase{"StarButton4", 4}));
+                                           StarCase{"StarButton3", 3}, StarCase{"StarButton4", 4}),
+                         ::sb::testing::CaseName{});
 
 TEST_F(RateUs, FiveStarsOpenTheStorePageOneAndAHalfSecondsLater) {
     OpenAt(5);

@@ -8,6 +8,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/RectTransform.h"
+#include "support/CaseNames.h"
 #include "towerdefense/Node.h"
 #include "towerdefense/TowerDefenseFixture.h"
 
@@ -59,6 +60,7 @@ struct PriceCase {
     bool builds;
     int moneyAfter;
 };
+SB_PRINTABLE_CASE(PriceCase)
 
 class BuildPrice : public BuildTiles, public ::testing::WithParamInterface<PriceCase> {};
 
@@ -78,7 +80,7 @@ TEST_P(BuildPrice, BuildsOnlyWhatThePlayerCanPayFor) {
 INSTANTIATE_TEST_SUITE_P(Purses, BuildPrice,
                          ::testing::Values(PriceCase{100, 100, true, 0}, PriceCase{99, 100, false, 99},
                                            PriceCase{400, 100, true, 300}, PriceCase{0, 0, true, 0},
-                                           PriceCase{250, 251, false, 250}));
+                                           PriceCase{250, 251, false, 250}), ::sb::testing::CaseName{});
 
 TEST_F(BuildTiles, ATurretStandsAtTheBuildPositionAndItsEffectClearsAfterFiveSeconds) {
     Node& node = Tile({5, 0, 5});
@@ -155,6 +157,7 @@ struct SaleCase {
     bool upgraded;
     int refund;
 };
+SB_PRINTABLE_CASE(SaleCase)
 
 class TurretSale : public BuildTiles, public ::testing::WithParamInterface<SaleCase> {};
 
@@ -178,7 +181,7 @@ TEST_P(TurretSale, PaysHalfTheBuildCostAndEmptiesTheTile) {
 INSTANTIATE_TEST_SUITE_P(Turrets, TurretSale,
                          ::testing::Values(SaleCase{100, false, 50}, SaleCase{75, false, 37},
                                            SaleCase{100, true, 50}, SaleCase{1, false, 0},
-                                           SaleCase{250, true, 125}));
+                                           SaleCase{250, true, 125}), ::sb::testing::CaseName{});
 
 TEST_F(BuildTiles, ATileSoldAfterAnUpgradeTakesAPlainTurretThatCanBeUpgradedAgain) {
     Node& node = Tile();
@@ -220,6 +223,7 @@ struct HoverCase {
     int money;
     glm::vec4 tint;
 };
+SB_PRINTABLE_CASE(HoverCase)
 
 class TileHover : public BuildTiles, public ::testing::WithParamInterface<HoverCase> {};
 
@@ -236,7 +240,8 @@ TEST_P(TileHover, TintsByWhetherTheChosenTurretIsAffordableAndLeavingRestoresThe
 
 INSTANTIATE_TEST_SUITE_P(Choices, TileHover,
                          ::testing::Values(HoverCase{false, 400, kTile}, HoverCase{true, 400, kHover},
-                                           HoverCase{true, 100, kHover}, HoverCase{true, 99, kTooDear}));
+                                           HoverCase{true, 100, kHover}, HoverCase{true, 99, kTooDear}),
+                         ::sb::testing::CaseName{});
 
 TEST_F(BuildTiles, ABuiltTileIsTintedToo) {
     Node& node = Tile();

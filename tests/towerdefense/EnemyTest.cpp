@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "platform/physics/Collider.h"
+#include "support/CaseNames.h"
 #include "towerdefense/EnemyDamage.h"
 #include "towerdefense/TowerDefenseFixture.h"
 
@@ -53,6 +54,7 @@ struct SlowCase {
     float pct;
     float firstStep;  // world units in the slowed frame, at speed 10 and 60 frames a second
 };
+SB_PRINTABLE_CASE(SlowCase)
 
 class EnemySlow : public WalkingEnemies, public ::testing::WithParamInterface<SlowCase> {};
 
@@ -71,7 +73,8 @@ TEST_P(EnemySlow, LastsForOneStepOnly) {
 
 INSTANTIATE_TEST_SUITE_P(Fractions, EnemySlow,
                          ::testing::Values(SlowCase{0.5f, 5.0f / 60.0f}, SlowCase{0, 10.0f / 60.0f},
-                                           SlowCase{1, 0}, SlowCase{0.25f, 7.5f / 60.0f}));
+                                           SlowCase{1, 0}, SlowCase{0.25f, 7.5f / 60.0f}),
+                         ::sb::testing::CaseName{});
 
 TEST_F(WalkingEnemies, DamageLowersHealthAndTheBarFollows) {
     EnemyTurret& enemy = Walker();

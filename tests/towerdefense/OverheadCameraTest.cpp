@@ -3,6 +3,7 @@
 // world mapping through the camera that the tiles and the node panel rely on.
 #include "platform/packages/BuildManagerCamera.h"
 #include "platform/render/Camera.h"
+#include "support/CaseNames.h"
 #include "towerdefense/CameraController.h"
 #include "towerdefense/TowerDefenseFixture.h"
 
@@ -33,6 +34,7 @@ struct PanCase {
     glm::vec2 pointer;   // window pixels from the top-left corner
     glm::vec3 perFrame;  // movement in one frame
 };
+SB_PRINTABLE_CASE(PanCase)
 
 class Panning : public OverheadCamera, public ::testing::WithParamInterface<PanCase> {};
 
@@ -61,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // A corner pans two ways at once.
                       PanCase{nullptr, {0, 0}, {-kStep, 0, kStep}}, PanCase{nullptr, {1280, 720}, {kStep, 0, -kStep}},
                       // A key and its own edge do not add up.
-                      PanCase{"W", {640, 0}, {0, 0, kStep}}));
+                      PanCase{"W", {640, 0}, {0, 0, kStep}}), ::sb::testing::CaseName{});
 
 struct ZoomCase {
     float startY;
@@ -69,6 +71,7 @@ struct ZoomCase {
     int frames;
     float endY;
 };
+SB_PRINTABLE_CASE(ZoomCase)
 
 class Zooming : public OverheadCamera, public ::testing::WithParamInterface<ZoomCase> {};
 
@@ -88,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Wheel, Zooming,
                                            ZoomCase{40, -0.01f, 3, 40 + 3 * 0.01f * 1000 * 5 / 60},
                                            ZoomCase{40, 50, 1, 10}, ZoomCase{40, -50, 1, 80},
                                            ZoomCase{40, 0.1f, 120, 10}, ZoomCase{5, 0, 1, 10},
-                                           ZoomCase{95, 0, 1, 80}));
+                                           ZoomCase{95, 0, 1, 80}), ::sb::testing::CaseName{});
 
 TEST_F(OverheadCamera, StopsForGoodOnceTheLevelIsOver) {
     Frames(1);
@@ -111,6 +114,7 @@ struct ViewCase {
     glm::vec3 cameraEuler;
     glm::vec3 world;
 };
+SB_PRINTABLE_CASE(ViewCase)
 
 class ScreenMapping : public testing::TowerDefenseTest, public ::testing::WithParamInterface<ViewCase> {};
 
@@ -132,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(Views, ScreenMapping,
                          ::testing::Values(ViewCase{{0, 20, -20}, {45, 0, 0}, {0, 0, 0}},
                                            ViewCase{{0, 20, -20}, {45, 0, 0}, {12, 0, 6}},
                                            ViewCase{{5, 48, -36}, {55, 10, 0}, {-20, 1, 15}},
-                                           ViewCase{{0, 1, 0}, {0, 0, 0}, {2, 3, 10}}));
+                                           ViewCase{{0, 1, 0}, {0, 0, 0}, {2, 3, 10}}),
+                         ::sb::testing::CaseName{});
 
 TEST_F(OverheadCamera, WhatTheCameraLooksAtSitsInTheMiddleOfTheScreenAndWhatIsBehindItNowhere) {
     rig->transform().SetEulerAngles({90, 0, 0});

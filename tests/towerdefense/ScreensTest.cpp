@@ -8,6 +8,7 @@
 #include "platform/services/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "support/CaseNames.h"
 #include "towerdefense/CompleteLevel.h"
 #include "towerdefense/GameOver.h"
 #include "towerdefense/LevelSelector.h"
@@ -109,6 +110,7 @@ struct ReachCase {
     std::optional<int> levelReached;
     int open;  // of five buttons, how many stay pressable
 };
+SB_PRINTABLE_CASE(ReachCase)
 
 class LevelLocks : public TowerDefenceScreens, public ::testing::WithParamInterface<ReachCase> {};
 
@@ -126,7 +128,8 @@ TEST_P(LevelLocks, LevelsBeyondTheHighestReachedAreLocked) {
 
 INSTANTIATE_TEST_SUITE_P(Progress, LevelLocks,
                          ::testing::Values(ReachCase{std::nullopt, 1}, ReachCase{1, 1}, ReachCase{3, 3},
-                                           ReachCase{5, 5}, ReachCase{12, 5}, ReachCase{0, 0}));
+                                           ReachCase{5, 5}, ReachCase{12, 5}, ReachCase{0, 0}),
+                         ::sb::testing::CaseName{});
 
 TEST_F(TowerDefenceScreens, AReachedLevelKeepsTheLockTheSceneGaveIt) {
     PlayerPrefs::SetInt("levelReached", 3);
@@ -243,6 +246,7 @@ struct UnlockCase {
     int levelToUnlock;
     int reached;
 };
+SB_PRINTABLE_CASE(UnlockCase)
 
 class LevelUnlock : public TowerDefenceScreens, public ::testing::WithParamInterface<UnlockCase> {};
 
@@ -265,7 +269,8 @@ INSTANTIATE_TEST_SUITE_P(Progress, LevelUnlock,
                          ::testing::Values(UnlockCase{std::nullopt, 2, 2}, UnlockCase{2, 3, 3},
                                            UnlockCase{1, 2, 2},
                                            // Replaying an early level keeps the levels opened since.
-                                           UnlockCase{3, 2, 3}, UnlockCase{std::nullopt, 1, 1}));
+                                           UnlockCase{3, 2, 3}, UnlockCase{std::nullopt, 1, 1}),
+                         ::sb::testing::CaseName{});
 
 TEST_F(TowerDefenceScreens, CompleteLevelDefaultsLeadToTheSecondLevel) {
     CompleteLevel& complete = Make("CompleteLevelUI").AddComponent<CompleteLevel>();
@@ -291,6 +296,7 @@ struct LabelCase {
     const char* livesText;
     const char* moneyText;
 };
+SB_PRINTABLE_CASE(LabelCase)
 
 class CounterLabels : public TowerDefenceScreens, public ::testing::WithParamInterface<LabelCase> {};
 
@@ -309,7 +315,8 @@ TEST_P(CounterLabels, ShowLivesAndMoneyEveryFrame) {
 INSTANTIATE_TEST_SUITE_P(Counts, CounterLabels,
                          ::testing::Values(LabelCase{20, 400, "20 LIVES", "$400"}, LabelCase{0, 0, "0 LIVES", "$0"},
                                            LabelCase{-3, 37, "-3 LIVES", "$37"},
-                                           LabelCase{1, 12345, "1 LIVES", "$12345"}));
+                                           LabelCase{1, 12345, "1 LIVES", "$12345"}),
+                         ::sb::testing::CaseName{});
 
 // ---- rounds survived -----------------------------------------------------------
 

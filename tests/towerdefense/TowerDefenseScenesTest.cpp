@@ -8,6 +8,7 @@
 #include "platform/packages/BuildManagerNodeUI.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "support/CaseNames.h"
 #include "towerdefense/CompleteLevel.h"
 #include "towerdefense/GameOver.h"
 #include "towerdefense/Node.h"
@@ -53,6 +54,7 @@ struct SceneCase {
     const char* name;
     int buildIndex;
 };
+SB_PRINTABLE_CASE(SceneCase)
 
 class Registered : public ModuleScenes, public ::testing::WithParamInterface<SceneCase> {};
 
@@ -69,7 +71,7 @@ TEST_P(Registered, LoadsByNameUnderItsBuildIndex) {
 INSTANTIATE_TEST_SUITE_P(Module, Registered,
                          ::testing::Values(SceneCase{Scenes::kMenu, 20}, SceneCase{Scenes::kLevelSelect, 21},
                                            SceneCase{Scenes::kMainLevel, 22}, SceneCase{Scenes::kLevel02, 23},
-                                           SceneCase{Scenes::kLevel03, 24}));
+                                           SceneCase{Scenes::kLevel03, 24}), ::sb::testing::CaseName{});
 
 TEST_F(ModuleScenes, PlayOnTheMenuFadesIntoTheFirstLevel) {
     Open(Scenes::kMenu);
@@ -115,6 +117,7 @@ struct LevelCase {
     const char* nextLevel;
     int levelToUnlock;
 };
+SB_PRINTABLE_CASE(LevelCase)
 
 class Levels : public ModuleScenes, public ::testing::WithParamInterface<LevelCase> {};
 
@@ -141,7 +144,8 @@ TEST_P(Levels, ThePathRunsFromTheStartToTheEndAndTheScreensLeadWithinTheModule) 
 INSTANTIATE_TEST_SUITE_P(Module, Levels,
                          ::testing::Values(LevelCase{Scenes::kMainLevel, Scenes::kLevel02, 2},
                                            LevelCase{Scenes::kLevel02, Scenes::kLevel03, 3},
-                                           LevelCase{Scenes::kLevel03, Scenes::kLevelSelect, 3}));
+                                           LevelCase{Scenes::kLevel03, Scenes::kLevelSelect, 3}),
+                         ::sb::testing::CaseName{});
 
 TEST_F(ModuleScenes, AWavePlayedThroughPaysForItsKillsAndCostsLivesForItsEscapes) {
     Centre();

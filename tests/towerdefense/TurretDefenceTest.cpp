@@ -8,6 +8,7 @@
 #include "gameplay/Turret.h"
 #include "platform/services/SoundPlayer.h"
 #include "scenes/TowerDefenseTemplates.h"
+#include "support/CaseNames.h"
 #include "towerdefense/TowerDefenseFixture.h"
 
 namespace sb {
@@ -78,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Radii, RoundBlast,
                                            BlastCase{5, 5.3f, true},    // its body reaches into the blast
                                            BlastCase{5, 5.8f, false},   // just clear of it
                                            BlastCase{2, 8, false},      // far beyond
-                                           BlastCase{0, 1, false}));    // no blast: the struck one only
+                                           BlastCase{0, 1, false}), ::sb::testing::CaseName{});    // no blast: the struck one only
 
 TEST_F(DefenceTurret, AMissileFromTheLauncherHurtsTheWholeClusterAndSparesTheStraggler) {
     Build(Names::kMissileLauncher);
@@ -127,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Beams, LaserBurn,
                          ::testing::Values(LaserCase{30, 0.5f, 70, 5},   // the defaults
                                            LaserCase{60, 0.5f, 40, 5},
                                            LaserCase{30, 0, 70, 10},     // burns without slowing
-                                           LaserCase{0, 1, 100, 0}));    // holds it still, unhurt
+                                           LaserCase{0, 1, 100, 0}), ::sb::testing::CaseName{});    // holds it still, unhurt
 
 class LaserBeam : public DefenceTurret {
 protected:

@@ -1,6 +1,7 @@
 // The wave spawner: when waves start, how fast they are released, how the
 // countdown is held while a wave lives, and when the level is won.
 #include "platform/ui/Text.h"
+#include "support/CaseNames.h"
 #include "towerdefense/TowerDefenseFixture.h"
 
 namespace sb {
@@ -76,6 +77,7 @@ struct FormatCase {
     float seconds;
     const char* shown;
 };
+SB_PRINTABLE_CASE(FormatCase)
 
 class WaveCountdownLabel : public ::testing::TestWithParam<FormatCase> {};
 
@@ -84,12 +86,13 @@ TEST_P(WaveCountdownLabel, ReadsAsTheLabelShowsIt) { EXPECT_EQ(FormatCountdown(G
 INSTANTIATE_TEST_SUITE_P(Seconds, WaveCountdownLabel,
                          ::testing::Values(FormatCase{4.5f, "04.50"}, FormatCase{0, "00.00"},
                                            FormatCase{12.25f, "12.25"}, FormatCase{0.004f, "00.00"},
-                                           FormatCase{123.5f, "123.50"}));
+                                           FormatCase{123.5f, "123.50"}), ::sb::testing::CaseName{});
 
 struct RateCase {
     int count;
     float rate;
 };
+SB_PRINTABLE_CASE(RateCase)
 
 class ReleaseRate : public WaveRelease, public ::testing::WithParamInterface<RateCase> {};
 
@@ -112,7 +115,8 @@ TEST_P(ReleaseRate, EnemiesComeAtTheWavesRateAndTheWaveIsSentOneGapAfterTheLast)
 }
 
 INSTANTIATE_TEST_SUITE_P(Waves, ReleaseRate,
-                         ::testing::Values(RateCase{5, 2}, RateCase{3, 1}, RateCase{4, 4}, RateCase{1, 0.5f}));
+                         ::testing::Values(RateCase{5, 2}, RateCase{3, 1}, RateCase{4, 4}, RateCase{1, 0.5f}),
+                         ::sb::testing::CaseName{});
 
 TEST_F(WaveRelease, TheLastKillRestartsTheCountdownFromTheTimeBetweenWaves) {
     Build({Walkers(2, 4), Walkers(1, 1)});

@@ -7,6 +7,7 @@
 #include "platform/packages/Joystick.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "support/CaseNames.h"
 #include "support/EngineFixture.h"
 #include "world/CharacterAnimation.h"
 
@@ -18,6 +19,7 @@ struct AxisCase {
     float horizontal;
     const char* trigger;  // nullptr: none
 };
+SB_PRINTABLE_CASE(AxisCase)
 
 class StickAnimation : public testing::EngineTest, public ::testing::WithParamInterface<AxisCase> {
 protected:
@@ -52,7 +54,8 @@ TEST_P(StickAnimation, ForwardReadsIdleAndATurnAloneReadsWalk) {
 
 INSTANTIATE_TEST_SUITE_P(Axes, StickAnimation,
                          ::testing::Values(AxisCase{1, 0, "isIdle"}, AxisCase{-0.5f, 1, "isIdle"},
-                                           AxisCase{0, -1, "isWalk"}, AxisCase{0, 0, nullptr}));
+                                           AxisCase{0, -1, "isWalk"}, AxisCase{0, 0, nullptr}),
+                         ::sb::testing::CaseName{});
 
 class FingerOnTheStick : public StickAnimation {};
 
@@ -86,7 +89,8 @@ TEST_P(FingerOnTheStick, SetsTheSameTriggersAsTheKeys) {
 
 INSTANTIATE_TEST_SUITE_P(Drags, FingerOnTheStick,
                          ::testing::Values(AxisCase{1, 0, "isIdle"}, AxisCase{-0.5f, 1, "isIdle"},
-                                           AxisCase{0, -1, "isWalk"}, AxisCase{0, 0, nullptr}));
+                                           AxisCase{0, -1, "isWalk"}, AxisCase{0, 0, nullptr}),
+                         ::sb::testing::CaseName{});
 
 }  // namespace
 }  // namespace sb

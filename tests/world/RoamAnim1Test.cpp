@@ -5,6 +5,7 @@
 #include "gameplay/Tags.h"
 #include "platform/packages/ClipAnimation.h"
 #include "platform/audio/AudioSource.h"
+#include "support/CaseNames.h"
 #include "support/EngineFixture.h"
 #include "world/RoamAnim1.h"
 
@@ -63,6 +64,7 @@ struct RangeCase {
     float distance;
     bool reacts;
 };
+SB_PRINTABLE_CASE(RangeCase)
 
 class ReactionRadius : public Roamer, public ::testing::WithParamInterface<RangeCase> {};
 
@@ -75,7 +77,8 @@ TEST_P(ReactionRadius, ExactlyAtTheRadiusCountsAsInRange) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Distance, ReactionRadius,
-                         ::testing::Values(RangeCase{9, true}, RangeCase{10, true}, RangeCase{10.01f, false}));
+                         ::testing::Values(RangeCase{9, true}, RangeCase{10, true}, RangeCase{10.01f, false}),
+                         ::sb::testing::CaseName{});
 
 TEST_F(Roamer, BacksAwayFromTheGorillaFacingIt) {
     PlaceGorilla({0, 0, 5});
@@ -129,6 +132,7 @@ struct TurnCase {
     bool modelTurns;  // else the component's own object
     float pointSign;  // s × A + sign × D
 };
+SB_PRINTABLE_CASE(TurnCase)
 
 class TurningRules : public Roamer, public ::testing::WithParamInterface<TurnCase> {};
 
@@ -153,7 +157,8 @@ TEST_P(TurningRules, EachFlagPairTurnsItsOwnObjectTowardItsOwnPoint) {
 
 INSTANTIATE_TEST_SUITE_P(Flags, TurningRules,
                          ::testing::Values(TurnCase{false, false, true, 0}, TurnCase{true, true, false, 1},
-                                           TurnCase{true, false, false, -1}, TurnCase{false, true, false, -1}));
+                                           TurnCase{true, false, false, -1}, TurnCase{false, true, false, -1}),
+                         ::sb::testing::CaseName{});
 
 TEST_F(Roamer, TheGorillasBlowKillsItAndItIsClearedThreeSecondsLater) {
     Ref<GameObject> self = actor;

@@ -5,8 +5,8 @@
 namespace sb {
 
 void AudioSource::Bind(TypeBuilder<AudioSource>& t) {
-    t.Field("clip", &AudioSource::clip).Field("loop", &AudioSource::loop).Field("playOnAwake", &AudioSource::playOnAwake);
-    t.Op("Play", &AudioSource::Play);
+    t.SB_FIELD(clip).SB_FIELD(loop).SB_FIELD(playOnAwake);
+    t.SB_OP(Play);
 }
 
 SB_REGISTER(AudioSource)

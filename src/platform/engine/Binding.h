@@ -1,12 +1,14 @@
 // Describing a type to the registry: `SB_TYPE(Name, Base)` in the class and
 // `SB_REGISTER(Name)` in its .cpp; an optional `static void Bind(TypeBuilder<Name>&)`
-// lists fields and operations by member pointer.
+// lists fields and operations by naming the members: `t.SB_FIELD(speed).SB_OP(Fire)`
+// (`Field("name", &T::member)` where the game's name differs from the member's).
 #pragma once
 
 #include <glm/gtc/quaternion.hpp>
 #include <type_traits>
 
 #include "platform/engine/TypeRegistry.h"
+#include "platform/engine/UniqueNames.h"
 #include "platform/engine/ValueConvert.h"
 
 namespace sb {
@@ -94,6 +96,7 @@ TypeInfo MakeTypeInfo(const char* name) {
 #define SB_TYPE(Name, BaseType)                                                    \
 public:                                                                            \
     using Base = BaseType;                                                         \
+    using Self = Name;                                                             \
     static const ::sb::TypeInfo& StaticType();                                     \
     const ::sb::TypeInfo& Type() const override { return StaticType(); }           \
                                                                                    \
@@ -103,6 +106,7 @@ private:
     const ::sb::TypeInfo& Name::StaticType() {                                    \
         static ::sb::TypeInfo info = [] {                                         \
             auto made = ::sb::MakeTypeInfo<Name>(#Name);                          \
+            made.origin = ::sb::UniqueNames::Where(std::source_location::current()); \
             return made;                                                          \
         }();                                                                      \
         static bool added = (::sb::TypeRegistry::Add(info), true);                \
@@ -112,3 +116,7 @@ private:
     namespace {                                                                   \
     [[maybe_unused]] const bool kRegistered##Name = (Name::StaticType(), true);   \
     }
+
+// A field or operation bound under its member's own name, inside a type's Bind.
+#define SB_FIELD(member) Field(#member, &Self::member)
+#define SB_OP(member) Op(#member, &Self::member)

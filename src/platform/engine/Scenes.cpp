@@ -4,6 +4,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneLoading.h"
+#include "platform/engine/UniqueNames.h"
 #include "platform/services/DebugLog.h"
 
 namespace sb {
@@ -74,10 +75,11 @@ void Request(const SceneInfo* info, const std::string& asked) {
 
 namespace SceneCatalogue {
 
-void Register(std::string name, int buildIndex, std::function<void(SceneBuild&)> build) {
+void Register(std::string name, int buildIndex, std::function<void(SceneBuild&)> build, std::source_location at) {
     auto& scenes = Catalogue();
-    std::erase_if(scenes, [&](const SceneInfo& s) { return s.name == name; });
-    scenes.push_back(SceneInfo{std::move(name), buildIndex, std::move(build)});
+    for (const SceneInfo& s : scenes)
+        if (s.name == name) UniqueNames::Clash("scene", name, s.origin, UniqueNames::Where(at));
+    scenes.push_back(SceneInfo{std::move(name), buildIndex, std::move(build), UniqueNames::Where(at)});
     std::sort(scenes.begin(), scenes.end(),
               [](const SceneInfo& a, const SceneInfo& b) { return a.buildIndex < b.buildIndex; });
 }

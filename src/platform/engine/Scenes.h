@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,10 +29,13 @@ struct SceneInfo {
     std::string name;
     int buildIndex;
     std::function<void(SceneBuild&)> build;
+    std::string origin;  // where it is registered
 };
 
 namespace SceneCatalogue {
-void Register(std::string name, int buildIndex, std::function<void(SceneBuild&)> build);
+// A name registered twice stops the program, naming both places.
+void Register(std::string name, int buildIndex, std::function<void(SceneBuild&)> build,
+              std::source_location at = std::source_location::current());
 const SceneInfo* Find(std::string_view name);
 const SceneInfo* Find(int buildIndex);
 std::vector<const SceneInfo*> All();  // by build index

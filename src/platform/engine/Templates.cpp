@@ -3,12 +3,14 @@
 #include <map>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/UniqueNames.h"
 #include "platform/services/DebugLog.h"
 
 namespace sb {
 namespace {
 struct Entry {
     Templates::Builder build;
+    std::string origin;
     int spawned = 0;
 };
 std::map<std::string, Entry, std::less<>>& Registry() {
@@ -19,7 +21,12 @@ std::map<std::string, Entry, std::less<>>& Registry() {
 
 namespace Templates {
 
-void Register(std::string name, Builder build) { Registry()[std::move(name)].build = std::move(build); }
+void Register(std::string name, Builder build, std::source_location at) {
+    auto [it, added] = Registry().try_emplace(std::move(name));
+    if (!added) UniqueNames::Clash("template", it->first, it->second.origin, UniqueNames::Where(at));
+    it->second.build = std::move(build);
+    it->second.origin = UniqueNames::Where(at);
+}
 
 bool Exists(std::string_view name) { return Registry().find(name) != Registry().end(); }
 

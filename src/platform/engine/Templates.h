@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +16,8 @@ class GameObject;
 
 namespace Templates {
 using Builder = std::function<GameObject&()>;
-void Register(std::string name, Builder build);
+// A name registered twice stops the program, naming both places.
+void Register(std::string name, Builder build, std::source_location at = std::source_location::current());
 bool Exists(std::string_view name);
 std::vector<std::string> Names();
 // Builds the template, places it and wakes it; null (with a log line) for an unknown name.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/engine/UniqueNames.h"
+
 namespace sb {
 
 const FieldInfo* TypeInfo::FindField(std::string_view field) const {
@@ -59,7 +61,10 @@ std::map<std::string, StaticFunction, std::less<>>& Functions() {
 }  // namespace
 
 namespace TypeRegistry {
-void Add(TypeInfo& type) { Types()[type.name] = &type; }
+void Add(TypeInfo& type) {
+    auto [it, added] = Types().try_emplace(type.name, &type);
+    if (!added) UniqueNames::Clash("type", type.name, it->second->origin, type.origin);
+}
 const TypeInfo* Find(std::string_view name) {
     auto it = Types().find(name);
     return it == Types().end() ? nullptr : it->second;

@@ -45,6 +45,7 @@ public:
     const TypeInfo* base = nullptr;
     std::uint32_t hooks = 0;
     std::function<std::unique_ptr<Behaviour>()> create;  // empty for abstract types
+    std::string origin;  // where it is registered ("file:line"), named when a name is taken twice
 
     const FieldInfo* FindField(std::string_view field) const;
     const OperationInfo* FindOperation(std::string_view op) const;

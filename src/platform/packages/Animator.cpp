@@ -11,8 +11,8 @@ namespace sb {
 SB_REGISTER(Animator)
 
 void Animator::Bind(TypeBuilder<Animator>& t) {
-    t.Field("state", &Animator::state)
-        .Field("stateTime", &Animator::stateTime)
+    t.SB_FIELD(state)
+        .SB_FIELD(stateTime)
         .Property(
             "lastTrigger",
             [](Animator& a) { return a.triggersSet_.empty() ? std::string() : a.triggersSet_.back(); },

@@ -5,9 +5,9 @@
 namespace sb {
 
 void BuildManager::Bind(TypeBuilder<BuildManager>& t) {
-    t.Field("buildEffect", &BuildManager::buildEffect)
-        .Field("sellEffect", &BuildManager::sellEffect)
-        .Field("nodeUI", &BuildManager::nodeUI)
+    t.SB_FIELD(buildEffect)
+        .SB_FIELD(sellEffect)
+        .SB_FIELD(nodeUI)
         .Property(
             "CanBuild", [](BuildManager& m) { return m.CanBuild(); }, [](BuildManager&, const Value&) { return false; })
         .Property(
@@ -15,7 +15,7 @@ void BuildManager::Bind(TypeBuilder<BuildManager>& t) {
         .Property(
             "selectedNode", [](BuildManager& m) { return static_cast<Behaviour*>(m.SelectedNode()); },
             [](BuildManager&, const Value&) { return false; })
-        .Op("DeselectNode", &BuildManager::DeselectNode);
+        .SB_OP(DeselectNode);
 }
 
 SB_REGISTER(BuildManager)

@@ -10,13 +10,13 @@
 namespace sb {
 
 void NodeUI::Bind(TypeBuilder<NodeUI>& t) {
-    t.Field("ui", &NodeUI::ui)
-        .Field("upgradeCost", &NodeUI::upgradeCost)
-        .Field("upgradeButton", &NodeUI::upgradeButton)
-        .Field("sellAmount", &NodeUI::sellAmount)
-        .Op("Upgrade", &NodeUI::Upgrade)
-        .Op("Sell", &NodeUI::Sell)
-        .Op("Hide", &NodeUI::Hide);
+    t.SB_FIELD(ui)
+        .SB_FIELD(upgradeCost)
+        .SB_FIELD(upgradeButton)
+        .SB_FIELD(sellAmount)
+        .SB_OP(Upgrade)
+        .SB_OP(Sell)
+        .SB_OP(Hide);
 }
 
 SB_REGISTER(NodeUI)

@@ -7,7 +7,7 @@
 namespace sb {
 
 void BuildPointer::Bind(TypeBuilder<BuildPointer>& t) {
-    t.Field("maxDistance", &BuildPointer::maxDistance)
+    t.SB_FIELD(maxDistance)
         .Property(
             "hovered", [](BuildPointer& p) { return p.Hovered(); }, [](BuildPointer&, const Value&) { return false; });
 }

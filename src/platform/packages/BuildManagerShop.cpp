@@ -4,7 +4,7 @@
 
 namespace sb {
 
-void Shop::Bind(TypeBuilder<Shop>& t) { t.Op("SelectTurret", &Shop::SelectTurret); }
+void Shop::Bind(TypeBuilder<Shop>& t) { t.SB_OP(SelectTurret); }
 
 SB_REGISTER(Shop)
 

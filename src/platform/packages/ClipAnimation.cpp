@@ -10,7 +10,7 @@ namespace sb {
 SB_REGISTER(ClipAnimation)
 
 void ClipAnimation::Bind(TypeBuilder<ClipAnimation>& t) {
-    t.Field("clip", &ClipAnimation::clip).Field("clipTime", &ClipAnimation::clipTime);
+    t.SB_FIELD(clip).SB_FIELD(clipTime);
 }
 
 void ClipAnimation::Play(std::string_view name) {

@@ -56,13 +56,13 @@ glm::vec2 ClampToUnit(glm::vec2 v) {
 }  // namespace
 
 void Joystick::Bind(TypeBuilder<Joystick>& t) {
-    t.Field("moved", &Joystick::moved)
-        .Field("knob", &Joystick::knob)
-        .Field("moveSpeed", &Joystick::moveSpeed)
-        .Field("turnSpeed", &Joystick::turnSpeed)
-        .Field("radius", &Joystick::radius)
-        .Field("dragging", &Joystick::dragging)
-        .Field("moving", &Joystick::moving);
+    t.SB_FIELD(moved)
+        .SB_FIELD(knob)
+        .SB_FIELD(moveSpeed)
+        .SB_FIELD(turnSpeed)
+        .SB_FIELD(radius)
+        .SB_FIELD(dragging)
+        .SB_FIELD(moving);
 }
 
 // The finger is held even while the creature is busy: the stick only starts
@@ -152,7 +152,7 @@ void Joystick::ResetAll() {
     Input::SetAxis("Vertical", NAN);
 }
 
-void JoystickButton::Bind(TypeBuilder<JoystickButton>& t) { t.Field("buttonName", &JoystickButton::buttonName); }
+void JoystickButton::Bind(TypeBuilder<JoystickButton>& t) { t.SB_FIELD(buttonName); }
 
 void JoystickButton::OnPointerDown(const PointerEventData&) { MarkPressed(Presses().now, buttonName); }
 

@@ -20,7 +20,7 @@ void MapMarker::SetTargetDestroyedHandler(std::function<void(MapMarker&)> handle
     TargetDestroyedHandler() = std::move(handler);
 }
 
-void MapMarker::Bind(TypeBuilder<MapMarker>& t) { t.Field("icon", &MapMarker::icon); }
+void MapMarker::Bind(TypeBuilder<MapMarker>& t) { t.SB_FIELD(icon); }
 
 void MapMarker::Start() {
     Time::SetTimeScale(1);

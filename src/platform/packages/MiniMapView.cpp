@@ -60,10 +60,10 @@ bool QuarterTurn(float radians, bool& sideways) {
 }  // namespace
 
 void MiniMapView::Bind(TypeBuilder<MiniMapView>& t) {
-    t.Field("player", &MiniMapView::player)
-        .Field("range", &MiniMapView::range)
-        .Field("edgeMargin", &MiniMapView::edgeMargin)
-        .Field("icons", &MiniMapView::icons);
+    t.SB_FIELD(player)
+        .SB_FIELD(range)
+        .SB_FIELD(edgeMargin)
+        .SB_FIELD(icons);
 }
 
 void MiniMapView::ShowFeatures(std::string tag, glm::vec4 colour) { kinds_.push_back({std::move(tag), colour}); }

@@ -8,7 +8,7 @@
 namespace sb {
 
 void SceneFader::Bind(TypeBuilder<SceneFader>& t) {
-    t.Field("img", &SceneFader::img).Field("fadeTime", &SceneFader::fadeTime).Op("FadeTo", &SceneFader::FadeTo);
+    t.SB_FIELD(img).SB_FIELD(fadeTime).SB_OP(FadeTo);
 }
 
 SB_REGISTER(SceneFader)

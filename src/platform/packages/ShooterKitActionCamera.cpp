@@ -10,10 +10,10 @@ namespace sb {
 SB_REGISTER(ShooterKitActionCamera)
 
 void ShooterKitActionCamera::Bind(TypeBuilder<ShooterKitActionCamera>& t) {
-    t.Field("lookAt", &ShooterKitActionCamera::lookAt)
-        .Field("watchSeconds", &ShooterKitActionCamera::watchSeconds)
-        .Field("turnSpeed", &ShooterKitActionCamera::turnSpeed)
-        .Op("SetLookAt", &ShooterKitActionCamera::SetLookAt);
+    t.SB_FIELD(lookAt)
+        .SB_FIELD(watchSeconds)
+        .SB_FIELD(turnSpeed)
+        .SB_OP(SetLookAt);
 }
 
 void ShooterKitActionCamera::SetLookAt(GameObject* subject) {

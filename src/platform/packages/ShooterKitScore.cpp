@@ -9,12 +9,12 @@ namespace sb {
 SB_REGISTER(ShooterKitScore)
 
 void ShooterKitScore::Bind(TypeBuilder<ShooterKitScore>& t) {
-    t.Field("score", &ShooterKitScore::score)
-        .Field("kills", &ShooterKitScore::kills)
-        .Field("lastDistance", &ShooterKitScore::lastDistance)
-        .Field("lastKind", &ShooterKitScore::lastKind)
-        .Field("scoreText", &ShooterKitScore::scoreText)
-        .Op("AddScore", &ShooterKitScore::AddScore);
+    t.SB_FIELD(score)
+        .SB_FIELD(kills)
+        .SB_FIELD(lastDistance)
+        .SB_FIELD(lastKind)
+        .SB_FIELD(scoreText)
+        .SB_OP(AddScore);
 }
 
 void ShooterKitScore::AddScore(int value, float distance, int kind) {

@@ -22,16 +22,16 @@ glm::quat Facing(const glm::vec3& direction) {
 SB_REGISTER(ShooterKitSoldier)
 
 void ShooterKitSoldier::Bind(TypeBuilder<ShooterKitSoldier>& t) {
-    t.Field("targetTags", &ShooterKitSoldier::targetTags)
-        .Field("sightRange", &ShooterKitSoldier::sightRange)
-        .Field("fireRate", &ShooterKitSoldier::fireRate)
-        .Field("spreadDegrees", &ShooterKitSoldier::spreadDegrees)
-        .Field("aimHeight", &ShooterKitSoldier::aimHeight)
-        .Field("turnSpeed", &ShooterKitSoldier::turnSpeed)
-        .Field("projectile", &ShooterKitSoldier::projectile)
-        .Field("muzzle", &ShooterKitSoldier::muzzle)
-        .Field("target", &ShooterKitSoldier::target)
-        .Op("LookForTarget", &ShooterKitSoldier::LookForTarget);
+    t.SB_FIELD(targetTags)
+        .SB_FIELD(sightRange)
+        .SB_FIELD(fireRate)
+        .SB_FIELD(spreadDegrees)
+        .SB_FIELD(aimHeight)
+        .SB_FIELD(turnSpeed)
+        .SB_FIELD(projectile)
+        .SB_FIELD(muzzle)
+        .SB_FIELD(target)
+        .SB_OP(LookForTarget);
 }
 
 void ShooterKitSoldier::Start() { InvokeRepeating("LookForTarget", 0, kLookAroundSeconds); }

@@ -10,12 +10,12 @@ namespace sb {
 SB_REGISTER(TweenPath)
 
 void TweenPath::Bind(TypeBuilder<TweenPath>& t) {
-    t.Field("points", &TweenPath::points)
-        .Field("speed", &TweenPath::speed)
-        .Field("loop", &TweenPath::loop)
-        .Field("paused", &TweenPath::paused)
-        .Op("Pause", &TweenPath::Pause)
-        .Op("Play", &TweenPath::Play);
+    t.SB_FIELD(points)
+        .SB_FIELD(speed)
+        .SB_FIELD(loop)
+        .SB_FIELD(paused)
+        .SB_OP(Pause)
+        .SB_OP(Play);
 }
 
 void TweenPath::Start() {

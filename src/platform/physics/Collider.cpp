@@ -6,12 +6,12 @@
 namespace sb {
 
 void Collider::Bind(TypeBuilder<Collider>& t) {
-    t.Field("isTrigger", &Collider::isTrigger).Field("center", &Collider::center);
+    t.SB_FIELD(isTrigger).SB_FIELD(center);
 }
-void BoxCollider::Bind(TypeBuilder<BoxCollider>& t) { t.Field("size", &BoxCollider::size); }
-void SphereCollider::Bind(TypeBuilder<SphereCollider>& t) { t.Field("radius", &SphereCollider::radius); }
+void BoxCollider::Bind(TypeBuilder<BoxCollider>& t) { t.SB_FIELD(size); }
+void SphereCollider::Bind(TypeBuilder<SphereCollider>& t) { t.SB_FIELD(radius); }
 void CapsuleCollider::Bind(TypeBuilder<CapsuleCollider>& t) {
-    t.Field("radius", &CapsuleCollider::radius).Field("height", &CapsuleCollider::height);
+    t.SB_FIELD(radius).SB_FIELD(height);
 }
 
 SB_REGISTER(Collider)

@@ -27,7 +27,7 @@ bool SetConstraintByName(Rigidbody& b, const Value& v) {
 
 void Rigidbody::Bind(TypeBuilder<Rigidbody>& t) {
     t.Property("constraints", ConstraintName, SetConstraintByName);
-    t.Field("mass", &Rigidbody::mass).Field("isKinematic", &Rigidbody::isKinematic).Field("useGravity", &Rigidbody::useGravity);
+    t.SB_FIELD(mass).SB_FIELD(isKinematic).SB_FIELD(useGravity);
     t.Property(
         "velocity", [](Rigidbody& b) { return b.velocity(); },
         [](Rigidbody& b, const Value& v) {

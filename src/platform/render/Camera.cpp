@@ -7,7 +7,7 @@
 namespace sb {
 
 void Camera::Bind(TypeBuilder<Camera>& t) {
-    t.Field("fieldOfView", &Camera::fieldOfView).Field("depth", &Camera::depth);
+    t.SB_FIELD(fieldOfView).SB_FIELD(depth);
 }
 
 SB_REGISTER(Camera)

@@ -2,7 +2,7 @@
 
 namespace sb {
 
-void MeshRenderer::Bind(TypeBuilder<MeshRenderer>& t) { t.Field("mesh", &MeshRenderer::mesh).Field("size", &MeshRenderer::size).Field("surface", &MeshRenderer::surface); }
+void MeshRenderer::Bind(TypeBuilder<MeshRenderer>& t) { t.SB_FIELD(mesh).SB_FIELD(size).SB_FIELD(surface); }
 
 SB_REGISTER(MeshRenderer)
 
@@ -14,7 +14,7 @@ MeshRenderer& MeshRenderer::Set(MeshShape shape, glm::vec4 colour, glm::vec3 mes
 }
 
 void FigureRenderer::Bind(TypeBuilder<FigureRenderer>& t) {
-    t.Field("figure", &FigureRenderer::figure).Field("scale", &FigureRenderer::scale);
+    t.SB_FIELD(figure).SB_FIELD(scale);
 }
 
 SB_REGISTER(FigureRenderer)

@@ -2,7 +2,7 @@
 
 namespace sb {
 
-void ParticleEmitter::Bind(TypeBuilder<ParticleEmitter>& t) { t.Field("effect", &ParticleEmitter::effect); }
+void ParticleEmitter::Bind(TypeBuilder<ParticleEmitter>& t) { t.SB_FIELD(effect); }
 
 SB_REGISTER(ParticleEmitter)
 

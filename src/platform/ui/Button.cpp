@@ -5,7 +5,7 @@
 namespace sb {
 
 void Button::Bind(TypeBuilder<Button>& t) {
-    t.Field("interactable", &Button::interactable).Field("focused", &Button::focused).Op("Click", &Button::Click);
+    t.SB_FIELD(interactable).SB_FIELD(focused).SB_OP(Click);
 }
 
 SB_REGISTER(Button)

@@ -7,7 +7,7 @@
 
 namespace sb {
 
-void FillOverTime::Bind(TypeBuilder<FillOverTime>& t) { t.Field("duration", &FillOverTime::duration); }
+void FillOverTime::Bind(TypeBuilder<FillOverTime>& t) { t.SB_FIELD(duration); }
 
 SB_REGISTER(FillOverTime)
 

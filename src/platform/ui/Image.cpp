@@ -3,10 +3,10 @@
 namespace sb {
 
 void Image::Bind(TypeBuilder<Image>& t) {
-    t.Field("color", &Image::color)
-        .Field("fillAmount", &Image::fillAmount)
-        .Field("sprite", &Image::sprite)
-        .Field("raycastTarget", &Image::raycastTarget);
+    t.SB_FIELD(color)
+        .SB_FIELD(fillAmount)
+        .SB_FIELD(sprite)
+        .SB_FIELD(raycastTarget);
 }
 
 SB_REGISTER(Image)

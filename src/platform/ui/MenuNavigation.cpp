@@ -42,7 +42,7 @@ bool IsUnder(const GameObject& o, const GameObject& root) {
 
 }  // namespace
 
-void MenuNavigation::Bind(TypeBuilder<MenuNavigation>& t) { t.Field("back", &MenuNavigation::back); }
+void MenuNavigation::Bind(TypeBuilder<MenuNavigation>& t) { t.SB_FIELD(back); }
 
 SB_REGISTER(MenuNavigation)
 

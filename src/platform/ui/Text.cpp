@@ -4,9 +4,7 @@
 
 namespace sb {
 
-void Text::Bind(TypeBuilder<Text>& t) {
-    t.Field("text", &Text::text).Field("fontSize", &Text::fontSize).Field("wrap", &Text::wrap);
-}
+void Text::Bind(TypeBuilder<Text>& t) { t.SB_FIELD(text).SB_FIELD(fontSize).SB_FIELD(wrap); }
 
 SB_REGISTER(Text)
 

@@ -32,16 +32,16 @@ public:
     void Befriend(GameObject* o) { friendObject = o; }
     void Update() override { speed += 1; }
     static void Bind(TypeBuilder<ConsoleProbe>& t) {
-        t.Field("count", &ConsoleProbe::count)
-            .Field("speed", &ConsoleProbe::speed)
-            .Field("label", &ConsoleProbe::label)
-            .Field("friendObject", &ConsoleProbe::friendObject)
-            .Field("scores", &ConsoleProbe::scores)
-            .Field("flavour", &ConsoleProbe::flavour)
-            .Op("Bump", &ConsoleProbe::Bump)
-            .Op("Add", &ConsoleProbe::Add)
-            .Op("Choose", &ConsoleProbe::Choose)
-            .Op("Befriend", &ConsoleProbe::Befriend);
+        t.SB_FIELD(count)
+            .SB_FIELD(speed)
+            .SB_FIELD(label)
+            .SB_FIELD(friendObject)
+            .SB_FIELD(scores)
+            .SB_FIELD(flavour)
+            .SB_OP(Bump)
+            .SB_OP(Add)
+            .SB_OP(Choose)
+            .SB_OP(Befriend);
     }
 };
 SB_REGISTER(ConsoleProbe)

@@ -26,7 +26,7 @@ public:
     void OnDisable() override { gHookLog.push_back("OnDisable"); }
     void OnDestroy() override { gHookLog.push_back("OnDestroy"); }
     void Delayed() { gHookLog.push_back("Delayed"); }
-    static void Bind(TypeBuilder<HookRecorder>& t) { t.Op("Delayed", &HookRecorder::Delayed); }
+    static void Bind(TypeBuilder<HookRecorder>& t) { t.SB_OP(Delayed); }
 
 private:
     Task Sequence() {

@@ -6,6 +6,7 @@
 
 #include "platform/engine/SaturatingCount.h"
 #include "platform/services/DebugLog.h"
+#include "support/CaseNames.h"
 
 namespace sb {
 namespace {
@@ -21,6 +22,7 @@ struct CountCase {
     int expected;
     bool warned;
 };
+SB_PRINTABLE_CASE(CountCase)
 
 class Saturating : public ::testing::TestWithParam<CountCase> {
 protected:

@@ -23,7 +23,7 @@ public:
         sequenceDone = true;
     }
     static void Bind(TypeBuilder<TimeProbe>& t) {
-        t.Op("Delayed", &TimeProbe::Delayed).Op("Repeat", &TimeProbe::Repeat);
+        t.SB_OP(Delayed).SB_OP(Repeat);
     }
 };
 SB_REGISTER(TimeProbe)

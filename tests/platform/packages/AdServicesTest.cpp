@@ -5,6 +5,7 @@
 #include "platform/packages/AdFacade.h"
 #include "platform/packages/AdSimulation.h"
 #include "platform/packages/VideoAdService.h"
+#include "support/CaseNames.h"
 #include "support/EngineFixture.h"
 
 namespace sb {
@@ -26,6 +27,7 @@ struct ReadyCase {
     bool rewardedAd;
     bool video;
 };
+SB_PRINTABLE_CASE(ReadyCase)
 
 class AdReadyTest : public AdServicesTest, public ::testing::WithParamInterface<ReadyCase> {};
 
@@ -63,6 +65,7 @@ struct EndingCase {
     int completed;  // facade: completed events
     int skipped;    // facade: skipped events
 };
+SB_PRINTABLE_CASE(EndingCase)
 
 class AdEndingTest : public AdServicesTest, public ::testing::WithParamInterface<EndingCase> {};
 
@@ -93,7 +96,8 @@ TEST_P(AdEndingTest, FacadeRaisesItsEventInTheNextFrame) {
 INSTANTIATE_TEST_SUITE_P(Endings, AdEndingTest,
                          ::testing::Values(EndingCase{"finished", ShowResult::Finished, 1, 0},
                                            EndingCase{"skipped", ShowResult::Skipped, 0, 1},
-                                           EndingCase{"failed", ShowResult::Failed, 0, 0}));
+                                           EndingCase{"failed", ShowResult::Failed, 0, 0}),
+                         ::sb::testing::CaseName{});
 
 TEST_F(AdServicesTest, ChosenEndingIsForTheNextVideoOnly) {
     AdSimulation::SetResult("skipped");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/packages/ClipAnimation.h"
+#include "support/CaseNames.h"
 #include "support/EngineFixture.h"
 
 namespace sb {
@@ -24,6 +25,7 @@ struct TriggerCase {
     const char* trigger;
     const char* state;
 };
+SB_PRINTABLE_CASE(TriggerCase)
 
 class CreatureTriggerTest : public AnimatorTest, public ::testing::WithParamInterface<TriggerCase> {};
 
@@ -42,13 +44,15 @@ INSTANTIATE_TEST_SUITE_P(Creature, CreatureTriggerTest,
                                            TriggerCase{"isAttack", "Attack"}, TriggerCase{"isAttack2", "Attack2"},
                                            TriggerCase{"isJump", "Jump"}, TriggerCase{"isDeath", "Death"},
                                            TriggerCase{"isWin", "Win"}, TriggerCase{"isHit", "Hit"},
-                                           TriggerCase{"isSpecialOn", "SpecialOn"}));
+                                           TriggerCase{"isSpecialOn", "SpecialOn"}),
+                         ::sb::testing::CaseName{});
 
 struct TimedCase {
     const char* trigger;
     const char* state;
     float seconds;  // how long the state lasts before Idle
 };
+SB_PRINTABLE_CASE(TimedCase)
 
 class CreatureTimedStateTest : public AnimatorTest, public ::testing::WithParamInterface<TimedCase> {};
 
@@ -64,7 +68,7 @@ TEST_P(CreatureTimedStateTest, TimedStateFallsBackToIdle) {
 INSTANTIATE_TEST_SUITE_P(Creature, CreatureTimedStateTest,
                          ::testing::Values(TimedCase{"isAttack", "Attack", 1.0f},
                                            TimedCase{"isAttack2", "Attack2", 1.0f},
-                                           TimedCase{"isHit", "Hit", 0.4f}));
+                                           TimedCase{"isHit", "Hit", 0.4f}), ::sb::testing::CaseName{});
 
 TEST_F(AnimatorTest, UntimedStatesHold) {
     Animator& a = MakeCreature();

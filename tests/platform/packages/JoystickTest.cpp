@@ -11,6 +11,7 @@
 #include "platform/engine/Input.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "support/CaseNames.h"
 #include "support/EngineFixture.h"
 
 namespace sb {
@@ -156,6 +157,7 @@ struct AxisCase {
     float forward;  // world units along +z after one second; NaN: on a curve, not checked
     float yaw;      // degrees after one second
 };
+SB_PRINTABLE_CASE(AxisCase)
 
 class JoystickAxisTest : public JoystickTest, public ::testing::WithParamInterface<AxisCase> {};
 
@@ -178,7 +180,8 @@ TEST_P(JoystickAxisTest, AxesDriveForwardSpeedAndTurnRate) {
 INSTANTIATE_TEST_SUITE_P(Cases, JoystickAxisTest,
                          ::testing::Values(AxisCase{0, 1, 6, 0}, AxisCase{0, -0.5f, -3, 0},
                                            AxisCase{1, 0, 0, 90}, AxisCase{-1, 0, 0, 270},
-                                           AxisCase{0.5f, 0.5f, NAN, 45}, AxisCase{0, 0, 0, 0}));
+                                           AxisCase{0.5f, 0.5f, NAN, 45}, AxisCase{0, 0, 0, 0}),
+                         ::sb::testing::CaseName{});
 
 TEST_F(JoystickTest, KeysDriveTheStickLikeTheConsoleAxis) {
     Joystick& stick = MakeStick();

@@ -12,6 +12,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "support/CaseNames.h"
 #include "support/EngineFixture.h"
 
 namespace sb {
@@ -80,6 +81,7 @@ struct IconCase {
     glm::vec2 placed;  // pixels from the panel's centre, +y down
     bool onEdge;
 };
+SB_PRINTABLE_CASE(IconCase)
 
 class IconPlacement : public MiniMapTest, public ::testing::WithParamInterface<IconCase> {};
 
@@ -101,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                       IconCase{"FarNorthOnTheTopEdge", {5, 0, 205}, {0, -92}, true},
                       IconCase{"FarSouthWestInTheCorner", {-295, 0, -295}, {-92, 92}, true},
                       IconCase{"FarEastSlightlyNorth", {205, 0, 55}, {92, -23}, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::sb::testing::CaseName{});
 
 TEST_F(MiniMapTest, TheArrowTurnsWithTheHeading) {
     followed->transform().SetLocalEulerAngles({0, 90, 0});  // facing east

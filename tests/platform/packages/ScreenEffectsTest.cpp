@@ -7,6 +7,7 @@
 #include "platform/engine/Time.h"
 #include "platform/packages/BloodScreen.h"
 #include "platform/packages/CameraShake.h"
+#include "support/CaseNames.h"
 #include "support/EngineFixture.h"
 
 namespace sb {
@@ -44,6 +45,7 @@ struct BloodCase {
     float seconds;
     float left;
 };
+SB_PRINTABLE_CASE(BloodCase)
 
 class BloodScreenTest : public ScreenEffectsTest, public ::testing::WithParamInterface<BloodCase> {};
 
@@ -56,7 +58,8 @@ TEST_P(BloodScreenTest, AmountFadesAtHalfAUnitPerSecond) {
 INSTANTIATE_TEST_SUITE_P(Hits, BloodScreenTest,
                          ::testing::Values(BloodCase{0.7f, 0.0f, 0.7f}, BloodCase{0.7f, 1.0f, 0.2f},
                                            BloodCase{0.45f, 0.5f, 0.2f}, BloodCase{0.45f, 3.0f, 0.0f},
-                                           BloodCase{2.0f, 0.0f, 1.0f}, BloodCase{-1.0f, 0.0f, 0.0f}));
+                                           BloodCase{2.0f, 0.0f, 1.0f}, BloodCase{-1.0f, 0.0f, 0.0f}),
+                         ::sb::testing::CaseName{});
 
 TEST_F(ScreenEffectsTest, BloodHoldsWhileTheGameIsPaused) {
     BloodScreen::SetAmount(0.7f);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsTestWorld.h"
+#include "support/CaseNames.h"
 
 namespace sb::physics::testing {
 namespace {
@@ -96,6 +97,7 @@ struct QuietCase {
     bool staticTrigger;
     bool expectEvent;
 };
+SB_PRINTABLE_CASE(QuietCase)
 
 class PhysicsStaticContacts : public PhysicsTest, public ::testing::WithParamInterface<QuietCase> {};
 
@@ -118,7 +120,7 @@ const QuietCase kQuietCases[] = {
     {"QuietBodyStillEntersAStaticTrigger", false, true, true},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, PhysicsStaticContacts, ::testing::ValuesIn(kQuietCases),
-                         [](const ::testing::TestParamInfo<QuietCase>& info) { return std::string(info.param.name); });
+                         ::sb::testing::CaseName{});
 
 }  // namespace
 }  // namespace sb::physics::testing

@@ -6,6 +6,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "support/CaseNames.h"
+
 namespace sb::render {
 namespace {
 
@@ -13,6 +15,7 @@ struct Turn {
     const char* name;
     glm::vec3 eulerDegrees;
 };
+SB_PRINTABLE_CASE(Turn)
 
 class RenderCamera : public ::testing::TestWithParam<Turn> {
 protected:
@@ -64,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(RenderTurns, RenderCamera,
                          ::testing::Values(Turn{"straight", {0, 0, 0}}, Turn{"yawRight", {0, 90, 0}},
                                            Turn{"lookingBack", {0, 180, 0}}, Turn{"lookingDown", {60, 0, 0}},
                                            Turn{"followCamera", {25, -140, 0}}, Turn{"rolled", {10, 30, 45}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::sb::testing::CaseName{});
 
 TEST(RenderCameraLimits, CarelessCameraStillProjectsFinitely) {
     Camera camera;

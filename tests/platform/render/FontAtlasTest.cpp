@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "support/CaseNames.h"
+
 namespace sb::render {
 namespace {
 
@@ -71,6 +73,7 @@ struct Alignment {
     float expectedLeft;  // where the text starts, with `width` the text's width
     float widthShare;    // ... minus this share of the width
 };
+SB_PRINTABLE_CASE(Alignment)
 
 class RenderFontAlign : public RenderFont, public ::testing::WithParamInterface<Alignment> {};
 
@@ -94,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(RenderAlignments, RenderFontAlign,
                          ::testing::Values(Alignment{"Left", UiText::Left, 100, 0},
                                            Alignment{"Centre", UiText::Centre, 200, 0.5f},
                                            Alignment{"Right", UiText::Right, 300, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::sb::testing::CaseName{});
 
 TEST_F(RenderFont, LinesAreCentredAsABlock) {
     UiText text = Label("A\nB", UiText::Left);

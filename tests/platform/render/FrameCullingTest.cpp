@@ -1,6 +1,7 @@
 // What each pass keeps: the lit pass what the camera can see, the shadow pass what can throw a
 // shadow into that view; and a figure's bounds are what the drawer culls it by.
 #include "platform/render/FrameCulling.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,7 @@ struct Case {
     glm::vec4 sphere;
     bool seen, castsIntoView;
 };
+SB_PRINTABLE_CASE(Case)
 
 const Case kCases[] = {
     {"AheadOnTheStreet", {0, 1, 30, 1}, true, true},
@@ -40,7 +42,7 @@ const Case kCases[] = {
     {"LowBoxBehindKeepsItsShadow", {0, 0.5f, -25, 0.5f}, false, false},
 };
 
-class RenderFrameCulling : public testing::TestWithParam<Case> {};
+class RenderFrameCulling : public ::testing::TestWithParam<Case> {};
 
 TEST_P(RenderFrameCulling, KeepsWhatEachPassNeeds) {
     const Case& c = GetParam();
@@ -50,8 +52,8 @@ TEST_P(RenderFrameCulling, KeepsWhatEachPassNeeds) {
     EXPECT_EQ(culling.Drawn(c.sphere), c.seen || c.castsIntoView);
 }
 
-INSTANTIATE_TEST_SUITE_P(Spheres, RenderFrameCulling, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Spheres, RenderFrameCulling, ::testing::ValuesIn(kCases),
+                         ::sb::testing::CaseName{});
 
 TEST(RenderFrameCullingDefaults, WithoutShadowsOnlyWhatIsSeenIsDrawn) {
     const FrameCulling culling = Looking(false);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/CaseNames.h"
+
 namespace sb::render {
 namespace {
 
@@ -12,6 +14,7 @@ struct Primitive {
     Mesh mesh;
     glm::vec3 min, max;
 };
+SB_PRINTABLE_CASE(Primitive)
 
 class RenderMeshes : public ::testing::TestWithParam<Primitive> {};
 
@@ -61,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(RenderPrimitives, RenderMeshes,
                                            Primitive{"Capsule", Mesh::Capsule, {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}},
                                            Primitive{"Cylinder", Mesh::Cylinder, {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}},
                                            Primitive{"Plane", Mesh::Plane, {-5, 0, -5}, {5, 0, 5}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::sb::testing::CaseName{});
 
 }  // namespace
 }  // namespace sb::render

@@ -1,5 +1,6 @@
 // Effect particles live briefly, stay within their fixed pool and draw as small boxes.
 #include "platform/render/Particles.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@ struct EffectCase {
     Mesh mesh;
     Surface surface;
 };
+SB_PRINTABLE_CASE(EffectCase)
 
 class RenderParticles : public ::testing::TestWithParam<EffectCase> {
 protected:
@@ -62,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(RenderEffects, RenderParticles,
                                                       Surface::Translucent},
                                            EffectCase{"ShockWave", Effect::ShockWave, Mesh::Cylinder,
                                                       Surface::Translucent}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::sb::testing::CaseName{});
 
 TEST(RenderParticlePool, NeverGrowsWhateverIsEmitted) {
     Particles particles(100);

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+#include "support/CaseNames.h"
+
 namespace sb::render {
 namespace {
 
@@ -33,6 +35,7 @@ struct Fill {
     float amount;
     float rightEdge;  // -1: nothing drawn
 };
+SB_PRINTABLE_CASE(Fill)
 
 class RenderUiFill : public RenderUiBatch, public ::testing::WithParamInterface<Fill> {};
 
@@ -51,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(RenderAmounts, RenderUiFill,
                                            Fill{"Empty", 0, -1}, Fill{"Negative", -0.5f, -1},
                                            Fill{"Overfull", 1.7f, 300},
                                            Fill{"NotANumber", std::numeric_limits<float>::quiet_NaN(), -1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::sb::testing::CaseName{});
 
 // A cooldown ring half full covers the right half of the circle inscribed in its rect, clockwise from the top.
 TEST_F(RenderUiBatch, AHalfFullRingCoversTheRightHalfOfItsCircle) {

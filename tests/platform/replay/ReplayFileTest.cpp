@@ -4,6 +4,7 @@
 
 #include "platform/replay/ReplayFile.h"
 #include "platform/replay/StoreText.h"
+#include "support/CaseNames.h"
 
 namespace sb::replay {
 namespace {
@@ -99,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"ControlBytes", Recording("key W\x1b[2J down\nframe 0.1\n"), "control characters", 68},
         DamageCase{"LineTooLong", Recording("set A.b \"" + std::string(5000, 'x') + "\"\nframe 0.1\n"), "too long",
                    68}),
-    [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
+    ::sb::testing::CaseName{});
 
 TEST(StoreText, EveryByteSurvivesEscaping) {
     std::string all;

@@ -10,7 +10,7 @@ class DigestProbe : public Behaviour {
     SB_TYPE(DigestProbe, Behaviour)
 public:
     int count = 0;
-    static void Bind(TypeBuilder<DigestProbe>& t) { t.Field("count", &DigestProbe::count); }
+    static void Bind(TypeBuilder<DigestProbe>& t) { t.SB_FIELD(count); }
 };
 SB_REGISTER(DigestProbe)
 

@@ -20,7 +20,7 @@ public:
     void ClickedWith(int n) { lastArg = n; }
     void OnPointerDown(const PointerEventData&) override { ++downs; }
     static void Bind(TypeBuilder<ClickCounter>& t) {
-        t.Op("Clicked", &ClickCounter::Clicked).Op("ClickedWith", &ClickCounter::ClickedWith);
+        t.SB_OP(Clicked).SB_OP(ClickedWith);
     }
 };
 SB_REGISTER(ClickCounter)
