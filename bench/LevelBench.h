@@ -45,6 +45,19 @@ inline void ReportClock(benchmark::State& state, int liveFrames) {
     state.counters["objects"] = static_cast<double>(Engine::Get().ObjectCount());
 }
 
+// Times live frames of the running level: each measured frame starts live, and the share
+// of frames whose clock ran is reported.
+inline void MeasureLiveFrames(benchmark::State& state) {
+    int live = 0;
+    for (auto _ : state) {
+        KeepLive();
+        Time::SetTimeScale(1);
+        Engine::Get().RunFrame(kFrame);
+        live += Time::timeScale() > 0;
+    }
+    ReportClock(state, live);
+}
+
 // Places `count` copies of a template on a square grid `spacing` metres apart, its first
 // corner at `origin`, the grid growing along `across` and `away` (unit vectors on the ground).
 inline void PlaceGrid(const char* templateName, int count, glm::vec3 origin, glm::vec3 across, glm::vec3 away,

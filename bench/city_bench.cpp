@@ -23,14 +23,7 @@ void CityScale(benchmark::State& state) {
         bench::KeepLive();
         Engine::Get().RunFrame(bench::kFrame);
     }
-    int live = 0;
-    for (auto _ : state) {
-        bench::KeepLive();
-        Time::SetTimeScale(1);
-        Engine::Get().RunFrame(bench::kFrame);
-        live += Time::timeScale() > 0;
-    }
-    bench::ReportClock(state, live);
+    bench::MeasureLiveFrames(state);
     Engine::Reset();
 }
 BENCHMARK(CityScale)->Arg(1000)->Arg(5000)->Arg(20000)->Arg(50000)->Unit(benchmark::kMillisecond);

@@ -9,14 +9,7 @@ using namespace sb;
 
 void LevelSimulationLive(benchmark::State& state) {
     bench::StartLevel();
-    int live = 0;
-    for (auto _ : state) {
-        bench::KeepLive();
-        Time::SetTimeScale(1);
-        Engine::Get().RunFrame(bench::kFrame);
-        live += Time::timeScale() > 0;
-    }
-    bench::ReportClock(state, live);
+    bench::MeasureLiveFrames(state);
     state.SetLabel("clock running, no offer showing");
     Engine::Reset();
 }

@@ -4,6 +4,7 @@
 #include "platform/services/PlayerPrefs.h"
 
 #include "platform/services/DebugLog.h"
+#include "support/StoreFolder.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -47,20 +48,8 @@ private:
     sqlite3* db_ = nullptr;
 };
 
-class StoreSharing : public ::testing::Test {
+class StoreSharing : public testing::StoreFolderTest {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::path(::testing::TempDir()) / "prefs-share-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        path_ = (dir_ / "prefs.db").string();
-        PlayerPrefs::Close();
-        Debug::ClearCaptured();
-    }
-    void TearDown() override {
-        PlayerPrefs::Close();
-        fs::remove_all(dir_);
-    }
     static bool LoggedContaining(const std::string& part) {
         const auto& lines = Debug::Captured();
         return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
@@ -71,9 +60,6 @@ protected:
         PlayerPrefs::Close();
         Debug::ClearCaptured();
     }
-
-    fs::path dir_;
-    std::string path_;
 };
 
 TEST_F(StoreSharing, ALockHeldAtStartUpIsWaitedForAndTheSavedValuesLoad) {

@@ -3,6 +3,7 @@
 #include "platform/services/PlayerPrefs.h"
 
 #include "platform/services/DebugLog.h"
+#include "support/StoreFolder.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -37,28 +38,13 @@ void RunSql(const fs::path& path, const char* sql) {
     sqlite3_close(db);
 }
 
-class PlayerPrefsTest : public ::testing::Test {
+class PlayerPrefsTest : public testing::StoreFolderTest {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::path(::testing::TempDir()) / "prefs-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        path_ = (dir_ / "prefs.db").string();
-        PlayerPrefs::Close();
-        Debug::ClearCaptured();
-    }
-    void TearDown() override {
-        PlayerPrefs::Close();
-        fs::remove_all(dir_);
-    }
     void Reopen() {
         PlayerPrefs::Close();
         PlayerPrefs::Open(path_);
         ASSERT_EQ(PlayerPrefs::Path(), path_);
     }
-
-    fs::path dir_;
-    std::string path_;
 };
 
 TEST_F(PlayerPrefsTest, EachTypeReadsBackAndOtherTypesReadTheirDefault) {
