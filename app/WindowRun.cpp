@@ -122,7 +122,7 @@ private:
             case render::InputEvent::PointerDown: replay::InputFeed::Pointer(e.position, Input::PointerAction::Down, e.button); break;
             case render::InputEvent::PointerUp: replay::InputFeed::Pointer(e.position, Input::PointerAction::Up, e.button); break;
             case render::InputEvent::PointerMove: replay::InputFeed::Pointer(e.position, Input::PointerAction::Move, e.button); break;
-            case render::InputEvent::Axis: Input::SetAxis(e.key, e.position.x); break;  // a gamepad's stick
+            case render::InputEvent::Axis: replay::InputFeed::Axis(e.key, e.position.x); break;  // a gamepad's stick
             case render::InputEvent::Quit:
             case render::InputEvent::Resized: break;
         }

@@ -1,5 +1,7 @@
 // Console commands for the packages: `press NAME` and `axis NAME VALUE` for
 // the joystick kit, `ads …` for the simulated ad services.
+#include <cmath>
+
 #include "platform/console/Console.h"
 #include "platform/packages/AdSimulation.h"
 #include "platform/packages/Joystick.h"
@@ -14,7 +16,11 @@ Reply Press(const std::vector<Word>& a, Host&) {
 }
 
 Reply Axis(const std::vector<Word>& a, Host&) {
-    if (a.size() != 2) return BadScript("axis NAME VALUE");
+    if (a.size() != 2) return BadScript("axis NAME VALUE|release");
+    if (!a[1].quoted && a[1].head == "release") {  // the keys drive the axis again
+        Joystick::SetAxisOverride(a[0].head, NAN);
+        return Ok();
+    }
     PathResult v = ParseValue(a[1]);
     if (v.outcome != Outcome::Ok || !v.value.IsNumber()) return BadScript("axis NAME VALUE: VALUE is a number");
     Joystick::SetAxisOverride(a[0].head, v.value.AsFloat());
@@ -38,7 +44,7 @@ Reply Ads(const std::vector<Word>& a, Host&) {
 const bool kRegistered = [] {
     Console& c = Console::Get();
     c.Register("press", Press, "press NAME");
-    c.Register("axis", Axis, "axis NAME VALUE");
+    c.Register("axis", Axis, "axis NAME VALUE|release");
     c.Register("ads", Ads, kAdsUsage);
     return true;
 }();

@@ -1,5 +1,6 @@
 #include "platform/replay/InputFeed.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -50,6 +51,12 @@ void Wheel(float notches) {
     Input::QueueWheel(notches);
     Recorder& r = Recorder::Get();
     if (r.recording()) r.Note("wheel " + Number(notches));
+}
+
+void Axis(std::string_view axis, float value) {
+    Input::SetAxis(axis, value);
+    Recorder& r = Recorder::Get();
+    if (r.recording()) r.Note("axis " + KeyWord(axis) + " " + (std::isnan(value) ? std::string("release") : Number(value)));
 }
 
 }  // namespace sb::replay::InputFeed

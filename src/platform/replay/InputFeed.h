@@ -13,5 +13,7 @@ namespace sb::replay::InputFeed {
 void Key(std::string_view key, bool down);
 void Pointer(glm::vec2 position, Input::PointerAction action, int button);
 void Wheel(float notches);
+// A gamepad's stick; NaN hands the axis back to the keys.
+void Axis(std::string_view axis, float value);
 
 }  // namespace sb::replay::InputFeed
