@@ -106,7 +106,7 @@ private:
     const ::sb::TypeInfo& Name::StaticType() {                                    \
         static ::sb::TypeInfo info = [] {                                         \
             auto made = ::sb::MakeTypeInfo<Name>(#Name);                          \
-            made.origin = ::sb::UniqueNames::Where(std::source_location::current()); \
+            made.origin = ::sb::UniqueNames::Where(__FILE__, __LINE__);           \
             return made;                                                          \
         }();                                                                      \
         static bool added = (::sb::TypeRegistry::Add(info), true);                \

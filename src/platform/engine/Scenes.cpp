@@ -75,11 +75,12 @@ void Request(const SceneInfo* info, const std::string& asked) {
 
 namespace SceneCatalogue {
 
-void Register(std::string name, int buildIndex, std::function<void(SceneBuild&)> build, std::source_location at) {
+void Register(std::string name, int buildIndex, std::function<void(SceneBuild&)> build, const char* file,
+              unsigned line) {
     auto& scenes = Catalogue();
     for (const SceneInfo& s : scenes)
-        if (s.name == name) UniqueNames::Clash("scene", name, s.origin, UniqueNames::Where(at));
-    scenes.push_back(SceneInfo{std::move(name), buildIndex, std::move(build), UniqueNames::Where(at)});
+        if (s.name == name) UniqueNames::Clash("scene", name, s.origin, UniqueNames::Where(file, line));
+    scenes.push_back(SceneInfo{std::move(name), buildIndex, std::move(build), UniqueNames::Where(file, line)});
     std::sort(scenes.begin(), scenes.end(),
               [](const SceneInfo& a, const SceneInfo& b) { return a.buildIndex < b.buildIndex; });
 }

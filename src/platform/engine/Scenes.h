@@ -7,7 +7,6 @@
 
 #include <functional>
 #include <memory>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,7 +34,7 @@ struct SceneInfo {
 namespace SceneCatalogue {
 // A name registered twice stops the program, naming both places.
 void Register(std::string name, int buildIndex, std::function<void(SceneBuild&)> build,
-              std::source_location at = std::source_location::current());
+              const char* file = __builtin_FILE(), unsigned line = __builtin_LINE());
 const SceneInfo* Find(std::string_view name);
 const SceneInfo* Find(int buildIndex);
 std::vector<const SceneInfo*> All();  // by build index

@@ -21,11 +21,11 @@ std::map<std::string, Entry, std::less<>>& Registry() {
 
 namespace Templates {
 
-void Register(std::string name, Builder build, std::source_location at) {
+void Register(std::string name, Builder build, const char* file, unsigned line) {
     auto [it, added] = Registry().try_emplace(std::move(name));
-    if (!added) UniqueNames::Clash("template", it->first, it->second.origin, UniqueNames::Where(at));
+    if (!added) UniqueNames::Clash("template", it->first, it->second.origin, UniqueNames::Where(file, line));
     it->second.build = std::move(build);
-    it->second.origin = UniqueNames::Where(at);
+    it->second.origin = UniqueNames::Where(file, line);
 }
 
 bool Exists(std::string_view name) { return Registry().find(name) != Registry().end(); }

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <functional>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,7 +16,7 @@ class GameObject;
 namespace Templates {
 using Builder = std::function<GameObject&()>;
 // A name registered twice stops the program, naming both places.
-void Register(std::string name, Builder build, std::source_location at = std::source_location::current());
+void Register(std::string name, Builder build, const char* file = __builtin_FILE(), unsigned line = __builtin_LINE());
 bool Exists(std::string_view name);
 std::vector<std::string> Names();
 // Builds the template, places it and wakes it; null (with a log line) for an unknown name.

@@ -6,9 +6,7 @@
 
 namespace sb::UniqueNames {
 
-std::string Where(const std::source_location& at) {
-    return std::string(at.file_name()) + ":" + std::to_string(at.line());
-}
+std::string Where(const char* file, unsigned line) { return std::string(file) + ":" + std::to_string(line); }
 
 void Clash(std::string_view kind, std::string_view name, std::string_view first, std::string_view second) {
     Debug::Error(std::string(kind) + " \"" + std::string(name) + "\" is registered twice, at " + std::string(first) +
