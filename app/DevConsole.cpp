@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "platform/console/Console.h"
+#include "platform/console/ConsoleLexer.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/DebugLog.h"
 
@@ -52,8 +53,9 @@ void DevConsole::OnText(const std::string& text) {
     if (open_ && text != "`") line_ += text;
 }
 
-void DevConsole::Say(std::string line) {
-    answers_.push_back(std::move(line));
+// Typed or pasted control bytes (an escape sequence) are shown escaped, never sent to the screen raw.
+void DevConsole::Say(const std::string& line) {
+    answers_.push_back(console::Printable(line));
     while (answers_.size() > kAnswersShown) answers_.pop_front();
 }
 
@@ -89,11 +91,11 @@ void DevConsole::AppendTo(render::DrawList& list, glm::ivec2 screen) const {
     list.ui.push_back(render::UiRect{{12, logTop - 4}, {width - 12, logTop - 3}, {1, 1, 1, 0.25f}});
     y = logTop;
     for (const Debug::Line& line : Debug::Recent(kLogLinesShown)) {
-        list.ui.push_back(render::UiText{{12, y}, {width - 12, y + kLogLineHeight}, LogPrefix(line.level) + line.text,
+        list.ui.push_back(render::UiText{{12, y}, {width - 12, y + kLogLineHeight}, LogPrefix(line.level) + console::Printable(line.text),
                                          16, LogColour(line.level), render::UiText::Left});
         y += kLogLineHeight;
     }
-    list.ui.push_back(render::UiText{{12, height - kLineHeight - 6}, {width - 12, height - 6}, "] " + line_ + "_", 22,
+    list.ui.push_back(render::UiText{{12, height - kLineHeight - 6}, {width - 12, height - 6}, "] " + console::Printable(line_) + "_", 22,
                                      {1, 0.9f, 0.4f, 1}, render::UiText::Left});
 }
 

@@ -21,7 +21,7 @@ public:
 
 private:
     void Run();
-    void Say(std::string line);
+    void Say(const std::string& line);
 
     bool open_ = false;
     std::string line_;

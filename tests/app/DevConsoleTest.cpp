@@ -39,5 +39,20 @@ TEST_F(DevConsoleTest, RunsTypedCommandsAndShowsTheAnswers) {
     EXPECT_TRUE(closed.ui.empty());
 }
 
+TEST_F(DevConsoleTest, ControlBytesInALineAreShownEscaped) {
+    DevConsole console;
+    console.OnKeyDown("F1");
+    console.OnText("jump\x1b[2J");
+    render::DrawList typing;
+    console.AppendTo(typing, {1280, 720});
+    EXPECT_EQ(Texts(typing).back(), "] jump\\x1b[2J_");
+    console.OnKeyDown("Return");
+    render::DrawList list;
+    console.AppendTo(list, {1280, 720});
+    for (const std::string& text : Texts(list)) EXPECT_EQ(text.find('\x1b'), std::string::npos) << text;
+    const std::vector<std::string> texts = Texts(list);
+    EXPECT_EQ(texts.front(), "> jump\\x1b[2J");
+}
+
 }  // namespace
 }  // namespace sb
