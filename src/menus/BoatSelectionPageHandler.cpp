@@ -17,7 +17,8 @@
 namespace sb {
 
 void BoatSelectionPageHandler::Bind(TypeBuilder<BoatSelectionPageHandler>& t) {
-    t.SB_FIELD(countBoat)
+    t.IndexField("countBoat", &BoatSelectionPageHandler::countBoat, "creatures",
+                 [](BoatSelectionPageHandler&) { return kLastCreature; })
         .SB_FIELD(BTN_RIGHT)
         .SB_FIELD(BTN_LEFT)
         .SB_FIELD(PlayBtn)

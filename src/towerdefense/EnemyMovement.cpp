@@ -1,5 +1,6 @@
 #include "towerdefense/EnemyMovement.h"
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 
 #include "platform/engine/Engine.h"
@@ -13,7 +14,9 @@ namespace sb {
 
 void EnemyMovement::Bind(TypeBuilder<EnemyMovement>& t) {
     t.SB_FIELD(target)
-        .SB_FIELD(wavepointIndex)
+        // The waypoint it walks to; an empty path still takes 0.
+        .IndexField("wavepointIndex", &EnemyMovement::wavepointIndex, "waypoints",
+                    [](EnemyMovement&) { return std::max(static_cast<int>(Waypoints::points.size()) - 1, 0); })
         .SB_FIELD(enemy)
         .SB_OP(GetNextWaypoint)
         .SB_OP(EndPath);

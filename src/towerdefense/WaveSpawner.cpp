@@ -12,24 +12,6 @@
 
 namespace sb {
 
-namespace {
-
-// The next wave to send runs from 0 to the number of waves (all sent); the spawner reads
-// the wave list at it, so any other value is refused.
-bool SetWaveIndex(WaveSpawner& spawner, const Value& v) {
-    int index = 0;
-    if (!FromValue(v, index)) return false;
-    if (index < 0 || index > static_cast<int>(spawner.waves.size())) {
-        Debug::Warn("WaveSpawner.waveIndex " + std::to_string(index) + " refused: " + spawner.gameObject().name() +
-                    " has waves 0 to " + std::to_string(spawner.waves.size()));
-        return false;
-    }
-    spawner.waveIndex = index;
-    return true;
-}
-
-}  // namespace
-
 void WaveSpawner::Bind(TypeBuilder<WaveSpawner>& t) {
     t.Property("EnemiesAlive", SharedGet<WaveSpawner>(EnemiesAlive), SharedSet<WaveSpawner>(EnemiesAlive))
         .SB_FIELD(spawnPoint)
@@ -37,7 +19,9 @@ void WaveSpawner::Bind(TypeBuilder<WaveSpawner>& t) {
         .SB_FIELD(countdown)
         .SB_FIELD(waveCountdownText)
         .SB_FIELD(gameManager)
-        .Property("waveIndex", [](WaveSpawner& s) { return s.waveIndex; }, SetWaveIndex)
+        // The next wave to send: 0 to the number of waves (all sent).
+        .IndexField("waveIndex", &WaveSpawner::waveIndex, "waves",
+                    [](WaveSpawner& s) { return static_cast<int>(s.waves.size()); })
         .SB_FIELD(waves)
         .SB_OP(SpawnWave)
         .SB_OP(SpawnEnemy);

@@ -21,7 +21,12 @@ SB_REGISTER(MoveOnEditorPath)
 
 void MoveOnEditorPath::Bind(TypeBuilder<MoveOnEditorPath>& t) {
     t.SB_FIELD(pathToFollow)
-        .SB_FIELD(CurretWayPointID)
+        // The point it drives to; a path not yet given still takes 0.
+        .IndexField("CurretWayPointID", &MoveOnEditorPath::CurretWayPointID, "points",
+                    [](MoveOnEditorPath& m) {
+                        const EditorPathCreate* path = m.pathToFollow.Get();
+                        return path ? std::max(static_cast<int>(path->path_objs.size()) - 1, 0) : 0;
+                    })
         .SB_FIELD(speed)
         .SB_FIELD(reachDistance)
         .SB_FIELD(rotationSpeed);

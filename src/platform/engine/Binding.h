@@ -13,6 +13,9 @@
 
 namespace sb {
 
+// Says that a write of `index` to `field` of `object` was refused: it has `what` 0 to highest.
+void RefuseIndex(const std::string& field, int index, const char* what, int highest, const Behaviour& object);
+
 template <typename T>
 class TypeBuilder {
 public:
@@ -24,6 +27,29 @@ public:
         f.get = [member](Behaviour& b) { return ToValue(static_cast<T&>(b).*member); };
         f.set = [member](Behaviour& b, const Value& v) {
             return FromValue(v, static_cast<T&>(b).*member);
+        };
+        info_.AddField(std::move(name), std::move(f));
+        return *this;
+    }
+
+    // An int field that indexes `what` of the object: a write outside 0..last(object) is
+    // refused with a warning naming the field, the value and the range, so no console line
+    // or level file can point it past what it indexes.
+    template <typename Last>
+    TypeBuilder& IndexField(std::string name, int T::*member, const char* what, Last last) {
+        FieldInfo f;
+        f.get = [member](Behaviour& b) { return ToValue(static_cast<T&>(b).*member); };
+        f.set = [member, what, last, field = info_.name + "." + name](Behaviour& b, const Value& v) {
+            T& self = static_cast<T&>(b);
+            int index = 0;
+            if (!FromValue(v, index)) return false;
+            const int highest = last(self);
+            if (index < 0 || index > highest) {
+                RefuseIndex(field, index, what, highest, b);
+                return false;
+            }
+            self.*member = index;
+            return true;
         };
         info_.AddField(std::move(name), std::move(f));
         return *this;
