@@ -37,6 +37,18 @@ void Capture(LogState& s, std::string_view line) {
     s.lines.erase(s.lines.begin(), s.lines.begin() + kMaxCapturedLines / 2);
   s.lines.emplace_back(line);
 }
+// A line from outside (a script, a store key, a file name) may hold control bytes; on the
+// terminal they are written as \xNN, never sent raw.
+void WriteToStderr(Level level, std::string_view line) {
+  std::fputs(Prefix(level), stderr);
+  for (unsigned char c : line) {
+    if (c < 0x20 || c == 0x7f) std::fprintf(stderr, "\\x%02x", c);
+    else std::fputc(c, stderr);
+  }
+  std::fputc('\n', stderr);
+  std::fflush(stderr);
+}
+
 }  // namespace
 
 void Log(std::string_view line) { Log(Level::Info, line); }
@@ -50,10 +62,7 @@ void Log(Level level, std::string_view line) {
     if (s.recent.size() >= kRecentLines) s.recent.pop_front();
     s.recent.push_back(Line{level, std::string(line)});
   }
-  if (level >= s.stderrLevel) {
-    std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(line.size()), line.data());
-    std::fflush(stderr);
-  }
+  if (level >= s.stderrLevel) WriteToStderr(level, line);
 }
 
 bool Wants(Level level) {

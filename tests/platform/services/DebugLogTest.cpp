@@ -62,5 +62,13 @@ TEST_F(DebugLogTest, QuietShowsOnlyErrors) {
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "error: broken\n");
 }
 
+TEST_F(DebugLogTest, ControlBytesReachTheTerminalEscaped) {
+    Debug::SetStderrLevel(Debug::Level::Warning);
+    ::testing::internal::CaptureStderr();
+    Debug::Warn("key \x1b[2J\x7f ok");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "warning: key \\x1b[2J\\x7f ok\n");
+    EXPECT_EQ(Debug::Captured().back(), "key \x1b[2J\x7f ok") << "scripts still read the line as it was";
+}
+
 }  // namespace
 }  // namespace sb
