@@ -1,5 +1,5 @@
 // The first scene: the title card while the first-run defaults are written.
-#include "flow/SceneNames.h"
+#include "common/SceneNames.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scenes.h"
 #include "progress/VideoHandler.h"

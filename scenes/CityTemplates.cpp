@@ -6,12 +6,12 @@
 // and the traffic that drives round its routes.
 #include <glm/vec4.hpp>
 
+#include "common/Tags.h"
 #include "gameplay/Bullet.h"
 #include "gameplay/DamageManager.h"
 #include "gameplay/EnemyBullet.h"
 #include "gameplay/PlayerManager.h"
 #include "gameplay/SoldierCeasefire.h"
-#include "gameplay/Tags.h"
 #include "gameplay/Turret.h"
 #include "gameplay/attackCollider.h"
 #include "platform/engine/Engine.h"

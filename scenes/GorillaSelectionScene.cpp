@@ -7,7 +7,7 @@
 #include <string>
 
 #include "cameras/CameraLerp.h"
-#include "flow/SceneNames.h"
+#include "common/SceneNames.h"
 #include "menus/BoatSelectionPageHandler.h"
 #include "menus/UIManager.h"
 #include "platform/engine/Engine.h"

@@ -1,6 +1,6 @@
 // "HighScore": reached only by the level page's Example operation; a plain
 // board with a way back.
-#include "flow/SceneNames.h"
+#include "common/SceneNames.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scenes.h"
 #include "scenes/MenuWidgets.h"

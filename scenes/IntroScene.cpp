@@ -1,6 +1,6 @@
 // The intro: a short title sequence with a skip button.
+#include "common/SceneNames.h"
 #include "flow/IntroHandler.h"
-#include "flow/SceneNames.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scenes.h"
 #include "scenes/MenuWidgets.h"

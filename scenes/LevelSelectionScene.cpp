@@ -2,7 +2,7 @@
 // city backdrop, and the back button to the creature page.
 #include <string>
 
-#include "flow/SceneNames.h"
+#include "common/SceneNames.h"
 #include "menus/LevelProgressBadge.h"
 #include "menus/levelSelection.h"
 #include "platform/engine/Engine.h"

@@ -1,6 +1,6 @@
 // The loading screen: its label and the progress bar drawn from "_Progress".
+#include "common/SceneNames.h"
 #include "flow/LoadGameScript.h"
-#include "flow/SceneNames.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scenes.h"
 #include "platform/ui/Material.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ads/CallAds.h"
-#include "flow/SceneNames.h"
+#include "common/SceneNames.h"
 #include "menus/MainMenuHandler.h"
 #include "menus/RateUsScript.h"
 #include "platform/engine/Engine.h"

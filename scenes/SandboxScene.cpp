@@ -1,7 +1,7 @@
 // A bare level for trying things out: flat ground, the gorilla at the origin
 // facing +z with its HUD, a level controller and fifteen empty content roots.
 // Console scripts place what they need from the city templates.
-#include "flow/SceneNames.h"
+#include "common/SceneNames.h"
 #include "platform/engine/Scenes.h"
 #include "scenes/LevelLayout.h"
 

@@ -7,7 +7,7 @@
 #include <glm/vec4.hpp>
 
 #include "gameplay/Bullet.h"
-#include "gameplay/Tags.h"
+#include "common/Tags.h"
 #include "gameplay/Turret.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Templates.h"

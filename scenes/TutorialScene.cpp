@@ -1,6 +1,6 @@
 // The first level: the same city as "Level3", plus the hand-over that moves
 // the player on to it, and the prompts that teach the controls on the way.
-#include "flow/SceneNames.h"
+#include "common/SceneNames.h"
 #include "flow/TutorialHandler.h"
 #include "flow/TutorialPrompt.h"
 #include "platform/engine/Engine.h"
