@@ -232,4 +232,3 @@ BENCHMARK(OffscreenCrowd)->Arg(0)->Arg(1000)->Arg(20000)->Unit(benchmark::kMilli
 
 }  // namespace
 
-BENCHMARK_MAIN();

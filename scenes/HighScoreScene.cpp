@@ -4,6 +4,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scenes.h"
 #include "scenes/MenuWidgets.h"
+#include "scenes/RegisterScenes.h"
 
 namespace sb {
 namespace {
@@ -19,6 +20,8 @@ void BuildHighScore(SceneBuild& build) {
 
 }  // namespace
 
-SB_SCENE(SceneNames::kHighScore, SceneNames::kHighScoreIndex, BuildHighScore)
+void RegisterHighScoreScene() {
+    SceneCatalogue::Register(SceneNames::kHighScore, SceneNames::kHighScoreIndex, BuildHighScore);
+}
 
 }  // namespace sb

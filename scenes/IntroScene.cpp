@@ -4,6 +4,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scenes.h"
 #include "scenes/MenuWidgets.h"
+#include "scenes/RegisterScenes.h"
 
 namespace sb {
 namespace {
@@ -24,6 +25,8 @@ void BuildIntro(SceneBuild& build) {
 
 }  // namespace
 
-SB_SCENE(SceneNames::kIntro, SceneNames::kIntroIndex, BuildIntro)
+void RegisterIntroScene() {
+    SceneCatalogue::Register(SceneNames::kIntro, SceneNames::kIntroIndex, BuildIntro);
+}
 
 }  // namespace sb

@@ -26,6 +26,7 @@
 #include "radar/UIRadarV3.h"
 #include "scenes/LevelLayout.h"
 #include "scenes/MenuWidgets.h"
+#include "scenes/RegisterScenes.h"
 #include "world/LOD.h"
 
 namespace sb {
@@ -377,6 +378,8 @@ void BuildCityLevel(SceneBuild& build, const char* layoutPath) {
     for (int n = 1; n <= kLevelCount; ++n) build.Step([site, n] { BuildContentRoot(*site, n); });
 }
 
-SB_SCENE(SceneNames::kLevel3, SceneNames::kLevel3Index, BuildLevel3)
+void RegisterLevel3Scene() {
+    SceneCatalogue::Register(SceneNames::kLevel3, SceneNames::kLevel3Index, BuildLevel3);
+}
 
 }  // namespace sb

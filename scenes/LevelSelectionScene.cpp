@@ -8,6 +8,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scenes.h"
 #include "scenes/MenuWidgets.h"
+#include "scenes/RegisterScenes.h"
 
 namespace sb {
 namespace {
@@ -75,6 +76,8 @@ void BuildLevelSelection(SceneBuild& build) {
 
 }  // namespace
 
-SB_SCENE(SceneNames::kLevelSelection, SceneNames::kLevelSelectionIndex, BuildLevelSelection)
+void RegisterLevelSelectionScene() {
+    SceneCatalogue::Register(SceneNames::kLevelSelection, SceneNames::kLevelSelectionIndex, BuildLevelSelection);
+}
 
 }  // namespace sb

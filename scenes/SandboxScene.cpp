@@ -4,6 +4,7 @@
 #include "common/SceneNames.h"
 #include "platform/engine/Scenes.h"
 #include "scenes/LevelLayout.h"
+#include "scenes/RegisterScenes.h"
 
 namespace sb {
 namespace {
@@ -12,6 +13,8 @@ void BuildSandbox(SceneBuild& build) { BuildCityLevel(build, nullptr); }
 
 }  // namespace
 
-SB_SCENE(SceneNames::kSandbox, SceneNames::kSandboxIndex, BuildSandbox)
+void RegisterSandboxScene() {
+    SceneCatalogue::Register(SceneNames::kSandbox, SceneNames::kSandboxIndex, BuildSandbox);
+}
 
 }  // namespace sb

@@ -8,6 +8,7 @@
 #include "platform/services/DataPaths.h"
 #include "scenes/LevelLayout.h"
 #include "scenes/MenuWidgets.h"
+#include "scenes/RegisterScenes.h"
 
 namespace sb {
 namespace {
@@ -35,6 +36,8 @@ void BuildTutorial(SceneBuild& build) {
 
 }  // namespace
 
-SB_SCENE(SceneNames::kTutorial, SceneNames::kTutorialIndex, BuildTutorial)
+void RegisterTutorialScene() {
+    SceneCatalogue::Register(SceneNames::kTutorial, SceneNames::kTutorialIndex, BuildTutorial);
+}
 
 }  // namespace sb

@@ -54,8 +54,4 @@ void Pay(RewardType type) {
     }
 }
 
-namespace {
-[[maybe_unused]] const bool kInstalled = (AdsManager::SetRewardPayer(Pay), true);
-}
-
 }  // namespace sb::RewardPayout

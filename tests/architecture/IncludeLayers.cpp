@@ -1,11 +1,12 @@
 #include "architecture/IncludeLayers.h"
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
 #include <sstream>
+
+#include "support/SourceTree.h"
 
 namespace sb::architecture {
 namespace fs = std::filesystem;
@@ -56,17 +57,12 @@ std::string Resolve(const fs::path& root, const std::string& file, const std::st
 
 std::vector<Include> IncludesOf(const fs::path& root, const std::string& file) {
     std::vector<Include> out;
-    std::ifstream in(root / file);
-    int number = 0;
-    for (std::string line; std::getline(in, line);) {
-        ++number;
+    testing::ForEachLine(root, file, [&](int number, const std::string& line) {
         const std::string name = QuotedInclude(line);
         if (!name.empty()) out.push_back({file, number, name, Resolve(root, file, name)});
-    }
+    });
     return out;
 }
-
-bool IsSource(const fs::path& p) { return p.extension() == ".h" || p.extension() == ".cpp"; }
 
 // Whether `path` lies in `folder` (both from the top of the tree).
 bool Inside(const std::string& path, const std::string& folder) {
@@ -105,15 +101,9 @@ public:
 
     std::vector<std::string> SourcesOf(const fs::path& root, const Layer& layer) const {
         std::vector<std::string> files;
-        for (const std::string& folder : layer.folders) {
-            if (!fs::is_directory(root / folder)) continue;
-            for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
-                if (!entry.is_regular_file() || !IsSource(entry.path())) continue;
-                const std::string file = entry.path().lexically_relative(root).generic_string();
+        for (const std::string& folder : layer.folders)
+            for (const std::string& file : testing::SourceFiles(root, folder))
                 if (LayerOf(file) == &layer) files.push_back(file);  // not a layer's folder nested inside
-            }
-        }
-        std::sort(files.begin(), files.end());
         return files;
     }
 
