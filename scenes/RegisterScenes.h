@@ -1,5 +1,5 @@
-// Names the scenes and the object templates to their catalogues; called once as
-// the program starts (docs/architecture.md).
+// Names the scenes and the object templates to their catalogues; called once as the program
+// starts (docs/architecture.md).
 #pragma once
 
 namespace sb {

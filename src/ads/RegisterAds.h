@@ -1,6 +1,5 @@
-// Names the ads' components, the reward kinds' names and the "AdsManager"
-// template to the registry; called once as the program starts
-// (docs/architecture.md).
+// Names the ads' components, the reward kinds' names and the "AdsManager" template to the
+// registry; called once as the program starts (docs/architecture.md).
 #pragma once
 
 namespace sb {

@@ -7,7 +7,8 @@ namespace sb {
 
 void RegisterRadar() {
     TypeRegistry::Register<UIRadarV3>();
-    EnumNames::Add<UIRadarV3::RotationSpeedMode>("RotationSpeedMode", {{"Constant", 0}, {"OverDistance", 1}, {"Random", 2}});
+    EnumNames::Add<UIRadarV3::RotationSpeedMode>("RotationSpeedMode",
+                                                 {{"Constant", 0}, {"OverDistance", 1}, {"Random", 2}});
 }
 
 }  // namespace sb

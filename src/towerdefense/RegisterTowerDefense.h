@@ -1,5 +1,5 @@
-// Names the tower-defence game's components to the registry; called once as the program starts
-// (docs/architecture.md).
+// Names the tower-defence game's components to the registry; called once as the program
+// starts (docs/architecture.md).
 #pragma once
 
 namespace sb {
