@@ -1,0 +1,80 @@
+// One object as content files describe it, and how it is built: a fresh object
+// or an instance of a template, with its pose, name, tag and layer, the
+// components it gets (each with fields set and operations called through the
+// type registry) and its children, each of the same shape.  A level's entries,
+// a template's objects and a screen's widgets are all nodes (assets/README.md).
+//
+//   { "template": "Building", "position": [x, y, z], "yaw": 90, "name": "Tower",
+//     "add": ["MapMarker"], "set": { "RoamAnim1.DistanceToFind": 12 } }
+//   { "name": "Swivel", "position": [0, 1.2, 0], "active": false, "lifetime": 3,
+//     "components": [ { "type": "MeshRenderer", "set": { "mesh": "Cylinder" } } ],
+//     "children": [ NODE, ... ] }
+//
+// A string value "@" names the object being built, "@Child/Grandchild" one of
+// its descendants, so a template's fields point into its own hierarchy.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <glm/vec3.hpp>
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/Value.h"
+
+namespace sb {
+
+class GameObject;
+class Transform;
+struct DataFile;
+
+using FieldSettings = std::vector<std::pair<std::string, Value>>;
+
+struct ComponentSpec {
+    std::string type;
+    FieldSettings set;              // field = value, on this component
+    std::vector<std::string> call;  // operations without arguments, called in order
+};
+
+struct ObjectNode {
+    std::string where;  // "levels[2].objects[4]", for messages
+    int line = 1;       // where the node starts in its file
+    std::string templateName;  // an instance of this template; empty: a fresh object
+    std::string name;
+    std::string tag;
+    int layer = -1;  // -1: left as it is
+    glm::vec3 position{0};
+    glm::vec3 rotation{0};  // Euler angles in degrees; "yaw" is the y angle
+    glm::vec3 scale{1};
+    bool active = true;
+    float lifetime = 0;  // > 0: the object removes itself after this many seconds
+    std::vector<ComponentSpec> components;  // "components", then "add"
+    FieldSettings set;                      // "Type.field" = value, on the object's component of that type
+    std::vector<ObjectNode> children;
+};
+
+// A level's entry places an instance: "template" and "position" are required.  A
+// template's or a screen's object may be a fresh object and stands at its parent's origin
+// unless it says otherwise.
+enum class NodeKind { Instance, Object };
+
+// False (after saying why) when the node cannot be built at all; optional parts that are
+// wrong are reported and left out.
+bool ReadObjectNode(const nlohmann::json& j, DataFile& file, const std::string& where, NodeKind kind,
+                    ObjectNode& out);
+
+// Where the problems of building a node go: each is an error line naming the file, line and
+// node, kept in `problems` when given; for content the game cannot run without (a level), a
+// fatal content error.
+struct NodeSource {
+    std::string file;
+    bool fatal = false;
+    std::vector<std::string>* problems = nullptr;
+};
+
+// Builds the node and its children under `parent` (null: a root); null when the node names
+// an unknown template.
+GameObject* BuildObjectNode(const ObjectNode& node, Transform* parent, const NodeSource& source);
+
+}  // namespace sb
