@@ -15,6 +15,7 @@
 #include "platform/services/DataPaths.h"
 #include "platform/services/DebugLog.h"
 #include "platform/services/PlayerPrefs.h"
+#include "scenes/TemplateFiles.h"
 
 int main(int argc, char** argv) {
     // What the game prints reaches a pipe line by line, as it happens.
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
     if (options.quiet) sb::Debug::SetStderrLevel(sb::Debug::Level::Error);
     if (options.dataDir) sb::DataPaths::SetDataOverride(*options.dataDir);
     sb::DataPaths::DataFolder();  // says now where the data comes from, or that there is none
+    sb::TemplateFiles::RegisterAll();
     // A script starts from a fresh store unless it names one; a replay brings its own.
     const bool throwAwayStore = options.script || options.replay;
     sb::PlayerPrefs::Open(options.replay ? ":memory:"

@@ -14,12 +14,14 @@
 #include "platform/engine/Scenes.h"
 #include "platform/engine/Time.h"
 #include "platform/services/PlayerPrefs.h"
+#include "scenes/TemplateFiles.h"
 
 namespace sb::bench {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
 inline void StartLevel() {
+    TemplateFiles::RegisterAll();
     Engine::Reset();
     PlayerPrefs::Open(":memory:");
     PlayerPrefs::SetInt("CurrentLevel", 2);

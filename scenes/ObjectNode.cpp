@@ -61,7 +61,7 @@ void ReadComponents(const json& j, DataFile& file, const std::string& where, Obj
             file.Complain(at, "expected \"type\" as a component type (component left out)");
             continue;
         }
-        ComponentSpec spec{type->get<std::string>(), {}, {}};
+        ComponentSpec spec{type->get<std::string>(), at, file.LineOf(at), {}, {}};
         for (auto& [key, value] : c.items()) {
             if (key == "set") ReadSettings(value, file, at, "\"field\"", spec.set);
             else if (key == "call") ReadNames(value, file, at, "call", "operation names", spec.call);
@@ -111,7 +111,7 @@ void ReadOptional(const json& j, DataFile& file, ObjectNode& e) {
     if (auto add = j.find("add"); add != j.end()) {
         std::vector<std::string> types;
         ReadNames(*add, file, where, "add", "component type names", types);
-        for (std::string& type : types) e.components.push_back({std::move(type), {}, {}});
+        for (std::string& type : types) e.components.push_back({std::move(type), where, e.line, {}, {}});
     }
     if (auto set = j.find("set"); set != j.end()) ReadSettings(*set, file, where, "\"Type.field\"", e.set);
 }
@@ -131,11 +131,15 @@ void ReadChildren(const json& j, DataFile& file, ObjectNode& e) {
 // ---- building ------------------------------------------------------------------
 
 // A problem met while building a node: the object cannot be what its file says.
-void ComplainAt(const NodeSource& source, const ObjectNode& node, const std::string& what) {
-    std::string message = source.file + ":" + std::to_string(node.line) + ": " + node.where + ": " + what;
+void ComplainAt(const NodeSource& source, int line, const std::string& where, const std::string& what) {
+    std::string message = source.file + ":" + std::to_string(line) + ": " + where + ": " + what;
     if (source.problems) source.problems->push_back(message);
     if (source.fatal) Application::FailContent(message);
     else Debug::Error(message);
+}
+
+void ComplainAt(const NodeSource& source, const ObjectNode& node, const std::string& what) {
+    ComplainAt(source, node.line, node.where, what);
 }
 
 // What building has made of one node, kept until its fields are set.
@@ -206,47 +210,58 @@ bool ResolveReferences(const Value& raw, GameObject& root, Value& out, std::stri
     return true;
 }
 
-void SetField(const NodeSource& source, const ObjectNode& node, GameObject& root, Behaviour& component,
-              const TypeInfo& type, const std::string& fieldName, const Value& raw) {
+// Where a setting stands in its file, and on which object, for its messages.
+struct SettingSpot {
+    const NodeSource& source;
+    int line;
+    const std::string& where;
+    const ObjectNode& node;
+
+    void Complain(const std::string& what) const { ComplainAt(source, line, where, what); }
+    std::string NoField(const std::string& type, const std::string& path) const {
+        return "expected a field of a " + type + " on " + (node.templateName.empty() ? node.name : node.templateName) +
+               ", got \"" + path + "\"";
+    }
+};
+
+void SetField(const SettingSpot& spot, GameObject& root, Behaviour& component, const std::string& fieldName,
+              const Value& raw) {
+    const TypeInfo& type = component.Type();
     const std::string path = type.name + "." + fieldName;
     const FieldInfo* field = type.FindField(fieldName);
     if (!field) {
-        ComplainAt(source, node,
-                   "expected a field of a " + type.name + " on " +
-                       (node.templateName.empty() ? node.name : node.templateName) + ", got \"" + path + "\"");
+        spot.Complain(spot.NoField(type.name, path));
         return;
     }
     Value value;
     if (std::string missing; !ResolveReferences(raw, root, value, missing)) {
-        ComplainAt(source, node, "expected \"" + missing + "\" to name an object of this one for \"" + path + "\"");
+        spot.Complain("expected \"" + missing + "\" to name an object of this one for \"" + path + "\"");
         return;
     }
-    if (!field->set(component, value)) ComplainAt(source, node, "expected a value that fits \"" + path + "\"");
+    if (!field->set(component, value)) spot.Complain("expected a value that fits \"" + path + "\"");
 }
 
 // "Type.field" = value on the object's component of that type.
-void ApplySetting(const NodeSource& source, const ObjectNode& node, GameObject& root, GameObject& object,
-                  const std::string& path, const Value& value) {
+void ApplySetting(const SettingSpot& spot, GameObject& root, GameObject& object, const std::string& path,
+                  const Value& value) {
     const size_t dot = path.find('.');
     const TypeInfo* type = dot == std::string::npos ? nullptr : TypeRegistry::Find(path.substr(0, dot));
     if (!type) {
-        ComplainAt(source, node, "expected \"Type.field\" with a known component type, got \"" + path + "\"");
+        spot.Complain("expected \"Type.field\" with a known component type, got \"" + path + "\"");
         return;
     }
     Behaviour* component = object.GetComponent(*type);
     if (!component) {
-        ComplainAt(source, node,
-                   "expected a field of a " + type->name + " on " +
-                       (node.templateName.empty() ? node.name : node.templateName) + ", got \"" + path + "\"");
+        spot.Complain(spot.NoField(type->name, path));
         return;
     }
-    SetField(source, node, root, *component, *type, path.substr(dot + 1), value);
+    SetField(spot, root, *component, path.substr(dot + 1), value);
 }
 
-void CallOperation(const NodeSource& source, const ObjectNode& node, Behaviour& component, const std::string& op) {
+void CallOperation(const SettingSpot& spot, Behaviour& component, const std::string& op) {
     const OperationInfo* operation = component.Type().FindOperation(op);
     if (!operation || !operation->call(component, {}))
-        ComplainAt(source, node, "expected an operation of a " + component.Type().name + ", got \"" + op + "\"");
+        spot.Complain("expected an operation of the " + component.Type().name + ", got \"" + op + "\"");
 }
 
 // Fields are set once every object of the tree exists, so they can point at any of them.
@@ -255,11 +270,13 @@ void Settle(const Built& made, GameObject& root, const NodeSource& source) {
     for (size_t i = 0; i < node.components.size(); ++i) {
         Behaviour* component = made.components[i];
         if (!component) continue;
-        for (const auto& [field, value] : node.components[i].set)
-            SetField(source, node, root, *component, component->Type(), field, value);
-        for (const std::string& op : node.components[i].call) CallOperation(source, node, *component, op);
+        const ComponentSpec& spec = node.components[i];
+        const SettingSpot spot{source, spec.line, spec.where, node};
+        for (const auto& [field, value] : spec.set) SetField(spot, root, *component, field, value);
+        for (const std::string& op : spec.call) CallOperation(spot, *component, op);
     }
-    for (const auto& [path, value] : node.set) ApplySetting(source, node, root, *made.object, path, value);
+    const SettingSpot spot{source, node.line, node.where, node};
+    for (const auto& [path, value] : node.set) ApplySetting(spot, root, *made.object, path, value);
 }
 
 }  // namespace

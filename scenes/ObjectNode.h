@@ -33,6 +33,8 @@ using FieldSettings = std::vector<std::pair<std::string, Value>>;
 
 struct ComponentSpec {
     std::string type;
+    std::string where;  // "templates[3].components[1]", for messages
+    int line = 1;
     FieldSettings set;              // field = value, on this component
     std::vector<std::string> call;  // operations without arguments, called in order
 };

@@ -15,6 +15,7 @@
 #include "platform/engine/Time.h"
 #include "platform/services/DebugLog.h"
 #include "platform/services/PlayerPrefs.h"
+#include "scenes/TemplateFiles.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool ready = [] {
         sb::Debug::SetStderrLevel(sb::Debug::Level::Silent);
         sb::PlayerPrefs::Open(":memory:");
+        sb::TemplateFiles::RegisterAll();
         return true;
     }();
     (void)ready;
