@@ -15,6 +15,7 @@
 #include "platform/services/DataPaths.h"
 #include "platform/services/DebugLog.h"
 #include "platform/services/PlayerPrefs.h"
+#include "scenes/ContentReload.h"
 #include "scenes/TemplateFiles.h"
 
 int main(int argc, char** argv) {
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
     if (options.dataDir) sb::DataPaths::SetDataOverride(*options.dataDir);
     sb::DataPaths::DataFolder();  // says now where the data comes from, or that there is none
     sb::TemplateFiles::RegisterAll();
+    sb::ContentReload::RegisterCommand();
     // A script starts from a fresh store unless it names one; a replay brings its own.
     const bool throwAwayStore = options.script || options.replay;
     sb::PlayerPrefs::Open(options.replay ? ":memory:"

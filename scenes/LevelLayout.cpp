@@ -60,6 +60,17 @@ LevelLayout ReadLayout(DataFile& data) {
     return layout;
 }
 
+// The file with every level there: a level without objects could never be won.
+LevelLayout ReadLevelFile(const std::string& path) {
+    DataFile data = ReadDataFile(path, "level file");
+    LevelLayout layout = ReadLayout(data);
+    for (int n = 1; n <= kLevelCount && data.problems.empty(); ++n)
+        if (layout.levels[static_cast<size_t>(n - 1)].empty())
+            data.ComplainAt(1, "levels", "expected objects for level " + std::to_string(n) + " (without them it cannot be won)");
+    layout.problems = std::move(data.problems);
+    return layout;
+}
+
 }  // namespace
 
 LevelLayout ParseLevelLayout(const std::string& text, const std::string& file) {
@@ -70,18 +81,25 @@ LevelLayout ParseLevelLayout(const std::string& text, const std::string& file) {
 }
 
 LevelLayout LoadLevelLayout(const std::string& path) {
-    DataFile data = ReadDataFile(path, "level file");
-    LevelLayout layout = ReadLayout(data);
-    for (int n = 1; n <= kLevelCount && data.problems.empty(); ++n)
-        if (layout.levels[static_cast<size_t>(n - 1)].empty())
-            data.ComplainAt(1, "levels", "expected objects for level " + std::to_string(n) + " (without them it cannot be won)");
-    layout.problems = std::move(data.problems);
+    LevelLayout layout = ReadLevelFile(path);
     layout.reportsFatal = true;
     if (!layout.problems.empty())
         Application::FailContent("Level file " + path + " is broken (" + std::to_string(layout.problems.size()) +
                                  " problem" + (layout.problems.size() == 1 ? "" : "s") + ", first: " +
                                  layout.problems.front() + ")");
     return layout;
+}
+
+std::vector<std::string> TryLevelFile(const std::string& path) {
+    LevelLayout layout = ReadLevelFile(path);
+    if (!layout.problems.empty()) return layout.problems;
+    const NodeSource source{layout.file, false, &layout.problems};
+    BuildOffStage([&] {
+        for (const ObjectNode& entry : layout.city) BuildObjectNode(entry, nullptr, source);
+        for (const auto& level : layout.levels)
+            for (const ObjectNode& entry : level) BuildObjectNode(entry, nullptr, source);
+    });
+    return layout.problems;
 }
 
 void PlaceLayoutEntry(const LevelLayout& layout, const ObjectNode& entry, Transform* parent) {

@@ -41,6 +41,10 @@ struct LevelLayout {
 LevelLayout LoadLevelLayout(const std::string& path);
 LevelLayout ParseLevelLayout(const std::string& text, const std::string& file);
 
+// Reads the level file and places every entry off-stage, as a reload does before it starts
+// a city scene anew: the problems met, each an error line; nothing fatal.
+std::vector<std::string> TryLevelFile(const std::string& path);
+
 // Creates the entry's template under `parent`; problems name the file and entry.
 void PlaceLayoutEntry(const LevelLayout& layout, const ObjectNode& entry, Transform* parent);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Templates.h"
@@ -142,6 +143,9 @@ void ComplainAt(const NodeSource& source, const ObjectNode& node, const std::str
     ComplainAt(source, node.line, node.where, what);
 }
 
+// While a trial build runs off-stage, instances of other templates are not counted as spawned.
+bool offStage = false;
+
 // What building has made of one node, kept until its fields are set.
 struct Built {
     const ObjectNode* node;
@@ -155,7 +159,8 @@ GameObject* MakeObject(const ObjectNode& node, Transform* parent, const NodeSour
         ComplainAt(source, node, "expected a known template, got \"" + node.templateName + "\"");
         return nullptr;
     }
-    GameObject* object = Instantiate(node.templateName, node.position, EulerToQuat(node.rotation));
+    GameObject* object = offStage ? Templates::BuildUncounted(node.templateName)
+                                  : Instantiate(node.templateName, node.position, EulerToQuat(node.rotation));
     if (!object) return nullptr;
     if (parent) object->transform().SetParent(parent, false);
     if (!node.name.empty()) object->SetName(node.name);
@@ -315,6 +320,17 @@ GameObject* BuildObjectNode(const ObjectNode& node, Transform* parent, const Nod
         if (made.node->lifetime > 0) Destroy(made.object, made.node->lifetime);
     }
     return root;
+}
+
+void BuildOffStage(const std::function<void()>& build) {
+    Engine& engine = Engine::Get();
+    ObjectBatch batch;
+    engine.BeginBatch(batch);
+    const bool wasOffStage = std::exchange(offStage, true);
+    build();
+    offStage = wasOffStage;
+    engine.EndBatch(false);
+    engine.DiscardBatch(batch);
 }
 
 }  // namespace sb

@@ -14,6 +14,7 @@
 // its descendants, so a template's fields point into its own hierarchy.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -78,5 +79,10 @@ struct NodeSource {
 // Builds the node and its children under `parent` (null: a root); null when the node names
 // an unknown template.
 GameObject* BuildObjectNode(const ObjectNode& node, Transform* parent, const NodeSource& source);
+
+// Runs `build` off-stage and throws away every object it made, none of them ever woken:
+// what only building shows (a value that does not fit its field, a reference to no object,
+// an unknown template) is found without touching the running scene.
+void BuildOffStage(const std::function<void()>& build);
 
 }  // namespace sb

@@ -104,13 +104,10 @@ void RegisterNew(const Definitions& definitions) {
 // Builds every template once off-stage and throws the objects away: what only building
 // shows (a value that does not fit its field, a reference to no object) is found now.
 void TryEvery(const Definitions& definitions, std::vector<std::string>& problems) {
-    Engine& engine = Engine::Get();
-    ObjectBatch batch;
-    engine.BeginBatch(batch);
-    for (const auto& [name, definition] : definitions)
-        BuildObjectNode(definition->root, nullptr, NodeSource{definition->file, false, &problems});
-    engine.EndBatch(false);
-    engine.DiscardBatch(batch);
+    BuildOffStage([&] {
+        for (const auto& [name, definition] : definitions)
+            BuildObjectNode(definition->root, nullptr, NodeSource{definition->file, false, &problems});
+    });
 }
 
 }  // namespace

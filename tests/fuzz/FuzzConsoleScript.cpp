@@ -15,6 +15,7 @@
 #include "platform/engine/Time.h"
 #include "platform/services/DebugLog.h"
 #include "platform/services/PlayerPrefs.h"
+#include "scenes/ContentReload.h"
 #include "scenes/TemplateFiles.h"
 
 namespace {
@@ -39,6 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         sb::Debug::SetStderrLevel(sb::Debug::Level::Silent);
         sb::PlayerPrefs::Open(":memory:");
         sb::TemplateFiles::RegisterAll();
+        sb::ContentReload::RegisterCommand();
         return true;
     }();
     (void)ready;

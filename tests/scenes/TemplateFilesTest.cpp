@@ -1,10 +1,6 @@
 // The template files: the shipped ones give every template the game, its levels and its
 // scripts place, each building cleanly; a reload takes a changed file at once and refuses
 // a broken one, naming file and line, while the old definitions go on building.
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "gameplay/LevelFixture.h"
 #include "gameplay/PlayerManager.h"
 #include "platform/engine/Templates.h"
@@ -12,11 +8,10 @@
 #include "platform/services/DataPaths.h"
 #include "scenes/CreatureSkins.h"
 #include "scenes/TemplateFiles.h"
+#include "support/DataCopy.h"
 
 namespace sb {
 namespace {
-
-namespace fs = std::filesystem;
 
 class TemplateFileTest : public testing::SandboxTest {};
 
@@ -46,48 +41,22 @@ TEST_F(TemplateFileTest, TheGorillaWearsTheSkinsTheCreaturePageShows) {
     EXPECT_EQ(creature->AttackCollider.Get(), &gorilla->transform().Find("AttackCollider")->gameObject());
 }
 
-// A copy of the shipped data in a folder of its own, so a test can change it.
-class TemplateReload : public TemplateFileTest {
+class TemplateReload : public testing::DataCopyTest {
 protected:
-    void SetUp() override {
-        TemplateFileTest::SetUp();
-        std::string pattern = (fs::path(::testing::TempDir()) / "data-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        fs::copy(fs::path(SB_SOURCE_DIR) / "assets" / "templates", dir_ / "templates");
-        DataPaths::SetDataOverride(dir_.string());
-    }
-    void TearDown() override {
-        DataPaths::Reset();  // back to the source tree's data
-        EXPECT_TRUE(TemplateFiles::Reload().empty());
-        fs::remove_all(dir_);
-        TemplateFileTest::TearDown();
-    }
-    void Replace(const std::string& from, const std::string& to) {
-        const fs::path file = dir_ / "templates" / "props.json";
-        std::ifstream in(file);
-        std::stringstream text;
-        text << in.rdbuf();
-        std::string s = text.str();
-        ASSERT_NE(s.find(from), std::string::npos) << from;
-        s.replace(s.find(from), from.size(), to);
-        std::ofstream(file) << s;
-    }
     static float CrateRed() {
         GameObject* crate = Instantiate("Crate", {0, 0, 0}, glm::quat(1, 0, 0, 0));
         return crate && crate->GetComponent<MeshRenderer>() ? crate->GetComponent<MeshRenderer>()->color.r : -1;
     }
-    fs::path dir_;
 };
 
 TEST_F(TemplateReload, TakesAChangedFileAtOnce) {
-    Replace("[0.6, 0.42, 0.2, 1]", "[0.25, 0.42, 0.2, 1]");
+    Replace("templates/props.json", "[0.6, 0.42, 0.2, 1]", "[0.25, 0.42, 0.2, 1]");
     EXPECT_TRUE(TemplateFiles::Reload().empty());
     EXPECT_FLOAT_EQ(CrateRed(), 0.25f);
 }
 
 TEST_F(TemplateReload, RefusesABrokenFileNamingItsLineAndKeepsTheOldTemplates) {
-    Replace("\"mass\": 10", "\"mass\": \"heavy\"");
+    Replace("templates/props.json", "\"mass\": 10", "\"mass\": \"heavy\"");
     const std::vector<std::string> problems = TemplateFiles::Reload();
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_EQ(problems[0].rfind((dir_ / "templates" / "props.json").string() + ":7: templates[0].components[1]: expected a value "
@@ -97,7 +66,7 @@ TEST_F(TemplateReload, RefusesABrokenFileNamingItsLineAndKeepsTheOldTemplates) {
 }
 
 TEST_F(TemplateReload, RefusesAFileThatIsNoJson) {
-    Replace("\"templates\": [", "\"templates\": [[");
+    Replace("templates/props.json", "\"templates\": [", "\"templates\": [[");
     const std::vector<std::string> problems = TemplateFiles::Reload();
     ASSERT_FALSE(problems.empty());
     EXPECT_NE(problems[0].find("props.json:"), std::string::npos) << problems[0];

@@ -1,0 +1,66 @@
+#include "scenes/ContentReload.h"
+
+#include <string>
+#include <vector>
+
+#include "flow/SceneNames.h"
+#include "platform/console/Console.h"
+#include "platform/engine/Scenes.h"
+#include "platform/services/DataPaths.h"
+#include "platform/services/DebugLog.h"
+#include "scenes/LevelLayout.h"
+#include "scenes/TemplateFiles.h"
+
+namespace sb::ContentReload {
+namespace {
+
+// The data files a scene builds from beyond the templates.
+std::vector<std::string> SceneFiles(const std::string& scene) {
+    if (scene == SceneNames::kLevel3 || scene == SceneNames::kTutorial) return {DataPaths::Asset("levels/level3.json")};
+    return {};
+}
+
+std::vector<std::string> ReloadFiles(const std::string& scene) {
+    std::vector<std::string> problems = TemplateFiles::Reload();
+    if (!problems.empty()) return problems;
+    for (const std::string& file : SceneFiles(scene)) {
+        std::vector<std::string> found = TryLevelFile(file);
+        problems.insert(problems.end(), found.begin(), found.end());
+    }
+    return problems;
+}
+
+console::Reply ReloadCommand(const std::vector<console::Word>& args, console::Host&) {
+    if (!args.empty()) return {console::Outcome::BadScript, "reload takes no arguments"};
+    if (ReloadRunningScene()) return {};
+    return {console::Outcome::Failed, "the data files have problems (see the log); nothing was reloaded"};
+}
+
+}  // namespace
+
+bool ReloadRunningScene() {
+    const std::string scene = SceneManager::GetActiveScene().name;
+    const std::vector<std::string> problems = ReloadFiles(scene);
+    if (!problems.empty()) {
+        Debug::Error("Reload: " + std::to_string(problems.size()) + " problem" + (problems.size() == 1 ? "" : "s") +
+                     " in the data files (first: " + problems.front() + "); the scene keeps running as it was");
+        return false;
+    }
+    if (scene.empty()) {
+        Debug::Log("Reload: the data files are read again; no scene is running");
+        return true;
+    }
+    Debug::Log("Reload: the data files are read again; " + scene + " starts anew");
+    SceneManager::LoadScene(scene);
+    return true;
+}
+
+void RegisterCommand() {
+    static const bool registered = [] {
+        console::Console::Get().Register("reload", ReloadCommand, "reload");
+        return true;
+    }();
+    (void)registered;
+}
+
+}  // namespace sb::ContentReload
