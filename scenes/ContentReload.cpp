@@ -1,5 +1,7 @@
 #include "scenes/ContentReload.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -10,24 +12,28 @@
 #include "platform/services/DebugLog.h"
 #include "scenes/LevelLayout.h"
 #include "scenes/TemplateFiles.h"
+#include "scenes/TowerDefenseLevelFile.h"
+#include "towerdefense/TowerDefenseScenes.h"
 
 namespace sb::ContentReload {
 namespace {
 
-// The data files a scene builds from beyond the templates.
-std::vector<std::string> SceneFiles(const std::string& scene) {
-    if (scene == SceneNames::kLevel3 || scene == SceneNames::kTutorial) return {DataPaths::Asset("levels/level3.json")};
+bool IsAnyOf(const std::string& scene, std::initializer_list<const char*> names) {
+    return std::find(names.begin(), names.end(), scene) != names.end();
+}
+
+// The problems of the data file a scene builds from beyond the templates, read again.
+std::vector<std::string> TrySceneFile(const std::string& scene) {
+    if (IsAnyOf(scene, {SceneNames::kLevel3, SceneNames::kTutorial}))
+        return TryLevelFile(DataPaths::Asset("levels/level3.json"));
+    if (IsAnyOf(scene, {TowerDefenseScenes::kMainLevel, TowerDefenseScenes::kLevel02, TowerDefenseScenes::kLevel03}))
+        return ReadTowerDefenseLevels(TowerDefenseLevelPath()).problems;
     return {};
 }
 
 std::vector<std::string> ReloadFiles(const std::string& scene) {
     std::vector<std::string> problems = TemplateFiles::Reload();
-    if (!problems.empty()) return problems;
-    for (const std::string& file : SceneFiles(scene)) {
-        std::vector<std::string> found = TryLevelFile(file);
-        problems.insert(problems.end(), found.begin(), found.end());
-    }
-    return problems;
+    return problems.empty() ? TrySceneFile(scene) : problems;
 }
 
 console::Reply ReloadCommand(const std::vector<console::Word>& args, console::Host&) {

@@ -6,7 +6,8 @@
 
 namespace sb::ContentReload {
 
-// Reads the template files and, for a city scene, the level file again, and tries them
+// Reads the template files and the running scene's own file (the city's level file, the
+// tower-defence level file) again, and tries them
 // off-stage; when all are sound, the running scene is started again from them (at the end
 // of the frame).  False, with the problems in the log, when anything is wrong.
 bool ReloadRunningScene();
