@@ -1,6 +1,7 @@
 #include "scenes/ContentReload.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/services/DataPaths.h"
 #include "platform/services/DebugLog.h"
 #include "scenes/LevelLayout.h"
+#include "scenes/SceneFile.h"
 #include "scenes/TemplateFiles.h"
 #include "scenes/TowerDefenseLevelFile.h"
 #include "towerdefense/TowerDefenseScenes.h"
@@ -28,6 +30,7 @@ std::vector<std::string> TrySceneFile(const std::string& scene) {
         return TryLevelFile(DataPaths::Asset("levels/level3.json"));
     if (IsAnyOf(scene, {TowerDefenseScenes::kMainLevel, TowerDefenseScenes::kLevel02, TowerDefenseScenes::kLevel03}))
         return ReadTowerDefenseLevels(TowerDefenseLevelPath()).problems;
+    if (std::error_code error; std::filesystem::exists(SceneFilePath(scene), error)) return TrySceneFile(SceneFilePath(scene));
     return {};
 }
 

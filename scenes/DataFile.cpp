@@ -11,7 +11,7 @@
 namespace sb {
 namespace {
 
-using nlohmann::json;
+using json = DataJson;
 
 // Limits a content file is read within: a city is a few hundred entries, positions are
 // metres, and nothing in the format nests more than a handful of levels.

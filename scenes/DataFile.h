@@ -16,9 +16,12 @@
 
 namespace sb {
 
+// Objects keep their keys in the order the file writes them, so settings apply in that order.
+using DataJson = nlohmann::ordered_json;
+
 struct DataFile {
     std::string file;
-    nlohmann::json root;
+    DataJson root;
     std::unordered_map<std::string, int> lines;  // where each list and object starts
     std::vector<std::string> problems;            // every error line met while reading
 
@@ -34,9 +37,9 @@ DataFile ParseDataFile(const std::string& text, const std::string& file);
 DataFile ReadDataFile(const std::string& path, const std::string& what);
 
 // Values as content files write them.
-bool ReadVec3(const nlohmann::json& v, glm::vec3& out);
+bool ReadVec3(const DataJson& v, glm::vec3& out);
 // A value as the type registry takes it: numbers, flags, names, [x, y, z] vectors and lists
 // of those.  The reader's depth limit bounds the recursion.
-bool ReadValue(const nlohmann::json& v, Value& out);
+bool ReadValue(const DataJson& v, Value& out);
 
 }  // namespace sb

@@ -6,7 +6,7 @@
 namespace sb {
 namespace {
 
-using nlohmann::json;
+using json = DataJson;
 
 void ReadEntries(const json& list, DataFile& r, const std::string& where, std::vector<ObjectNode>& out) {
     if (!list.is_array()) {

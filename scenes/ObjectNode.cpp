@@ -15,7 +15,7 @@
 namespace sb {
 namespace {
 
-using nlohmann::json;
+using json = DataJson;
 
 constexpr std::array<std::string_view, 14> kNodeKeys = {
     "template", "name", "tag", "layer", "position", "yaw", "rotation", "scale",
@@ -187,12 +187,23 @@ GameObject* MakeTree(const ObjectNode& node, Transform* parent, const NodeSource
     return object;
 }
 
-// "@" and "@Child/Grandchild" as the objects they name below `root`, inside lists too.
-bool ResolveReferences(const Value& raw, GameObject& root, Value& out, std::string& missing) {
+// The object a path of names leads to from `from`, one child per name.
+Transform* FollowPath(Transform* from, std::string_view path) {
+    for (size_t start = 0; from && start < path.size();) {
+        const size_t slash = std::min(path.find('/', start), path.size());
+        from = from->Find(path.substr(start, slash - start));
+        start = slash + 1;
+    }
+    return from;
+}
+
+// "@" and "@Child/Grandchild" as the objects they name below `root`; "@/Top/Child" from a
+// top-level object of the scene file being built.  Inside lists too.
+bool ResolveReferences(const Value& raw, GameObject& root, const NodeSource& source, Value& out, std::string& missing) {
     if (const Value::List* list = raw.AsList()) {
         Value::List items;
         for (const Value& item : *list)
-            if (!ResolveReferences(item, root, items.emplace_back(), missing)) return false;
+            if (!ResolveReferences(item, root, source, items.emplace_back(), missing)) return false;
         out = Value(std::move(items));
         return true;
     }
@@ -200,15 +211,19 @@ bool ResolveReferences(const Value& raw, GameObject& root, Value& out, std::stri
         out = raw;
         return true;
     }
-    const std::string& path = raw.AsString();
-    Transform* at = &root.transform();
-    for (size_t start = 1; at && start < path.size();) {
-        const size_t slash = std::min(path.find('/', start), path.size());
-        at = at->Find(std::string_view(path).substr(start, slash - start));
-        start = slash + 1;
+    const std::string text = raw.AsString();
+    const std::string_view path = std::string_view(text).substr(1);
+    Transform* at = nullptr;
+    if (path.rfind('/', 0) != 0) {
+        at = FollowPath(&root.transform(), path);
+    } else if (source.roots) {
+        const std::string_view top = path.substr(1, path.find('/', 1) - 1);
+        for (GameObject* candidate : *source.roots)
+            if (candidate && candidate->name() == top) at = &candidate->transform();
+        if (at && 1 + top.size() < path.size()) at = FollowPath(at, path.substr(2 + top.size()));
     }
     if (!at) {
-        missing = path;
+        missing = text;
         return false;
     }
     out = Value(&at->gameObject());
@@ -239,7 +254,7 @@ void SetField(const SettingSpot& spot, GameObject& root, Behaviour& component, c
         return;
     }
     Value value;
-    if (std::string missing; !ResolveReferences(raw, root, value, missing)) {
+    if (std::string missing; !ResolveReferences(raw, root, spot.source, value, missing)) {
         spot.Complain("expected \"" + missing + "\" to name an object of this one for \"" + path + "\"");
         return;
     }
@@ -311,15 +326,24 @@ bool ReadObjectNode(const json& j, DataFile& file, const std::string& where, Nod
 }
 
 GameObject* BuildObjectNode(const ObjectNode& node, Transform* parent, const NodeSource& source) {
-    std::vector<Built> built;
-    GameObject* root = MakeTree(node, parent, source, built);
-    if (!root) return nullptr;
-    for (const Built& made : built) Settle(made, *root, source);
-    for (const Built& made : built) {
-        if (!made.node->active) made.object->SetActive(false);
-        if (made.node->lifetime > 0) Destroy(made.object, made.node->lifetime);
-    }
-    return root;
+    return BuildObjectNodes({node}, parent, source).front();
+}
+
+std::vector<GameObject*> BuildObjectNodes(const std::vector<ObjectNode>& nodes, Transform* parent,
+                                          const NodeSource& source) {
+    std::vector<GameObject*> roots;
+    std::vector<std::vector<Built>> trees(nodes.size());
+    for (size_t i = 0; i < nodes.size(); ++i) roots.push_back(MakeTree(nodes[i], parent, source, trees[i]));
+    NodeSource shared = source;
+    if (!shared.roots) shared.roots = &roots;
+    for (size_t i = 0; i < nodes.size(); ++i)
+        for (const Built& made : trees[i]) Settle(made, *roots[i], shared);
+    for (const std::vector<Built>& tree : trees)
+        for (const Built& made : tree) {
+            if (!made.node->active) made.object->SetActive(false);
+            if (made.node->lifetime > 0) Destroy(made.object, made.node->lifetime);
+        }
+    return roots;
 }
 
 void BuildOffStage(const std::function<void()>& build) {

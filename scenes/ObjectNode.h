@@ -11,7 +11,8 @@
 //     "children": [ NODE, ... ] }
 //
 // A string value "@" names the object being built, "@Child/Grandchild" one of
-// its descendants, so a template's fields point into its own hierarchy.
+// its descendants, so a template's fields point into its own hierarchy; in a
+// scene file, "@/Top/Child" starts from one of the file's top-level objects.
 #pragma once
 
 #include <functional>
@@ -20,15 +21,14 @@
 #include <vector>
 
 #include <glm/vec3.hpp>
-#include <nlohmann/json.hpp>
 
 #include "platform/engine/Value.h"
+#include "scenes/DataFile.h"
 
 namespace sb {
 
 class GameObject;
 class Transform;
-struct DataFile;
 
 using FieldSettings = std::vector<std::pair<std::string, Value>>;
 
@@ -64,7 +64,7 @@ enum class NodeKind { Instance, Object };
 
 // False (after saying why) when the node cannot be built at all; optional parts that are
 // wrong are reported and left out.
-bool ReadObjectNode(const nlohmann::json& j, DataFile& file, const std::string& where, NodeKind kind,
+bool ReadObjectNode(const DataJson& j, DataFile& file, const std::string& where, NodeKind kind,
                     ObjectNode& out);
 
 // Where the problems of building a node go: each is an error line naming the file, line and
@@ -74,11 +74,17 @@ struct NodeSource {
     std::string file;
     bool fatal = false;
     std::vector<std::string>* problems = nullptr;
+    const std::vector<GameObject*>* roots = nullptr;  // top-level objects for "@/Top/Child"; default: those built together
 };
 
 // Builds the node and its children under `parent` (null: a root); null when the node names
 // an unknown template.
 GameObject* BuildObjectNode(const ObjectNode& node, Transform* parent, const NodeSource& source);
+// Builds several nodes as one: every object of every tree exists before any field is set,
+// so "@/Top/Child" may name a later top-level object too.  Null where a node names an
+// unknown template.
+std::vector<GameObject*> BuildObjectNodes(const std::vector<ObjectNode>& nodes, Transform* parent,
+                                          const NodeSource& source);
 
 // Runs `build` off-stage and throws away every object it made, none of them ever woken:
 // what only building shows (a value that does not fit its field, a reference to no object,

@@ -49,7 +49,7 @@ void ReadTemplates(DataFile& data, Definitions& out) {
     }
     for (size_t i = 0; i < list->size(); ++i) {
         const std::string where = "templates[" + std::to_string(i) + "]";
-        const nlohmann::json& entry = (*list)[i];
+        const DataJson& entry = (*list)[i];
         auto define = entry.is_object() ? entry.find("define") : entry.end();
         if (define == entry.end() || !define->is_string() || define->get<std::string>().empty()) {
             data.Complain(where, "expected \"define\" as the template's name (template left out)");
@@ -61,7 +61,7 @@ void ReadTemplates(DataFile& data, Definitions& out) {
                                      before->second->file + "; this one left out)");
             continue;
         }
-        nlohmann::json node = entry;
+        DataJson node = entry;
         node.erase("define");
         ObjectNode root;
         if (!ReadObjectNode(node, data, where, NodeKind::Object, root)) continue;

@@ -9,7 +9,7 @@
 namespace sb {
 namespace {
 
-using nlohmann::json;
+using json = DataJson;
 
 // A map wider or deeper than this would not fit the overhead camera.
 constexpr size_t kMaxMapSide = 64;

@@ -29,6 +29,7 @@ protected:
         DataPaths::SetDataOverride(dir_.string());
     }
     void TearDown() override {
+        Application::ResetContentFailure();
         DataPaths::Reset();  // back to the source tree's data
         EXPECT_TRUE(TemplateFiles::Reload().empty());
         std::filesystem::remove_all(dir_);
