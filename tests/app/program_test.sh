@@ -51,7 +51,7 @@ corrupt_prefs)
 missing_level)
   # Data without its level file: the game names the file and exits 2, no empty city.
   mkdir -p "$tmp/data" "$tmp/bare"
-  cp -r "$(dirname "$0")/../../assets/templates" "$tmp/data/"
+  cp -r "$(dirname "$0")/../../assets/templates" "$(dirname "$0")/../../assets/scenes" "$tmp/data/"
   run env SILVERBACK_DATA="$tmp/data" "$bin" --headless --prefs :memory: --seed 7
   [ "$code" -eq 2 ] || fail "exit $code, not 2"
   grep -q "^error: $tmp/data/levels/level3.json" "$tmp/err" || fail "the error does not name the level file"
