@@ -23,10 +23,20 @@ struct Definition {
 };
 using Definitions = std::map<std::string, std::shared_ptr<const Definition>, std::less<>>;
 
+// Where the problems of a trial build go (null while the game builds for real).
+std::vector<std::string>* trialProblems = nullptr;
+
 // What the registered builders build from; a reload swaps it whole.
 Definitions& Current() {
     static Definitions definitions;
     return definitions;
+}
+
+// The templates being built right now, outermost first: one that contains itself, directly or
+// through others, would never finish.
+std::vector<std::string>& Building() {
+    static std::vector<std::string> names;
+    return names;
 }
 
 GameObject& Build(const std::string& name) {
@@ -36,9 +46,19 @@ GameObject& Build(const std::string& name) {
         return Engine::Get().CreateObject(name);
     }
     const std::shared_ptr<const Definition> definition = it->second;  // kept while it builds
-    if (GameObject* root = BuildObjectNode(definition->root, nullptr, NodeSource{definition->file, false, nullptr}))
-        return *root;
-    return Engine::Get().CreateObject(name);
+    std::vector<std::string>& building = Building();
+    if (std::find(building.begin(), building.end(), name) != building.end()) {
+        const std::string message = definition->file + ":" + std::to_string(definition->root.line) + ": " +
+                                    definition->root.where + ": expected a template that does not contain itself, got " +
+                                    name + " inside " + building.back() + "; an empty object stands in";
+        if (trialProblems) trialProblems->push_back(message);
+        Debug::Error(message);
+        return Engine::Get().CreateObject(name);
+    }
+    building.push_back(name);
+    GameObject* root = BuildObjectNode(definition->root, nullptr, NodeSource{definition->file, false, trialProblems});
+    building.pop_back();
+    return root ? *root : Engine::Get().CreateObject(name);
 }
 
 void ReadTemplates(DataFile& data, Definitions& out) {
@@ -103,11 +123,12 @@ void RegisterNew(const Definitions& definitions) {
 
 // Builds every template once off-stage and throws the objects away: what only building
 // shows (a value that does not fit its field, a reference to no object) is found now.
-void TryEvery(const Definitions& definitions, std::vector<std::string>& problems) {
+void TryEvery(std::vector<std::string>& problems) {
+    trialProblems = &problems;
     BuildOffStage([&] {
-        for (const auto& [name, definition] : definitions)
-            BuildObjectNode(definition->root, nullptr, NodeSource{definition->file, false, &problems});
+        for (const auto& [name, definition] : Current()) Build(name);
     });
+    trialProblems = nullptr;
 }
 
 }  // namespace
@@ -118,7 +139,7 @@ void RegisterAll() {
         std::vector<std::string> problems;
         Current() = ReadAll(problems);
         RegisterNew(Current());
-        if (problems.empty()) TryEvery(Current(), problems);
+        if (problems.empty()) TryEvery(problems);
         if (!problems.empty())
             Application::FailContent("The template files are broken (" + std::to_string(problems.size()) +
                                      " problem" + (problems.size() == 1 ? "" : "s") + ", first: " + problems.front() +
@@ -135,7 +156,7 @@ std::vector<std::string> Reload() {
     if (!problems.empty()) return problems;
     RegisterNew(candidate);
     Current().swap(candidate);
-    TryEvery(Current(), problems);
+    TryEvery(problems);
     if (!problems.empty()) Current().swap(candidate);
     return problems;
 }

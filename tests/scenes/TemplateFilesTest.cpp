@@ -73,5 +73,19 @@ TEST_F(TemplateReload, RefusesAFileThatIsNoJson) {
     EXPECT_FLOAT_EQ(CrateRed(), 0.6f);
 }
 
+// A template that contains itself, directly or through another, would never finish building.
+TEST_F(TemplateReload, RefusesATemplateThatContainsItself) {
+    std::ofstream(dir_ / "templates" / "loop.json")
+        << R"({"templates": [{"define": "Egg", "children": [{"template": "Hen"}]},)" "\n"
+        << R"({"define": "Hen", "children": [{"template": "Egg"}]}]})";
+    const std::vector<std::string> problems = TemplateFiles::Reload();
+    ASSERT_FALSE(problems.empty());
+    EXPECT_NE(problems[0].find("loop.json:1: templates[0]: expected a template that does not contain itself, got Egg "
+                               "inside Hen"),
+              std::string::npos)
+        << problems[0];
+    EXPECT_FLOAT_EQ(CrateRed(), 0.6f);
+}
+
 }  // namespace
 }  // namespace sb
