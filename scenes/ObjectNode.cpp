@@ -86,6 +86,8 @@ void ReadOptional(const json& j, DataFile& file, ObjectNode& e) {
             file.Complain(where, "expected one of template, name, tag, layer, position, yaw, rotation, scale, "
                                  "active, lifetime, components, add, set, children; got \"" + key + "\" (left out)");
     }
+    e.turned = j.contains("yaw") || j.contains("rotation");
+    e.scaled = j.contains("scale");
     if (auto yaw = j.find("yaw"); yaw != j.end()) {
         if (yaw->is_number()) e.rotation.y = yaw->get<float>();
         else file.Complain(where, "expected \"yaw\" as degrees");
@@ -171,9 +173,10 @@ GameObject* MakeTree(const ObjectNode& node, Transform* parent, const NodeSource
     GameObject* object = MakeObject(node, parent, source);
     if (!object) return nullptr;
     Transform& t = object->transform();
+    const bool fresh = node.templateName.empty();
     t.SetLocalPosition(node.position);
-    t.SetLocalRotation(EulerToQuat(node.rotation));
-    t.SetLocalScale(node.scale);
+    if (fresh || node.turned) t.SetLocalRotation(EulerToQuat(node.rotation));
+    if (fresh || node.scaled) t.SetLocalScale(node.scale);
     if (!node.tag.empty()) object->SetTag(node.tag);
     if (node.layer >= 0) object->SetLayer(node.layer);
     Built& made = built.emplace_back(Built{&node, object, {}});

@@ -50,6 +50,8 @@ struct ObjectNode {
     glm::vec3 position{0};
     glm::vec3 rotation{0};  // Euler angles in degrees; "yaw" is the y angle
     glm::vec3 scale{1};
+    bool turned = false;  // "rotation" or "yaw" given: an instance keeps its template's turn and
+    bool scaled = false;  // scale unless the node gives its own
     bool active = true;
     float lifetime = 0;  // > 0: the object removes itself after this many seconds
     std::vector<ComponentSpec> components;  // "components", then "add"

@@ -73,6 +73,17 @@ TEST_F(TemplateReload, RefusesAFileThatIsNoJson) {
     EXPECT_FLOAT_EQ(CrateRed(), 0.6f);
 }
 
+// An instance keeps its template's own scale unless it gives one.
+TEST_F(TemplateReload, AnInstanceKeepsItsTemplatesScaleUnlessItGivesOne) {
+    std::ofstream(dir_ / "templates" / "tall.json") << R"({"templates": [{"define": "Tall", "scale": [1, 2, 1]},
+        {"define": "Pair", "children": [{"template": "Tall", "name": "Kept"}, {"template": "Tall", "name": "Own", "scale": [3, 3, 3]}]}]})";
+    ASSERT_TRUE(TemplateFiles::Reload().empty());
+    GameObject* pair = Instantiate("Pair", {0, 0, 0}, glm::quat(1, 0, 0, 0));
+    ASSERT_NE(pair, nullptr);
+    EXPECT_FLOAT_EQ(pair->transform().Find("Kept")->LocalScale().y, 2);
+    EXPECT_FLOAT_EQ(pair->transform().Find("Own")->LocalScale().y, 3);
+}
+
 // A template that contains itself, directly or through another, would never finish building.
 TEST_F(TemplateReload, RefusesATemplateThatContainsItself) {
     std::ofstream(dir_ / "templates" / "loop.json")
