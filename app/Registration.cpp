@@ -13,7 +13,9 @@
 #include "progress/RegisterProgress.h"
 #include "radar/RegisterRadar.h"
 #include "rewards/RegisterRewards.h"
+#include "scenes/ContentReload.h"
 #include "scenes/RegisterScenes.h"
+#include "scenes/TemplateFiles.h"
 #include "towerdefense/RegisterTowerDefense.h"
 #include "world/RegisterWorld.h"
 
@@ -39,6 +41,14 @@ void RegisterLayers() {
     RegisterMenus();
     RegisterRewards();
     RegisterScenes();
+}
+
+void RegisterContent() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    TemplateFiles::RegisterAll();
+    ContentReload::RegisterCommand();
 }
 
 }  // namespace sb
