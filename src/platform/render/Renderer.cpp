@@ -51,6 +51,7 @@ void Renderer::Draw(const DrawList& list, glm::ivec2 viewport) {
     SceneView view;
     view.viewProjection = ProjectionMatrix(list.camera, aspect) * ViewMatrix(list.camera);
     view.cameraPosition = list.camera.position;
+    view.cameraForward = CameraForward(list.camera);
     if (list.lighting.shadows && shadowQuality_ != ShadowQuality::Off) {
         casters_.Build(list.meshes, culling, CullPass::Shadow);
         view.shadows = !casters_.Data().empty();

@@ -13,6 +13,11 @@ namespace {
 constexpr const char* kShadingDefines[] = {"", "#define FIGURE\n", "#define FACADE\n"};
 constexpr const char* kShadingNames[] = {"matte", "figure", "facade"};
 
+// The opaque surfaces in the order they are drawn: what usually stands nearest and covers
+// most (the figures, then the buildings) first, the ground they stand on last, so hidden
+// pixels fail the depth test before they are shaded.
+constexpr Surface kNearestFirst[] = {Surface::Fur, Surface::Figure, Surface::Facade, Surface::Matte, Surface::Ground};
+
 // Which lit variant shades a surface; -1 for the translucent ones, drawn on their own.
 int ShadingOf(Surface surface) {
     switch (surface) {
@@ -58,6 +63,7 @@ bool ScenePass::BuildLit(LitProgram& lit, int shading, bool shadows, std::string
     lit.skyLight = p.Uniform("uSkyLight");
     lit.groundLight = p.Uniform("uGroundLight");
     lit.cameraPosition = p.Uniform("uCameraPosition");
+    lit.cameraForward = p.Uniform("uCameraForward");
     lit.fogColour = p.Uniform("uFogColour");
     lit.fogRange = p.Uniform("uFogRange");
     lit.rimColour = p.Uniform("uRimColour");
@@ -87,6 +93,7 @@ bool ScenePass::Create(std::string& error) {
     depthViewProjection_ = depth_.Uniform("uViewProjection");
     translucentViewProjection_ = translucent_.Uniform("uViewProjection");
     translucentCamera_ = translucent_.Uniform("uCameraPosition");
+    translucentForward_ = translucent_.Uniform("uCameraForward");
     translucentFogColour_ = translucent_.Uniform("uFogColour");
     translucentFogRange_ = translucent_.Uniform("uFogRange");
     skyInverse_ = sky_.Uniform("uInverseViewProjection");
@@ -103,8 +110,12 @@ void ScenePass::DrawShadowCasters(const MeshBuffers& meshes, const InstanceBatch
     map.BeginRendering();
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
-    // Both faces cast, so open shapes such as the ground plane shadow from either side.
-    glDisable(GL_CULL_FACE);
+    // Only the faces turned to the sun: on a closed mesh they are the nearest to it anyway, and
+    // the others are dropped before they are rasterised.  The sun's view does not mirror, so
+    // the meshes' own counter-clockwise winding is their front.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CCW);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);
     depth_.Use();
@@ -113,6 +124,7 @@ void ScenePass::DrawShadowCasters(const MeshBuffers& meshes, const InstanceBatch
         const Mesh mesh = static_cast<Mesh>(m);
         Draw(meshes, mesh, batch.ShadowCasters(mesh), stats);
     }
+    glDisable(GL_CULL_FACE);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
@@ -126,6 +138,7 @@ void ScenePass::UseLit(const LitProgram& lit, const ShadowMap& map, const SceneV
     glUniform3fv(lit.skyLight, 1, glm::value_ptr(skyLight));
     glUniform3fv(lit.groundLight, 1, glm::value_ptr(groundLight));
     glUniform3fv(lit.cameraPosition, 1, glm::value_ptr(view.cameraPosition));
+    glUniform3fv(lit.cameraForward, 1, glm::value_ptr(view.cameraForward));
     glUniform3fv(lit.fogColour, 1, glm::value_ptr(lighting.fogColour));
     glUniform2fv(lit.fogRange, 1, glm::value_ptr(FogRange(lighting)));
     glUniform3fv(lit.rimColour, 1, glm::value_ptr(lighting.rimColour));
@@ -144,21 +157,17 @@ void ScenePass::DrawLit(const MeshBuffers& meshes, const InstanceBatch& batch, c
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);  // the view matrix mirrors z; see CameraMatrices.h
-    for (int shading = 0; shading < kShadingCount; ++shading) {
-        bool inUse = false;
-        for (int s = 0; s < kSurfaceCount; ++s) {
-            const Surface surface = static_cast<Surface>(s);
-            if (ShadingOf(surface) != shading) continue;
-            const LitProgram& lit = lit_[shading][view.shadows ? 1 : 0];
-            for (int m = 0; m < kMeshCount; ++m) {
-                const Mesh mesh = static_cast<Mesh>(m);
-                const InstanceRange range = batch.Range(mesh, surface);
-                if (range.count == 0) continue;
-                if (!inUse) UseLit(lit, map, view, lighting);
-                inUse = true;
-                if (lit.sheen >= 0) glUniform1f(lit.sheen, surface == Surface::Fur ? 1.0f : 0.0f);
-                Draw(meshes, mesh, range, stats);
-            }
+    int inUse = -1;
+    for (const Surface surface : kNearestFirst) {
+        const LitProgram& lit = lit_[ShadingOf(surface)][view.shadows ? 1 : 0];
+        for (int m = 0; m < kMeshCount; ++m) {
+            const Mesh mesh = static_cast<Mesh>(m);
+            const InstanceRange range = batch.Range(mesh, surface);
+            if (range.count == 0) continue;
+            if (inUse != ShadingOf(surface)) UseLit(lit, map, view, lighting);
+            inUse = ShadingOf(surface);
+            if (lit.sheen >= 0) glUniform1f(lit.sheen, surface == Surface::Fur ? 1.0f : 0.0f);
+            Draw(meshes, mesh, range, stats);
         }
     }
     glDisable(GL_CULL_FACE);
@@ -201,6 +210,7 @@ void ScenePass::DrawTranslucent(const MeshBuffers& meshes, const InstanceBatch& 
     translucent_.Use();
     glUniformMatrix4fv(translucentViewProjection_, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
     glUniform3fv(translucentCamera_, 1, glm::value_ptr(view.cameraPosition));
+    glUniform3fv(translucentForward_, 1, glm::value_ptr(view.cameraForward));
     glUniform3fv(translucentFogColour_, 1, glm::value_ptr(lighting.fogColour));
     glUniform2fv(translucentFogRange_, 1, glm::value_ptr(FogRange(lighting)));
     for (int m = 0; m < kMeshCount; ++m) {

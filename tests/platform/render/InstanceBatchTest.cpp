@@ -97,3 +97,34 @@ TEST(RenderBatch, InstanceOfAnUnknownSurfaceIsLeftOut) {
 
 }  // namespace
 }  // namespace sb::render
+
+namespace sb::render {
+namespace {
+
+std::vector<float> TagsIn(const InstanceBatch& batch, InstanceRange range) {
+    std::vector<float> tags;
+    for (int i = range.first; i < range.first + range.count; ++i) tags.push_back(batch.Data()[i].colour.r);
+    return tags;
+}
+
+// Opaque instances come nearest first (by where their bounds begin, so a big building close
+// by goes before a small box a little nearer its centre); translucent ones keep list order,
+// as their blending depends on it.
+TEST(RenderBatch, DrawsOpaqueInstancesNearestFirstAndTranslucentOnesInListOrder) {
+    MeshInstance big = Covered(Mesh::Box, Surface::Facade, 9);
+    big.model = glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(9, 0, 0)), glm::vec3(12));
+    big.bounds = BoundingSphere(Mesh::Box, big.model);
+    std::vector<MeshInstance> list = {Covered(Mesh::Box, Surface::Facade, 5), Covered(Mesh::Box, Surface::Facade, 1),
+                                      big, Covered(Mesh::Box, Surface::Facade, 3),
+                                      Covered(Mesh::Box, Surface::Translucent, 5),
+                                      Covered(Mesh::Box, Surface::Translucent, 1)};
+    for (MeshInstance& instance : list)
+        if (instance.colour.r != 9) instance.bounds = BoundingSphere(instance.mesh, instance.model);
+    InstanceBatch batch;
+    batch.Build(list);
+    EXPECT_EQ(TagsIn(batch, batch.Range(Mesh::Box, Surface::Facade)), (std::vector<float>{9, 1, 3, 5}));
+    EXPECT_EQ(TagsIn(batch, batch.Range(Mesh::Box, Surface::Translucent)), (std::vector<float>{5, 1}));
+}
+
+}  // namespace
+}  // namespace sb::render
