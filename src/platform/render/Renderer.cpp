@@ -60,7 +60,8 @@ void Renderer::Draw(const DrawList& list, glm::ivec2 viewport) {
         view.shadowViewProjection = culling.ShadowViewProjection();
         view.shadowNormalOffset = kNormalOffsetTexels * 2.0f * shadowSettings_.radius / shadowSettings_.mapSize;
         meshes_.UploadInstances(casters_.Data());
-        scene_.DrawShadowCasters(meshes_, casters_, shadowMap_, view.shadowViewProjection, stats_);
+        const MeshDetail casterDetail = shadowQuality_ == ShadowQuality::High ? MeshDetail::Full : MeshDetail::Coarse;
+        scene_.DrawShadowCasters(meshes_, casters_, shadowMap_, view.shadowViewProjection, casterDetail, stats_);
     }
 
     batch_.Build(list.meshes, culling, CullPass::Lit);

@@ -10,22 +10,26 @@
 namespace sb::render {
 namespace {
 
-constexpr const char* kShadingDefines[] = {"", "#define FIGURE\n", "#define FACADE\n"};
-constexpr const char* kShadingNames[] = {"matte", "figure", "facade"};
+// Facades are boxes, so their light is always flat per face.
+constexpr const char* kShadingDefines[] = {"", "#define FLAT_FACES\n", "#define FIGURE\n",
+                                           "#define FACADE\n#define FLAT_FACES\n"};
+constexpr const char* kShadingNames[] = {"matte", "flat matte", "figure", "facade"};
+constexpr int kMatte = 0, kFlatMatte = 1, kFigure = 2, kFacade = 3;
 
 // The opaque surfaces in the order they are drawn: what usually stands nearest and covers
 // most (the figures, then the buildings) first, the ground they stand on last, so hidden
 // pixels fail the depth test before they are shaded.
 constexpr Surface kNearestFirst[] = {Surface::Fur, Surface::Figure, Surface::Facade, Surface::Matte, Surface::Ground};
 
-// Which lit variant shades a surface; -1 for the translucent ones, drawn on their own.
-int ShadingOf(Surface surface) {
+// Which lit variant shades a surface of a mesh; -1 for the translucent ones, drawn on their own.
+int ShadingOf(Surface surface, Mesh mesh) {
+    const bool flatFaces = mesh == Mesh::Box || mesh == Mesh::Plane;
     switch (surface) {
         case Surface::Matte:
-        case Surface::Ground: return 0;
+        case Surface::Ground: return flatFaces ? kFlatMatte : kMatte;
         case Surface::Figure:
-        case Surface::Fur: return 1;
-        case Surface::Facade: return 2;
+        case Surface::Fur: return kFigure;
+        case Surface::Facade: return kFacade;
         case Surface::Translucent: return -1;
     }
     return -1;
@@ -38,9 +42,10 @@ glm::vec2 FogRange(const Lighting& lighting) {
     return {lighting.fogStart, 1.0f / span};
 }
 
-void Draw(const MeshBuffers& meshes, Mesh mesh, InstanceRange range, RenderStats& stats) {
+void Draw(const MeshBuffers& meshes, Mesh mesh, InstanceRange range, RenderStats& stats,
+          MeshDetail detail = MeshDetail::Full) {
     if (range.count == 0) return;
-    stats.triangles += meshes.Draw(mesh, range);
+    stats.triangles += meshes.Draw(mesh, range, detail);
     ++stats.drawCalls;
 }
 
@@ -106,7 +111,8 @@ bool ScenePass::Create(std::string& error) {
 }
 
 void ScenePass::DrawShadowCasters(const MeshBuffers& meshes, const InstanceBatch& batch, const ShadowMap& map,
-                                  const glm::mat4& shadowViewProjection, RenderStats& stats) const {
+                                  const glm::mat4& shadowViewProjection, MeshDetail detail,
+                                  RenderStats& stats) const {
     map.BeginRendering();
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
@@ -122,7 +128,7 @@ void ScenePass::DrawShadowCasters(const MeshBuffers& meshes, const InstanceBatch
     glUniformMatrix4fv(depthViewProjection_, 1, GL_FALSE, glm::value_ptr(shadowViewProjection));
     for (int m = 0; m < kMeshCount; ++m) {
         const Mesh mesh = static_cast<Mesh>(m);
-        Draw(meshes, mesh, batch.ShadowCasters(mesh), stats);
+        Draw(meshes, mesh, batch.ShadowCasters(mesh), stats, detail);
     }
     glDisable(GL_CULL_FACE);
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -157,15 +163,15 @@ void ScenePass::DrawLit(const MeshBuffers& meshes, const InstanceBatch& batch, c
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);  // the view matrix mirrors z; see CameraMatrices.h
-    int inUse = -1;
+    const LitProgram* inUse = nullptr;
     for (const Surface surface : kNearestFirst) {
-        const LitProgram& lit = lit_[ShadingOf(surface)][view.shadows ? 1 : 0];
         for (int m = 0; m < kMeshCount; ++m) {
             const Mesh mesh = static_cast<Mesh>(m);
             const InstanceRange range = batch.Range(mesh, surface);
             if (range.count == 0) continue;
-            if (inUse != ShadingOf(surface)) UseLit(lit, map, view, lighting);
-            inUse = ShadingOf(surface);
+            const LitProgram& lit = lit_[ShadingOf(surface, mesh)][view.shadows ? 1 : 0];
+            if (inUse != &lit) UseLit(lit, map, view, lighting);
+            inUse = &lit;
             if (lit.sheen >= 0) glUniform1f(lit.sheen, surface == Surface::Fur ? 1.0f : 0.0f);
             Draw(meshes, mesh, range, stats);
         }

@@ -30,15 +30,17 @@ public:
 
     bool Create(std::string& error);
 
+    // `detail`: a shadow only shows the outline, so round casters may come coarse.
     void DrawShadowCasters(const MeshBuffers& meshes, const InstanceBatch& batch, const ShadowMap& map,
-                           const glm::mat4& shadowViewProjection, RenderStats& stats) const;
+                           const glm::mat4& shadowViewProjection, MeshDetail detail, RenderStats& stats) const;
     // The opaque surfaces, the sky where they left the screen empty, then translucent ones.
     void DrawLit(const MeshBuffers& meshes, const InstanceBatch& batch, const ShadowMap& map,
                  const SceneView& view, const Lighting& lighting, RenderStats& stats) const;
 
 private:
-    // Matte; Figure and Fur (rim, sheen); Facade.
-    static constexpr int kShadingCount = 3;
+    // Matte on round meshes; matte on flat-faced ones (boxes, planes); Figure and Fur (rim,
+    // sheen); Facade.
+    static constexpr int kShadingCount = 4;
     struct LitProgram {
         ShaderProgram program;
         GLint viewProjection = -1, sunTravel = -1, sunColour = -1, skyLight = -1, groundLight = -1,

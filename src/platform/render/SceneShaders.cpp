@@ -25,25 +25,29 @@ uniform float uNormalOffset;
 out vec3 vShadow;  // where the shadow map sees this point, 0..1; the sun's view is orthographic,
                    // so this is exact when interpolated
 #endif
-out vec3 vColour;
+// What is the same all over a face is handed on flat: the rasteriser then has nothing to
+// blend for it per pixel.  An instance has one colour; a flat face one normal.
+#ifdef FLAT_FACES
+#define FACE flat
+#else
+#define FACE
+#endif
+flat out vec3 vColour;
 out float vDepth;  // metres ahead of the camera: linear in space, so exact when interpolated
 #ifdef FIGURE
 out vec3 vWorld;
 out vec3 vNormal;
 out vec3 vToCamera;
 #else
-// Boxes are flat and round meshes smooth, so their light from sky, ground and sun is worked
-// out at the corners and blended; only the shadow and the colour's own detail vary within.
-out vec3 vAmbient;
-out float vSunFacing;
+// The light from sky, ground and sun is worked out at the corners: constant on flat faces,
+// blended on round meshes.  Only the shadow and the surface's own detail vary within.
+FACE out vec3 vAmbient;
+FACE out float vSunFacing;
 #endif
 #ifdef FACADE
-out vec2 vCell;       // window cells along the wall and up it
-out vec3 vBands;      // >= 0 in the cornice; >= 0 above the ground floor; 1 on the roof
-flat out float vSeed; // the building's own
-out vec3 vToCamera;
-flat out vec3 vMirror;  // where sunlight goes after the glass of this face
-out float vGrazing;     // how flat the view meets the face, squared
+out vec3 vFacade;     // window cells along the wall and up it, metres up from its foot
+flat out vec3 vPlan;  // where the cornice begins, 1 on the roof, the building's own seed
+out vec2 vGlass;      // how flat the view meets the face (squared), the sun's glint in it
 #endif
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
@@ -73,14 +77,15 @@ void main() {
     vec3 metres = (aPosition + 0.5) * size;
     float seed = fract(sin(dot(aModel[3].xz, vec2(12.9898, 78.233))) * 43758.5453);
     vec2 spacing = vec2(2.3 + 1.1 * seed, 3.0 + 0.7 * fract(seed * 7.31));  // window width, floor height
-    vCell = vec2(abs(aNormal.x) > 0.5 ? metres.z : metres.x, metres.y) / spacing;
-    vBands = vec3(metres.y - (size.y - 0.7), metres.y - 0.9, max(aNormal.y, 0.0));
-    vSeed = seed;
+    vFacade = vec3(vec2(abs(aNormal.x) > 0.5 ? metres.z : metres.x, metres.y) / spacing, metres.y);
+    vPlan = vec3(size.y - 0.7, max(aNormal.y, 0.0), seed);
     vColour *= vec3(0.85 + 0.3 * fract(seed * 3.1), 0.85 + 0.25 * fract(seed * 5.7), 0.85 + 0.3 * fract(seed * 9.3));
-    vToCamera = uCameraPosition - world.xyz;
-    vMirror = reflect(uSunTravel, normal);
-    float grazing = 1.0 - max(dot(normal, normalize(vToCamera)), 0.0);
-    vGrazing = grazing * grazing;
+    // Glass mirrors the sky, more at grazing angles, and glints where the sun reflects.
+    vec3 view = normalize(uCameraPosition - world.xyz);
+    float grazing = 1.0 - max(dot(normal, view), 0.0);
+    float glint = max(dot(reflect(uSunTravel, normal), view), 0.0);
+    glint *= glint; glint *= glint; glint *= glint; glint *= glint;
+    vGlass = vec2(grazing * grazing, glint);
 #endif
     gl_Position = uViewProjection * world;
 }
@@ -89,23 +94,25 @@ void main() {
 constexpr const char* kLitFragmentBody = R"(
 precision highp float;
 precision highp sampler2DShadow;
-in vec3 vColour;
+#ifdef FLAT_FACES
+#define FACE flat
+#else
+#define FACE
+#endif
+flat in vec3 vColour;
 in float vDepth;
 #ifdef FIGURE
 in vec3 vWorld;
 in vec3 vNormal;
 in vec3 vToCamera;
 #else
-in vec3 vAmbient;
-in float vSunFacing;
+FACE in vec3 vAmbient;
+FACE in float vSunFacing;
 #endif
 #ifdef FACADE
-in vec2 vCell;
-in vec3 vBands;
-flat in float vSeed;
-in vec3 vToCamera;
-flat in vec3 vMirror;
-in float vGrazing;
+in vec3 vFacade;
+flat in vec3 vPlan;
+in vec2 vGlass;
 #endif
 uniform vec3 uSunTravel;
 uniform vec3 uSunColour;
@@ -157,19 +164,16 @@ void main() {
     vec3 ambient = vAmbient;
 #endif
 #ifdef FACADE
-    vec2 inCell = fract(vCell);
-    float wall = 1.0 - vBands.z;
-    float cornice = step(0.0, vBands.x) * wall;
+    vec2 inCell = fract(vFacade.xy);
+    float wall = 1.0 - vPlan.y;
+    float cornice = step(vPlan.x, vFacade.z) * wall;
     vec2 pane = step(vec2(0.24, 0.3), inCell) * step(inCell, vec2(0.76, 0.78));
-    float window = pane.x * pane.y * wall * (1.0 - cornice) * step(0.0, vBands.y);
-    float lamp = step(0.88, Hash(vec3(floor(vCell), vSeed * 61.7)));
-    albedo *= (1.0 - 0.3 * step(inCell.y, 0.07) * wall) * (1.0 - 0.35 * vBands.z);
+    float window = pane.x * pane.y * wall * (1.0 - cornice) * step(0.9, vFacade.z);
+    float lamp = step(0.88, Hash(vec3(floor(vFacade.xy), vPlan.z * 61.7)));
+    albedo *= (1.0 - 0.3 * step(inCell.y, 0.07) * wall) * (1.0 - 0.35 * vPlan.y);
     albedo = mix(albedo, vec3(0.82, 0.8, 0.76), cornice);
     albedo = mix(albedo, vec3(0.025, 0.03, 0.04), window);
-    // Glass mirrors the sky, more at grazing angles, and glints where the sun reflects.
-    float glint = max(dot(vMirror, normalize(vToCamera)), 0.0);
-    glint *= glint; glint *= glint; glint *= glint; glint *= glint;
-    glow = window * (uSkyLight * (0.12 + 0.5 * vGrazing) + uSunColour * glint * sunSeen
+    glow = window * (uSkyLight * (0.12 + 0.5 * vGlass.x) + uSunColour * vGlass.y * sunSeen
                      + lamp * vec3(1.6, 1.15, 0.55));
 #endif
     vec3 lit = albedo * (ambient + uSunColour * sun) + glow;
