@@ -75,7 +75,7 @@ void Renderer::Draw(const DrawList& list, glm::ivec2 viewport) {
     scene_.DrawLit(meshes_, batch_, shadowMap_, view, list.lighting, stats_);
 
     uiBatch_.Build(list, viewport, font_);
-    ui_.Draw(uiBatch_.Vertices(), viewport, stats_);
+    ui_.Draw(uiBatch_, viewport, stats_);
 }
 
 }  // namespace sb::render
