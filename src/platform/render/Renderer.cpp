@@ -69,7 +69,9 @@ void Renderer::Draw(const DrawList& list, glm::ivec2 viewport) {
 
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     glViewport(0, 0, viewport.x, viewport.y);
-    const glm::vec3& sky = list.lighting.skyColour;
+    // A 3D scene shows its sky above the horizon and the horizon's colour wherever nothing
+    // was drawn below it; a screen without one (a menu) keeps the sky's plain colour.
+    const glm::vec3& sky = batch_.Data().empty() ? list.lighting.skyColour : list.lighting.horizonColour;
     glClearColor(sky.r, sky.g, sky.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     scene_.DrawLit(meshes_, batch_, shadowMap_, view, list.lighting, stats_);

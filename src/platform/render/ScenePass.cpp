@@ -1,6 +1,7 @@
 // Shadow, lit, sky and translucent passes over the batched mesh instances.
 #include "platform/render/ScenePass.h"
 
+#include "platform/render/CameraMatrices.h"
 #include "platform/render/SceneShaders.h"
 #include "platform/render/ShadowFrustum.h"
 
@@ -34,6 +35,9 @@ int ShadingOf(Surface surface, Mesh mesh) {
     }
     return -1;
 }
+
+// Normalised screen height the sky band reaches below the horizon (about 4 pixels at 720).
+constexpr float kSkySeam = 0.01f;
 
 // fogEnd <= fogStart turns fog off instead of dividing by zero.
 glm::vec2 FogRange(const Lighting& lighting) {
@@ -102,6 +106,7 @@ bool ScenePass::Create(std::string& error) {
     translucentFogColour_ = translucent_.Uniform("uFogColour");
     translucentFogRange_ = translucent_.Uniform("uFogRange");
     skyInverse_ = sky_.Uniform("uInverseViewProjection");
+    skyFloor_ = sky_.Uniform("uSkyFloor");
     skyZenith_ = sky_.Uniform("uZenith");
     skyHorizon_ = sky_.Uniform("uHorizon");
     skyTowardsSun_ = sky_.Uniform("uTowardsSun");
@@ -184,11 +189,13 @@ void ScenePass::DrawLit(const MeshBuffers& meshes, const InstanceBatch& batch, c
 }
 
 void ScenePass::DrawSky(const SceneView& view, const Lighting& lighting, RenderStats& stats) const {
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_FALSE);
-    sky_.Use();
     const glm::mat4 inverse = glm::inverse(view.viewProjection);
+    const float floor = LowestSkyOnScreen(inverse);
+    if (floor >= 1.0f) return;  // looking down at the ground: no sky in view
+    sky_.Use();
     glUniformMatrix4fv(skyInverse_, 1, GL_FALSE, glm::value_ptr(inverse));
+    // A few pixels lower than exact, so rounding never leaves a seam under the horizon.
+    glUniform1f(skyFloor_, std::max(floor - kSkySeam, -1.0f));
     glUniform3fv(skyZenith_, 1, glm::value_ptr(lighting.skyColour));
     glUniform3fv(skyHorizon_, 1, glm::value_ptr(lighting.horizonColour));
     glUniform3fv(skyTowardsSun_, 1, glm::value_ptr(-SunTravelDirection(lighting.sunDirection)));
@@ -196,10 +203,12 @@ void ScenePass::DrawSky(const SceneView& view, const Lighting& lighting, RenderS
     const glm::vec3& sun = lighting.sunColour;
     const float strongest = std::max({sun.r, sun.g, sun.b, 1e-4f});
     glUniform3fv(skySunColour_, 1, glm::value_ptr(sun / strongest));
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
     glBindVertexArray(skyVertexArray_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     ++stats.drawCalls;
-    ++stats.triangles;
+    stats.triangles += 2;
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LESS);
 }

@@ -59,8 +59,8 @@ private:
     GLint depthViewProjection_ = -1;
     GLint translucentViewProjection_ = -1, translucentCamera_ = -1, translucentForward_ = -1, translucentFogColour_ = -1,
           translucentFogRange_ = -1;
-    GLint skyInverse_ = -1, skyZenith_ = -1, skyHorizon_ = -1, skyTowardsSun_ = -1, skySunColour_ = -1;
-    GLuint skyVertexArray_ = 0;  // the sky's triangle has no vertex data, but core GL needs one bound
+    GLint skyInverse_ = -1, skyFloor_ = -1, skyZenith_ = -1, skyHorizon_ = -1, skyTowardsSun_ = -1, skySunColour_ = -1;
+    GLuint skyVertexArray_ = 0;  // the sky's band has no vertex data, but core GL needs one bound
 };
 
 }  // namespace sb::render

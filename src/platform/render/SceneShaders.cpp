@@ -241,14 +241,17 @@ void main() {
 }
 )";
 
-// One triangle over the whole screen at the far plane; only pixels nothing else covered pass
-// the depth test.  The ray towards each pixel is linear across the screen.
+// A band from the lowest point of the horizon to the top of the screen, at the far plane (a
+// strip of four corners); only pixels nothing else covered pass the depth test.  Below the
+// band lies ground or, past its edge, the horizon colour the screen was cleared to.  The ray
+// towards each pixel is linear across the screen.
 const char* const kSkyVertex = R"(#version 330 core
 precision highp float;
 uniform mat4 uInverseViewProjection;
+uniform float uSkyFloor;  // normalised screen height where the band begins
 out vec3 vRay;
 void main() {
-    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vec2 corner = vec2(float(gl_VertexID & 1) * 2.0 - 1.0, (gl_VertexID & 2) == 0 ? uSkyFloor : 1.0);
     vec4 far = uInverseViewProjection * vec4(corner, 1.0, 1.0);
     vec4 near = uInverseViewProjection * vec4(corner, -1.0, 1.0);
     vRay = far.xyz / far.w - near.xyz / near.w;
