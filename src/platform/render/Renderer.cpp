@@ -32,7 +32,7 @@ bool Renderer::Init(const std::string& fontPath) {
 bool Renderer::SetShadowQuality(ShadowQuality quality) {
     shadowQuality_ = quality;
     if (!ready_ || quality == ShadowQuality::Off) return true;
-    shadowSettings_.mapSize = quality == ShadowQuality::High ? 2048 : 1024;
+    shadowSettings_.mapSize = quality == ShadowQuality::High ? 2048 : 768;
     if (shadowMap_.Create(shadowSettings_.mapSize, quality == ShadowQuality::High)) return true;
     error_ = "shadow map framebuffer of " + std::to_string(shadowSettings_.mapSize) + " texels is incomplete";
     shadowQuality_ = ShadowQuality::Off;

@@ -21,7 +21,7 @@
 
 namespace sb::render {
 
-// How much the sun's shadows may cost: none; a 1024-texel map read at its nearest texel, round
+// How much the sun's shadows may cost: none; a 768-texel map read at its nearest texel, round
 // casters drawn coarse (the default, cheap enough for a phone); a 2048-texel map with filtered
 // edges and casters at full detail.
 enum class ShadowQuality { Off, Low, High };
