@@ -26,19 +26,27 @@ float Nearness(const MeshInstance& instance, glm::vec3 eye) {
     return std::isfinite(reach) ? std::max(reach, 0.0f) : std::numeric_limits<float>::max();
 }
 
+// The ground's layers (roads, pavements, markings) lie on each other and are seen from above,
+// so the higher one hides the lower wherever they overlap; among one height, the nearest.
+// Everything else goes nearest first.
+InstanceBatch::DrawKey KeyOf(const MeshInstance& instance, glm::vec3 eye) {
+    const float height = instance.surface == Surface::Ground ? instance.model[3].y : 0.0f;
+    return {-height, Nearness(instance, eye)};
+}
+
 }  // namespace
 
 // The kept instances are marked in the first pass, so each sphere is tested once.
 void InstanceBatch::Build(std::span<const MeshInstance> instances, const FrameCulling& culling, CullPass pass) {
     ranges_ = {};
     kept_.resize(instances.size());
-    nearness_.resize(instances.size());
+    keys_.resize(instances.size());
     for (std::size_t i = 0; i < instances.size(); ++i) {
         const MeshInstance& instance = instances[i];
         kept_[i] = IsKnown(instance) && culling.Keeps(pass, instance.bounds);
         if (!kept_[i]) continue;
         ++ranges_[Slot(instance.mesh, instance.surface)].count;
-        nearness_[i] = Nearness(instance, culling.Eye());
+        keys_[i] = KeyOf(instance, culling.Eye());
     }
 
     int total = 0;
@@ -55,7 +63,7 @@ void InstanceBatch::Build(std::span<const MeshInstance> instances, const FrameCu
     for (int m = 0; m < kMeshCount; ++m)
         for (int s = 0; s < kSurfaceCount; ++s)
             if (static_cast<Surface>(s) != Surface::Translucent)
-                SortNearestFirst(Range(static_cast<Mesh>(m), static_cast<Surface>(s)));
+                SortHidingFirst(Range(static_cast<Mesh>(m), static_cast<Surface>(s)));
 
     data_.resize(order_.size());
     for (std::size_t k = 0; k < order_.size(); ++k) {
@@ -64,10 +72,12 @@ void InstanceBatch::Build(std::span<const MeshInstance> instances, const FrameCu
     }
 }
 
-void InstanceBatch::SortNearestFirst(InstanceRange range) {
+void InstanceBatch::SortHidingFirst(InstanceRange range) {
     const auto first = order_.begin() + range.first;
     std::stable_sort(first, first + range.count, [this](int a, int b) {
-        return nearness_[static_cast<std::size_t>(a)] < nearness_[static_cast<std::size_t>(b)];
+        const DrawKey& x = keys_[static_cast<std::size_t>(a)];
+        const DrawKey& y = keys_[static_cast<std::size_t>(b)];
+        return x.lowness != y.lowness ? x.lowness < y.lowness : x.nearness < y.nearness;
     });
 }
 

@@ -126,5 +126,24 @@ TEST(RenderBatch, DrawsOpaqueInstancesNearestFirstAndTranslucentOnesInListOrder)
     EXPECT_EQ(TagsIn(batch, batch.Range(Mesh::Box, Surface::Translucent)), (std::vector<float>{5, 1}));
 }
 
+// The ground's layers lie on each other: the pavement over the road, a marking on the road.
+// Seen from above the higher hides the lower, so it goes first however near the lower begins.
+TEST(RenderBatch, GroundLayersGoHighestFirst) {
+    auto layer = [](float tag, float thickness, glm::vec3 at, glm::vec3 size) {
+        MeshInstance instance = Covered(Mesh::Box, Surface::Ground, tag);
+        instance.model = glm::scale(glm::translate(glm::mat4(1.0f), at + glm::vec3(0, thickness / 2, 0)),
+                                    glm::vec3(size.x, thickness, size.z));
+        instance.bounds = BoundingSphere(Mesh::Box, instance.model);
+        return instance;
+    };
+    std::vector<MeshInstance> list = {layer(1, 0.02f, {0, 0, 0}, {16, 1, 150}),   // the road, right under the eye
+                                      layer(2, 0.035f, {0, 0, 40}, {0.2f, 1, 3}),  // a marking further on
+                                      layer(3, 0.15f, {9.5f, 0, 60}, {3, 1, 20}),  // the pavement
+                                      layer(4, 0.035f, {0, 0, 20}, {0.2f, 1, 3})};
+    InstanceBatch batch;
+    batch.Build(list);
+    EXPECT_EQ(TagsIn(batch, batch.Range(Mesh::Box, Surface::Ground)), (std::vector<float>{3, 4, 2, 1}));
+}
+
 }  // namespace
 }  // namespace sb::render
