@@ -58,6 +58,7 @@ void Renderer::Draw(const DrawList& list, glm::ivec2 viewport) {
     }
     if (view.shadows) {
         view.shadowViewProjection = culling.ShadowViewProjection();
+        view.shadowsOnBuildings = shadowQuality_ == ShadowQuality::High;
         view.shadowNormalOffset = kNormalOffsetTexels * 2.0f * shadowSettings_.radius / shadowSettings_.mapSize;
         meshes_.UploadInstances(casters_.Data());
         const MeshDetail casterDetail = shadowQuality_ == ShadowQuality::High ? MeshDetail::Full : MeshDetail::Coarse;

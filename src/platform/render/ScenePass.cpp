@@ -174,7 +174,8 @@ void ScenePass::DrawLit(const MeshBuffers& meshes, const InstanceBatch& batch, c
             const Mesh mesh = static_cast<Mesh>(m);
             const InstanceRange range = batch.Range(mesh, surface);
             if (range.count == 0) continue;
-            const LitProgram& lit = lit_[ShadingOf(surface, mesh)][view.shadows ? 1 : 0];
+            const bool shadowed = view.shadows && (surface != Surface::Facade || view.shadowsOnBuildings);
+            const LitProgram& lit = lit_[ShadingOf(surface, mesh)][shadowed ? 1 : 0];
             if (inUse != &lit) UseLit(lit, map, view, lighting);
             inUse = &lit;
             if (lit.sheen >= 0) glUniform1f(lit.sheen, surface == Surface::Fur ? 1.0f : 0.0f);

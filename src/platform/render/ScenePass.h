@@ -18,6 +18,7 @@ struct SceneView {
     glm::vec3 cameraForward{0.0f, 0.0f, 1.0f};  // fog grows with the distance along it
     glm::mat4 shadowViewProjection{1.0f};
     bool shadows = false;
+    bool shadowsOnBuildings = false;  // facades take shadows too, not only the street and figures
     float shadowNormalOffset = 0;  // world metres, pushes lookups off the surface against acne
 };
 
