@@ -17,4 +17,10 @@ glm::mat4 ViewMatrix(const Camera& camera);
 // kept sane (near > 0, far > near) so a careless camera still draws.
 glm::mat4 ProjectionMatrix(const Camera& camera, float aspect);
 
+// The lowest height on screen (normalised, -1 bottom to 1 top) at which a ray from the camera
+// still points above the horizon, taken over the screen's width; nothing below it can show
+// sky.  -1 when the horizon does not cross the screen as a line from left to right (the
+// camera looking straight down or rolled over), 1 when no sky is in view.
+float LowestSkyOnScreen(const glm::mat4& inverseViewProjection);
+
 }  // namespace sb::render

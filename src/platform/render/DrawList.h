@@ -63,7 +63,7 @@ struct Camera {
 // given as they appear on screen.  The ambient light comes from the sky above and from the
 // ground below (groundLight), both scaled by `ambient`.  The sky shades from horizonColour
 // up to skyColour, with the sun's disc.  Fog blends linearly from fogStart to fogEnd metres
-// from the camera towards fogColour; fogEnd <= fogStart means no fog.
+// ahead of the camera (along its view) towards fogColour; fogEnd <= fogStart means no fog.
 struct Lighting {
     glm::vec3 sunDirection{0.45f, -0.8f, 0.55f};
     glm::vec3 sunColour{1.75f, 1.62f, 1.4f};

@@ -16,6 +16,7 @@ constexpr float kLowestSunDescent = 0.05f;
 FrameCulling::FrameCulling(const Camera& camera, const Lighting& lighting, float aspect,
                            const ShadowFrustumSettings& shadows)
     : view_(Frustum::FromViewProjection(ProjectionMatrix(camera, aspect) * ViewMatrix(camera))),
+      eye_(camera.position),
       shadows_(lighting.shadows),
       sunTravel_(SunTravelDirection(lighting.sunDirection)),
       shadowReach_(shadows.depth) {

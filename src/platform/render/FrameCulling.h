@@ -27,9 +27,12 @@ public:
     bool Drawn(const glm::vec4& sphere) const { return InView(sphere) || (shadows_ && CastsIntoView(sphere)); }
 
     const glm::mat4& ShadowViewProjection() const { return shadowViewProjection_; }
+    // Where the camera stands, so passes can draw what is near first.
+    const glm::vec3& Eye() const { return eye_; }
 
 private:
     Frustum view_, sunBox_;
+    glm::vec3 eye_{0.0f};
     bool shadows_ = true;
     glm::mat4 shadowViewProjection_{1.0f};
     glm::vec3 sunTravel_{0, -1, 0};

@@ -1,7 +1,9 @@
 // Groups a frame's mesh instances by mesh and, within a mesh, by surface, so each (mesh,
 // surface) is one instanced draw of the lit pass and each mesh's opaque instances are one
-// instanced draw of the shadow pass.  The staging memory is kept between frames, so a steady
-// frame allocates nothing.
+// instanced draw of the shadow pass.  Opaque instances come in the order that hides most
+// first (nearest first; the ground's layers highest first), so what is hidden fails the depth
+// test before it is shaded.  The staging memory is kept between frames, so a
+// steady frame allocates nothing.
 #pragma once
 
 #include "platform/render/DrawList.h"
@@ -26,9 +28,17 @@ struct InstanceRange {
 
 class InstanceBatch {
 public:
-    // Sorts by mesh, then surface (stable, so instances of one kind keep list order).
-    // Instances whose mesh or surface is not a known one, and those the pass's culling leaves
-    // out, are dropped.
+    // Smaller first: how low a ground layer lies (0 for other surfaces), then how far from
+    // the eye its bounds begin.
+    struct DrawKey {
+        float lowness = 0;
+        float nearness = 0;
+    };
+
+    // Sorts by mesh, then surface, then (opaque surfaces only) by how near the culling's eye
+    // each instance's bounds come, ground layers by height first; translucent instances keep
+    // list order.  Instances whose mesh
+    // or surface is not a known one, and those the pass's culling leaves out, are dropped.
     void Build(std::span<const MeshInstance> instances, const FrameCulling& culling = {},
                CullPass pass = CullPass::Lit);
 
@@ -41,12 +51,15 @@ public:
     InstanceRange ShadowCasters(Mesh mesh) const;
 
 private:
+    void SortHidingFirst(InstanceRange range);
     static int Slot(Mesh mesh, Surface surface) {
         return static_cast<int>(mesh) * kSurfaceCount + static_cast<int>(surface);
     }
 
     std::vector<InstanceData> data_;
-    std::vector<char> kept_;  // by list index, this build's culling verdicts
+    std::vector<char> kept_;       // by list index, this build's culling verdicts
+    std::vector<DrawKey> keys_;    // by list index, where each instance comes in its range
+    std::vector<int> order_;       // list indices in drawing order
     std::array<InstanceRange, kMeshCount * kSurfaceCount> ranges_{};
 };
 

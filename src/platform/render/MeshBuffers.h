@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/render/InstanceBatch.h"
+#include "platform/render/MeshGeometry.h"
 
 #include <array>
 #include <epoxy/gl.h>
@@ -20,14 +21,16 @@ public:
     void UploadInstances(const std::vector<InstanceData>& instances);
 
     // One instanced draw of a range of the uploaded instances; returns the triangles drawn.
-    long Draw(Mesh mesh, InstanceRange range) const;
+    long Draw(Mesh mesh, InstanceRange range, MeshDetail detail = MeshDetail::Full) const;
 
 private:
     struct GpuMesh {
         GLuint vertexArray = 0, vertices = 0, indices = 0;
         GLsizei indexCount = 0;
     };
-    std::array<GpuMesh, kMeshCount> meshes_{};
+    static void Upload(const MeshData& data, GpuMesh& mesh);
+
+    std::array<std::array<GpuMesh, kMeshCount>, kMeshDetailCount> meshes_{};  // [detail][mesh]
     GLuint instances_ = 0;
     std::size_t instanceCapacity_ = 0;  // in instances
 };

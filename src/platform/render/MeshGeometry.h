@@ -20,6 +20,12 @@ struct MeshData {
     std::vector<std::uint16_t> indices;
 };
 
-MeshData BuildMesh(Mesh mesh);
+// Full: what the camera sees.  Coarse: round primitives cut into half as many segments each
+// way (a sphere keeps a quarter of its triangles), for what only needs the outline, such as a
+// shadow; boxes and the plane are the same in both.
+enum class MeshDetail { Full, Coarse };
+inline constexpr int kMeshDetailCount = 2;
+
+MeshData BuildMesh(Mesh mesh, MeshDetail detail = MeshDetail::Full);
 
 }  // namespace sb::render

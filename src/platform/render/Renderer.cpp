@@ -32,7 +32,7 @@ bool Renderer::Init(const std::string& fontPath) {
 bool Renderer::SetShadowQuality(ShadowQuality quality) {
     shadowQuality_ = quality;
     if (!ready_ || quality == ShadowQuality::Off) return true;
-    shadowSettings_.mapSize = quality == ShadowQuality::High ? 2048 : 1024;
+    shadowSettings_.mapSize = quality == ShadowQuality::High ? 2048 : 768;
     if (shadowMap_.Create(shadowSettings_.mapSize, quality == ShadowQuality::High)) return true;
     error_ = "shadow map framebuffer of " + std::to_string(shadowSettings_.mapSize) + " texels is incomplete";
     shadowQuality_ = ShadowQuality::Off;
@@ -51,15 +51,18 @@ void Renderer::Draw(const DrawList& list, glm::ivec2 viewport) {
     SceneView view;
     view.viewProjection = ProjectionMatrix(list.camera, aspect) * ViewMatrix(list.camera);
     view.cameraPosition = list.camera.position;
+    view.cameraForward = CameraForward(list.camera);
     if (list.lighting.shadows && shadowQuality_ != ShadowQuality::Off) {
         casters_.Build(list.meshes, culling, CullPass::Shadow);
         view.shadows = !casters_.Data().empty();
     }
     if (view.shadows) {
         view.shadowViewProjection = culling.ShadowViewProjection();
+        view.shadowsOnBuildings = shadowQuality_ == ShadowQuality::High;
         view.shadowNormalOffset = kNormalOffsetTexels * 2.0f * shadowSettings_.radius / shadowSettings_.mapSize;
         meshes_.UploadInstances(casters_.Data());
-        scene_.DrawShadowCasters(meshes_, casters_, shadowMap_, view.shadowViewProjection, stats_);
+        const MeshDetail casterDetail = shadowQuality_ == ShadowQuality::High ? MeshDetail::Full : MeshDetail::Coarse;
+        scene_.DrawShadowCasters(meshes_, casters_, shadowMap_, view.shadowViewProjection, casterDetail, stats_);
     }
 
     batch_.Build(list.meshes, culling, CullPass::Lit);
@@ -67,13 +70,15 @@ void Renderer::Draw(const DrawList& list, glm::ivec2 viewport) {
 
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     glViewport(0, 0, viewport.x, viewport.y);
-    const glm::vec3& sky = list.lighting.skyColour;
+    // A 3D scene shows its sky above the horizon and the horizon's colour wherever nothing
+    // was drawn below it; a screen without one (a menu) keeps the sky's plain colour.
+    const glm::vec3& sky = batch_.Data().empty() ? list.lighting.skyColour : list.lighting.horizonColour;
     glClearColor(sky.r, sky.g, sky.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     scene_.DrawLit(meshes_, batch_, shadowMap_, view, list.lighting, stats_);
 
     uiBatch_.Build(list, viewport, font_);
-    ui_.Draw(uiBatch_.Vertices(), viewport, stats_);
+    ui_.Draw(uiBatch_, viewport, stats_);
 }
 
 }  // namespace sb::render

@@ -21,8 +21,11 @@
 
 namespace sb::render {
 
-// How much the sun's shadows may cost: none; a 1024-texel map read at its nearest texel (the
-// default, cheap enough for a phone); a 2048-texel map with filtered edges.
+// How much the sun's shadows may cost: none; a 768-texel map read at its nearest texel, round
+// casters drawn coarse, shadows falling on the street, the figures and what stands in the
+// street but not on building walls, a third of the picture that wide streets seldom shade (the
+// default, cheap enough for a phone); a 2048-texel map with filtered edges, casters at full
+// detail, shadows on everything.
 enum class ShadowQuality { Off, Low, High };
 
 class Renderer {

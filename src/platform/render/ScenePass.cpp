@@ -1,6 +1,7 @@
 // Shadow, lit, sky and translucent passes over the batched mesh instances.
 #include "platform/render/ScenePass.h"
 
+#include "platform/render/CameraMatrices.h"
 #include "platform/render/SceneShaders.h"
 #include "platform/render/ShadowFrustum.h"
 
@@ -10,21 +11,33 @@
 namespace sb::render {
 namespace {
 
-constexpr const char* kShadingDefines[] = {"", "#define FIGURE\n", "#define FACADE\n"};
-constexpr const char* kShadingNames[] = {"matte", "figure", "facade"};
+// Facades are boxes, so their light is always flat per face.
+constexpr const char* kShadingDefines[] = {"", "#define FLAT_FACES\n", "#define FIGURE\n",
+                                           "#define FACADE\n#define FLAT_FACES\n"};
+constexpr const char* kShadingNames[] = {"matte", "flat matte", "figure", "facade"};
+constexpr int kMatte = 0, kFlatMatte = 1, kFigure = 2, kFacade = 3;
 
-// Which lit variant shades a surface; -1 for the translucent ones, drawn on their own.
-int ShadingOf(Surface surface) {
+// The opaque surfaces in the order they are drawn: what usually stands nearest and covers
+// most (the figures, then the buildings) first, the ground they stand on last, so hidden
+// pixels fail the depth test before they are shaded.
+constexpr Surface kNearestFirst[] = {Surface::Fur, Surface::Figure, Surface::Facade, Surface::Matte, Surface::Ground};
+
+// Which lit variant shades a surface of a mesh; -1 for the translucent ones, drawn on their own.
+int ShadingOf(Surface surface, Mesh mesh) {
+    const bool flatFaces = mesh == Mesh::Box || mesh == Mesh::Plane;
     switch (surface) {
         case Surface::Matte:
-        case Surface::Ground: return 0;
+        case Surface::Ground: return flatFaces ? kFlatMatte : kMatte;
         case Surface::Figure:
-        case Surface::Fur: return 1;
-        case Surface::Facade: return 2;
+        case Surface::Fur: return kFigure;
+        case Surface::Facade: return kFacade;
         case Surface::Translucent: return -1;
     }
     return -1;
 }
+
+// Normalised screen height the sky band reaches below the horizon (about 4 pixels at 720).
+constexpr float kSkySeam = 0.01f;
 
 // fogEnd <= fogStart turns fog off instead of dividing by zero.
 glm::vec2 FogRange(const Lighting& lighting) {
@@ -33,9 +46,10 @@ glm::vec2 FogRange(const Lighting& lighting) {
     return {lighting.fogStart, 1.0f / span};
 }
 
-void Draw(const MeshBuffers& meshes, Mesh mesh, InstanceRange range, RenderStats& stats) {
+void Draw(const MeshBuffers& meshes, Mesh mesh, InstanceRange range, RenderStats& stats,
+          MeshDetail detail = MeshDetail::Full) {
     if (range.count == 0) return;
-    stats.triangles += meshes.Draw(mesh, range);
+    stats.triangles += meshes.Draw(mesh, range, detail);
     ++stats.drawCalls;
 }
 
@@ -58,6 +72,7 @@ bool ScenePass::BuildLit(LitProgram& lit, int shading, bool shadows, std::string
     lit.skyLight = p.Uniform("uSkyLight");
     lit.groundLight = p.Uniform("uGroundLight");
     lit.cameraPosition = p.Uniform("uCameraPosition");
+    lit.cameraForward = p.Uniform("uCameraForward");
     lit.fogColour = p.Uniform("uFogColour");
     lit.fogRange = p.Uniform("uFogRange");
     lit.rimColour = p.Uniform("uRimColour");
@@ -87,9 +102,11 @@ bool ScenePass::Create(std::string& error) {
     depthViewProjection_ = depth_.Uniform("uViewProjection");
     translucentViewProjection_ = translucent_.Uniform("uViewProjection");
     translucentCamera_ = translucent_.Uniform("uCameraPosition");
+    translucentForward_ = translucent_.Uniform("uCameraForward");
     translucentFogColour_ = translucent_.Uniform("uFogColour");
     translucentFogRange_ = translucent_.Uniform("uFogRange");
     skyInverse_ = sky_.Uniform("uInverseViewProjection");
+    skyFloor_ = sky_.Uniform("uSkyFloor");
     skyZenith_ = sky_.Uniform("uZenith");
     skyHorizon_ = sky_.Uniform("uHorizon");
     skyTowardsSun_ = sky_.Uniform("uTowardsSun");
@@ -99,20 +116,26 @@ bool ScenePass::Create(std::string& error) {
 }
 
 void ScenePass::DrawShadowCasters(const MeshBuffers& meshes, const InstanceBatch& batch, const ShadowMap& map,
-                                  const glm::mat4& shadowViewProjection, RenderStats& stats) const {
+                                  const glm::mat4& shadowViewProjection, MeshDetail detail,
+                                  RenderStats& stats) const {
     map.BeginRendering();
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
-    // Both faces cast, so open shapes such as the ground plane shadow from either side.
-    glDisable(GL_CULL_FACE);
+    // Only the faces turned to the sun: on a closed mesh they are the nearest to it anyway, and
+    // the others are dropped before they are rasterised.  The sun's view does not mirror, so
+    // the meshes' own counter-clockwise winding is their front.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CCW);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);
     depth_.Use();
     glUniformMatrix4fv(depthViewProjection_, 1, GL_FALSE, glm::value_ptr(shadowViewProjection));
     for (int m = 0; m < kMeshCount; ++m) {
         const Mesh mesh = static_cast<Mesh>(m);
-        Draw(meshes, mesh, batch.ShadowCasters(mesh), stats);
+        Draw(meshes, mesh, batch.ShadowCasters(mesh), stats, detail);
     }
+    glDisable(GL_CULL_FACE);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
@@ -126,6 +149,7 @@ void ScenePass::UseLit(const LitProgram& lit, const ShadowMap& map, const SceneV
     glUniform3fv(lit.skyLight, 1, glm::value_ptr(skyLight));
     glUniform3fv(lit.groundLight, 1, glm::value_ptr(groundLight));
     glUniform3fv(lit.cameraPosition, 1, glm::value_ptr(view.cameraPosition));
+    glUniform3fv(lit.cameraForward, 1, glm::value_ptr(view.cameraForward));
     glUniform3fv(lit.fogColour, 1, glm::value_ptr(lighting.fogColour));
     glUniform2fv(lit.fogRange, 1, glm::value_ptr(FogRange(lighting)));
     glUniform3fv(lit.rimColour, 1, glm::value_ptr(lighting.rimColour));
@@ -144,21 +168,18 @@ void ScenePass::DrawLit(const MeshBuffers& meshes, const InstanceBatch& batch, c
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);  // the view matrix mirrors z; see CameraMatrices.h
-    for (int shading = 0; shading < kShadingCount; ++shading) {
-        bool inUse = false;
-        for (int s = 0; s < kSurfaceCount; ++s) {
-            const Surface surface = static_cast<Surface>(s);
-            if (ShadingOf(surface) != shading) continue;
-            const LitProgram& lit = lit_[shading][view.shadows ? 1 : 0];
-            for (int m = 0; m < kMeshCount; ++m) {
-                const Mesh mesh = static_cast<Mesh>(m);
-                const InstanceRange range = batch.Range(mesh, surface);
-                if (range.count == 0) continue;
-                if (!inUse) UseLit(lit, map, view, lighting);
-                inUse = true;
-                if (lit.sheen >= 0) glUniform1f(lit.sheen, surface == Surface::Fur ? 1.0f : 0.0f);
-                Draw(meshes, mesh, range, stats);
-            }
+    const LitProgram* inUse = nullptr;
+    for (const Surface surface : kNearestFirst) {
+        for (int m = 0; m < kMeshCount; ++m) {
+            const Mesh mesh = static_cast<Mesh>(m);
+            const InstanceRange range = batch.Range(mesh, surface);
+            if (range.count == 0) continue;
+            const bool shadowed = view.shadows && (surface != Surface::Facade || view.shadowsOnBuildings);
+            const LitProgram& lit = lit_[ShadingOf(surface, mesh)][shadowed ? 1 : 0];
+            if (inUse != &lit) UseLit(lit, map, view, lighting);
+            inUse = &lit;
+            if (lit.sheen >= 0) glUniform1f(lit.sheen, surface == Surface::Fur ? 1.0f : 0.0f);
+            Draw(meshes, mesh, range, stats);
         }
     }
     glDisable(GL_CULL_FACE);
@@ -169,11 +190,13 @@ void ScenePass::DrawLit(const MeshBuffers& meshes, const InstanceBatch& batch, c
 }
 
 void ScenePass::DrawSky(const SceneView& view, const Lighting& lighting, RenderStats& stats) const {
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_FALSE);
-    sky_.Use();
     const glm::mat4 inverse = glm::inverse(view.viewProjection);
+    const float floor = LowestSkyOnScreen(inverse);
+    if (floor >= 1.0f) return;  // looking down at the ground: no sky in view
+    sky_.Use();
     glUniformMatrix4fv(skyInverse_, 1, GL_FALSE, glm::value_ptr(inverse));
+    // A few pixels lower than exact, so rounding never leaves a seam under the horizon.
+    glUniform1f(skyFloor_, std::max(floor - kSkySeam, -1.0f));
     glUniform3fv(skyZenith_, 1, glm::value_ptr(lighting.skyColour));
     glUniform3fv(skyHorizon_, 1, glm::value_ptr(lighting.horizonColour));
     glUniform3fv(skyTowardsSun_, 1, glm::value_ptr(-SunTravelDirection(lighting.sunDirection)));
@@ -181,10 +204,12 @@ void ScenePass::DrawSky(const SceneView& view, const Lighting& lighting, RenderS
     const glm::vec3& sun = lighting.sunColour;
     const float strongest = std::max({sun.r, sun.g, sun.b, 1e-4f});
     glUniform3fv(skySunColour_, 1, glm::value_ptr(sun / strongest));
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
     glBindVertexArray(skyVertexArray_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     ++stats.drawCalls;
-    ++stats.triangles;
+    stats.triangles += 2;
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LESS);
 }
@@ -201,6 +226,7 @@ void ScenePass::DrawTranslucent(const MeshBuffers& meshes, const InstanceBatch& 
     translucent_.Use();
     glUniformMatrix4fv(translucentViewProjection_, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
     glUniform3fv(translucentCamera_, 1, glm::value_ptr(view.cameraPosition));
+    glUniform3fv(translucentForward_, 1, glm::value_ptr(view.cameraForward));
     glUniform3fv(translucentFogColour_, 1, glm::value_ptr(lighting.fogColour));
     glUniform2fv(translucentFogRange_, 1, glm::value_ptr(FogRange(lighting)));
     for (int m = 0; m < kMeshCount; ++m) {

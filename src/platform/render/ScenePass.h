@@ -15,8 +15,10 @@ namespace sb::render {
 struct SceneView {
     glm::mat4 viewProjection{1.0f};
     glm::vec3 cameraPosition{0.0f};
+    glm::vec3 cameraForward{0.0f, 0.0f, 1.0f};  // fog grows with the distance along it
     glm::mat4 shadowViewProjection{1.0f};
     bool shadows = false;
+    bool shadowsOnBuildings = false;  // facades take shadows too, not only the street and figures
     float shadowNormalOffset = 0;  // world metres, pushes lookups off the surface against acne
 };
 
@@ -29,19 +31,21 @@ public:
 
     bool Create(std::string& error);
 
+    // `detail`: a shadow only shows the outline, so round casters may come coarse.
     void DrawShadowCasters(const MeshBuffers& meshes, const InstanceBatch& batch, const ShadowMap& map,
-                           const glm::mat4& shadowViewProjection, RenderStats& stats) const;
+                           const glm::mat4& shadowViewProjection, MeshDetail detail, RenderStats& stats) const;
     // The opaque surfaces, the sky where they left the screen empty, then translucent ones.
     void DrawLit(const MeshBuffers& meshes, const InstanceBatch& batch, const ShadowMap& map,
                  const SceneView& view, const Lighting& lighting, RenderStats& stats) const;
 
 private:
-    // Matte; Figure and Fur (rim, sheen); Facade.
-    static constexpr int kShadingCount = 3;
+    // Matte on round meshes; matte on flat-faced ones (boxes, planes); Figure and Fur (rim,
+    // sheen); Facade.
+    static constexpr int kShadingCount = 4;
     struct LitProgram {
         ShaderProgram program;
         GLint viewProjection = -1, sunTravel = -1, sunColour = -1, skyLight = -1, groundLight = -1,
-              cameraPosition = -1, fogColour = -1, fogRange = -1, rimColour = -1, sheen = -1, shadowMatrix = -1,
+              cameraPosition = -1, cameraForward = -1, fogColour = -1, fogRange = -1, rimColour = -1, sheen = -1, shadowMatrix = -1,
               shadowMap = -1, normalOffset = -1;
     };
 
@@ -54,10 +58,10 @@ private:
     LitProgram lit_[kShadingCount][2];  // [shading][with shadows]
     ShaderProgram depth_, translucent_, sky_;
     GLint depthViewProjection_ = -1;
-    GLint translucentViewProjection_ = -1, translucentCamera_ = -1, translucentFogColour_ = -1,
+    GLint translucentViewProjection_ = -1, translucentCamera_ = -1, translucentForward_ = -1, translucentFogColour_ = -1,
           translucentFogRange_ = -1;
-    GLint skyInverse_ = -1, skyZenith_ = -1, skyHorizon_ = -1, skyTowardsSun_ = -1, skySunColour_ = -1;
-    GLuint skyVertexArray_ = 0;  // the sky's triangle has no vertex data, but core GL needs one bound
+    GLint skyInverse_ = -1, skyFloor_ = -1, skyZenith_ = -1, skyHorizon_ = -1, skyTowardsSun_ = -1, skySunColour_ = -1;
+    GLuint skyVertexArray_ = 0;  // the sky's band has no vertex data, but core GL needs one bound
 };
 
 }  // namespace sb::render

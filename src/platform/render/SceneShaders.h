@@ -1,5 +1,5 @@
 // GLSL sources of the 3D pass.  The lit shader is one source compiled into variants by
-// defines (SHADOWS, FIGURE, FACADE), so a variant holds only the work its surfaces need: the
+// defines (SHADOWS, FIGURE, FACADE, FLAT_FACES), so a variant holds only the work its surfaces need: the
 // software rasteriser we measure on runs both sides of every branch.  Shaders stay within
 // what OpenGL ES 3.00 also accepts, so a mobile build only changes the version line.
 #pragma once

@@ -9,9 +9,10 @@ namespace sb::render {
 
 void UiBatch::Build(const DrawList& list, glm::ivec2 viewport, const FontAtlas& font) {
     vertices_.clear();
+    runs_.clear();
     if (list.overlay.colour.a > 0.0f) {
         glm::vec2 solid = font.SolidUv();
-        AddQuad({0.0f, 0.0f}, glm::vec2(viewport), solid, solid, list.overlay.colour);
+        AddQuad({0.0f, 0.0f}, glm::vec2(viewport), solid, solid, list.overlay.colour, false);
     }
     for (const UiItem& item : list.ui) {
         if (const auto* rect = std::get_if<UiRect>(&item)) AddRect(*rect, font);
@@ -19,12 +20,20 @@ void UiBatch::Build(const DrawList& list, glm::ivec2 viewport, const FontAtlas& 
     }
 }
 
-void UiBatch::AddQuad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 colour) {
+void UiBatch::Add(std::initializer_list<UiVertex> vertices, bool glyphs) {
+    if (runs_.empty() || runs_.back().glyphs != glyphs)
+        runs_.push_back({static_cast<int>(vertices_.size()), 0, glyphs});
+    runs_.back().count += static_cast<int>(vertices.size());
+    vertices_.insert(vertices_.end(), vertices);
+}
+
+void UiBatch::AddQuad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 colour,
+                      bool glyph) {
     const UiVertex topLeft{min, uvMin, colour};
     const UiVertex topRight{{max.x, min.y}, {uvMax.x, uvMin.y}, colour};
     const UiVertex bottomLeft{{min.x, max.y}, {uvMin.x, uvMax.y}, colour};
     const UiVertex bottomRight{max, uvMax, colour};
-    vertices_.insert(vertices_.end(), {topLeft, bottomLeft, bottomRight, topLeft, bottomRight, topRight});
+    Add({topLeft, bottomLeft, bottomRight, topLeft, bottomRight, topRight}, glyph);
 }
 
 void UiBatch::AddRect(const UiRect& rect, const FontAtlas& font) {
@@ -38,7 +47,7 @@ void UiBatch::AddRect(const UiRect& rect, const FontAtlas& font) {
     }
     glm::vec2 max{rect.min.x + (rect.max.x - rect.min.x) * fill, rect.max.y};
     if (rect.rotation == 0.0f || !std::isfinite(rect.rotation)) {
-        AddQuad(rect.min, max, solid, solid, rect.colour);
+        AddQuad(rect.min, max, solid, solid, rect.colour, false);
         return;
     }
     // Turned about the centre of the whole rect, so a partly filled bar turns with its frame.
@@ -52,7 +61,7 @@ void UiBatch::AddRect(const UiRect& rect, const FontAtlas& font) {
     const UiVertex topRight{turn({max.x, rect.min.y}), solid, rect.colour};
     const UiVertex bottomLeft{turn({rect.min.x, max.y}), solid, rect.colour};
     const UiVertex bottomRight{turn(max), solid, rect.colour};
-    vertices_.insert(vertices_.end(), {topLeft, bottomLeft, bottomRight, topLeft, bottomRight, topRight});
+    Add({topLeft, bottomLeft, bottomRight, topLeft, bottomRight, topRight}, false);
 }
 
 void UiBatch::AddRing(const UiRect& rect, float fill, glm::vec2 solid) {
@@ -70,14 +79,15 @@ void UiBatch::AddRing(const UiRect& rect, float fill, glm::vec2 solid) {
     for (int i = 0; i < segments; ++i) {
         const UiVertex outerA{at(outer, i), solid, rect.colour}, outerB{at(outer, i + 1), solid, rect.colour};
         const UiVertex innerA{at(inner, i), solid, rect.colour}, innerB{at(inner, i + 1), solid, rect.colour};
-        vertices_.insert(vertices_.end(), {outerA, innerA, innerB, outerA, innerB, outerB});
+        Add({outerA, innerA, innerB, outerA, innerB, outerB}, false);
     }
 }
 
 void UiBatch::AddText(const UiText& text, const FontAtlas& font) {
     glyphs_.clear();
     font.Layout(text, glyphs_);
-    for (const GlyphQuad& glyph : glyphs_) AddQuad(glyph.min, glyph.max, glyph.uvMin, glyph.uvMax, text.colour);
+    for (const GlyphQuad& glyph : glyphs_)
+        AddQuad(glyph.min, glyph.max, glyph.uvMin, glyph.uvMax, text.colour, true);
 }
 
 }  // namespace sb::render

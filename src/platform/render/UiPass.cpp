@@ -24,7 +24,7 @@ void main() {
 }
 )";
 
-constexpr const char* kUiFragment = R"(#version 330 core
+constexpr const char* kGlyphFragment = R"(#version 330 core
 precision highp float;
 uniform sampler2D uAtlas;
 in vec2 vUv;
@@ -32,6 +32,15 @@ in vec4 vColour;
 layout(location = 0) out vec4 fragColour;
 void main() {
     fragColour = vec4(vColour.rgb, vColour.a * texture(uAtlas, vUv).r);
+}
+)";
+
+constexpr const char* kSolidFragment = R"(#version 330 core
+precision highp float;
+in vec4 vColour;
+layout(location = 0) out vec4 fragColour;
+void main() {
+    fragColour = vColour;
 }
 )";
 
@@ -48,12 +57,17 @@ UiPass::~UiPass() {
 }
 
 bool UiPass::Create(const FontAtlas& font, std::string& error) {
-    if (!program_.Build(kUiVertex, kUiFragment)) {
-        error = "UI shader " + program_.Error();
+    if (!glyphs_.Build(kUiVertex, kGlyphFragment)) {
+        error = "UI glyph shader " + glyphs_.Error();
         return false;
     }
-    screenSize_ = program_.Uniform("uScreenSize");
-    atlas_ = program_.Uniform("uAtlas");
+    if (!solid_.Build(kUiVertex, kSolidFragment)) {
+        error = "UI solid shader " + solid_.Error();
+        return false;
+    }
+    glyphScreenSize_ = glyphs_.Uniform("uScreenSize");
+    solidScreenSize_ = solid_.Uniform("uScreenSize");
+    atlas_ = glyphs_.Uniform("uAtlas");
 
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
@@ -81,7 +95,8 @@ bool UiPass::Create(const FontAtlas& font, std::string& error) {
     return true;
 }
 
-void UiPass::Draw(const std::vector<UiVertex>& vertices, glm::ivec2 viewport, RenderStats& stats) {
+void UiPass::Draw(const UiBatch& batch, glm::ivec2 viewport, RenderStats& stats) {
+    const std::vector<UiVertex>& vertices = batch.Vertices();
     if (vertices.empty()) return;
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     if (vertices.size() > capacity_) capacity_ = vertices.size() + vertices.size() / 2;
@@ -92,17 +107,23 @@ void UiPass::Draw(const std::vector<UiVertex>& vertices, glm::ivec2 viewport, Re
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    program_.Use();
-    glUniform2f(screenSize_, static_cast<float>(viewport.x), static_cast<float>(viewport.y));
+    const glm::vec2 screen(viewport);
+    solid_.Use();
+    glUniform2f(solidScreenSize_, screen.x, screen.y);
+    glyphs_.Use();
+    glUniform2f(glyphScreenSize_, screen.x, screen.y);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glUniform1i(atlas_, 0);
     glBindVertexArray(vertexArray_);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    for (const UiRun& run : batch.Runs()) {
+        (run.glyphs ? glyphs_ : solid_).Use();
+        glDrawArrays(GL_TRIANGLES, run.first, run.count);
+        ++stats.drawCalls;
+    }
     glBindVertexArray(0);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    ++stats.drawCalls;
     stats.triangles += static_cast<long>(vertices.size() / 3);
 }
 

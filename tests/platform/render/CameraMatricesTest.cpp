@@ -81,5 +81,32 @@ TEST(RenderCameraLimits, CarelessCameraStillProjectsFinitely) {
     EXPECT_EQ(CameraForward(camera), glm::vec3(0, 0, 1));
 }
 
+// Where the sky can begin on screen: the horizon of a 60-degree camera is tan(pitch)/tan(30)
+// above the middle, and a rolled camera's tilted horizon counts at its lower end.
+struct Horizon {
+    const char* name;
+    glm::vec3 eulerDegrees;
+    float lowestSky;
+};
+SB_PRINTABLE_CASE(Horizon)
+
+class RenderSkyFloor : public ::testing::TestWithParam<Horizon> {};
+
+TEST_P(RenderSkyFloor, SkyBeginsAtTheHorizonsLowestPoint) {
+    Camera camera;
+    camera.position = {4, 11, -10};
+    camera.rotation = glm::quat(glm::radians(GetParam().eulerDegrees));
+    const glm::mat4 viewProjection = ProjectionMatrix(camera, 16.0f / 9.0f) * ViewMatrix(camera);
+    EXPECT_NEAR(LowestSkyOnScreen(glm::inverse(viewProjection)), GetParam().lowestSky, 2e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RenderHorizons, RenderSkyFloor,
+    ::testing::Values(Horizon{"level", {0, 0, 0}, 0.0f}, Horizon{"followCamera", {24, 0, 0}, 0.7712f},
+                      Horizon{"turnedFollowCamera", {24, -140, 0}, 0.7712f}, Horizon{"lookingUp", {-45, 0, 0}, -1.0f},
+                      Horizon{"downAtTheStreet", {40, 0, 0}, 1.0f}, Horizon{"rolled", {0, 0, 10}, -0.3135f},
+                      Horizon{"straightDown", {90, 0, 0}, -1.0f}),
+    ::sb::testing::CaseName{});
+
 }  // namespace
 }  // namespace sb::render

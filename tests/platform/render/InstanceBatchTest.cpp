@@ -97,3 +97,53 @@ TEST(RenderBatch, InstanceOfAnUnknownSurfaceIsLeftOut) {
 
 }  // namespace
 }  // namespace sb::render
+
+namespace sb::render {
+namespace {
+
+std::vector<float> TagsIn(const InstanceBatch& batch, InstanceRange range) {
+    std::vector<float> tags;
+    for (int i = range.first; i < range.first + range.count; ++i) tags.push_back(batch.Data()[i].colour.r);
+    return tags;
+}
+
+// Opaque instances come nearest first (by where their bounds begin, so a big building close
+// by goes before a small box a little nearer its centre); translucent ones keep list order,
+// as their blending depends on it.
+TEST(RenderBatch, DrawsOpaqueInstancesNearestFirstAndTranslucentOnesInListOrder) {
+    MeshInstance big = Covered(Mesh::Box, Surface::Facade, 9);
+    big.model = glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(9, 0, 0)), glm::vec3(12));
+    big.bounds = BoundingSphere(Mesh::Box, big.model);
+    std::vector<MeshInstance> list = {Covered(Mesh::Box, Surface::Facade, 5), Covered(Mesh::Box, Surface::Facade, 1),
+                                      big, Covered(Mesh::Box, Surface::Facade, 3),
+                                      Covered(Mesh::Box, Surface::Translucent, 5),
+                                      Covered(Mesh::Box, Surface::Translucent, 1)};
+    for (MeshInstance& instance : list)
+        if (instance.colour.r != 9) instance.bounds = BoundingSphere(instance.mesh, instance.model);
+    InstanceBatch batch;
+    batch.Build(list);
+    EXPECT_EQ(TagsIn(batch, batch.Range(Mesh::Box, Surface::Facade)), (std::vector<float>{9, 1, 3, 5}));
+    EXPECT_EQ(TagsIn(batch, batch.Range(Mesh::Box, Surface::Translucent)), (std::vector<float>{5, 1}));
+}
+
+// The ground's layers lie on each other: the pavement over the road, a marking on the road.
+// Seen from above the higher hides the lower, so it goes first however near the lower begins.
+TEST(RenderBatch, GroundLayersGoHighestFirst) {
+    auto layer = [](float tag, float thickness, glm::vec3 at, glm::vec3 size) {
+        MeshInstance instance = Covered(Mesh::Box, Surface::Ground, tag);
+        instance.model = glm::scale(glm::translate(glm::mat4(1.0f), at + glm::vec3(0, thickness / 2, 0)),
+                                    glm::vec3(size.x, thickness, size.z));
+        instance.bounds = BoundingSphere(Mesh::Box, instance.model);
+        return instance;
+    };
+    std::vector<MeshInstance> list = {layer(1, 0.02f, {0, 0, 0}, {16, 1, 150}),   // the road, right under the eye
+                                      layer(2, 0.035f, {0, 0, 40}, {0.2f, 1, 3}),  // a marking further on
+                                      layer(3, 0.15f, {9.5f, 0, 60}, {3, 1, 20}),  // the pavement
+                                      layer(4, 0.035f, {0, 0, 20}, {0.2f, 1, 3})};
+    InstanceBatch batch;
+    batch.Build(list);
+    EXPECT_EQ(TagsIn(batch, batch.Range(Mesh::Box, Surface::Ground)), (std::vector<float>{3, 4, 2, 1}));
+}
+
+}  // namespace
+}  // namespace sb::render

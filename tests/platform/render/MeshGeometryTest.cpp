@@ -13,13 +13,14 @@ struct Primitive {
     const char* name;
     Mesh mesh;
     glm::vec3 min, max;
+    MeshDetail detail = MeshDetail::Full;
 };
 SB_PRINTABLE_CASE(Primitive)
 
 class RenderMeshes : public ::testing::TestWithParam<Primitive> {};
 
 TEST_P(RenderMeshes, HasItsUnitSize) {
-    MeshData data = BuildMesh(GetParam().mesh);
+    MeshData data = BuildMesh(GetParam().mesh, GetParam().detail);
     glm::vec3 min(1e9f), max(-1e9f);
     for (const MeshVertex& v : data.vertices) {
         min = glm::min(min, v.position);
@@ -32,7 +33,7 @@ TEST_P(RenderMeshes, HasItsUnitSize) {
 }
 
 TEST_P(RenderMeshes, TrianglesWindOutwardsAndNormalsAreUnitLength) {
-    MeshData data = BuildMesh(GetParam().mesh);
+    MeshData data = BuildMesh(GetParam().mesh, GetParam().detail);
     ASSERT_FALSE(data.indices.empty());
     ASSERT_EQ(data.indices.size() % 3, 0u);
     int wrongWay = 0;
@@ -51,7 +52,7 @@ TEST_P(RenderMeshes, TrianglesWindOutwardsAndNormalsAreUnitLength) {
 
 TEST_P(RenderMeshes, NormalsPointAwayFromTheMiddle) {
     // The ground plane has no middle: it faces straight up, so it is seen from above.
-    MeshData data = BuildMesh(GetParam().mesh);
+    MeshData data = BuildMesh(GetParam().mesh, GetParam().detail);
     for (const MeshVertex& v : data.vertices) {
         if (GetParam().mesh == Mesh::Plane) EXPECT_EQ(v.normal, glm::vec3(0, 1, 0));
         else EXPECT_GE(glm::dot(v.normal, v.position), 0.0f);
@@ -63,8 +64,24 @@ INSTANTIATE_TEST_SUITE_P(RenderPrimitives, RenderMeshes,
                                            Primitive{"Sphere", Mesh::Sphere, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
                                            Primitive{"Capsule", Mesh::Capsule, {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}},
                                            Primitive{"Cylinder", Mesh::Cylinder, {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}},
-                                           Primitive{"Plane", Mesh::Plane, {-5, 0, -5}, {5, 0, 5}}),
+                                           Primitive{"Plane", Mesh::Plane, {-5, 0, -5}, {5, 0, 5}},
+                                           Primitive{"CoarseSphere", Mesh::Sphere, {-0.5f, -0.5f, -0.5f},
+                                                     {0.5f, 0.5f, 0.5f}, MeshDetail::Coarse},
+                                           Primitive{"CoarseCapsule", Mesh::Capsule, {-0.5f, -1, -0.5f},
+                                                     {0.5f, 1, 0.5f}, MeshDetail::Coarse},
+                                           Primitive{"CoarseCylinder", Mesh::Cylinder, {-0.5f, -1, -0.5f},
+                                                     {0.5f, 1, 0.5f}, MeshDetail::Coarse}),
                          ::sb::testing::CaseName{});
+
+// The coarse cut is what makes a shadow cheap: far fewer triangles for every round mesh.
+TEST(RenderMeshDetail, RoundMeshesComeCoarseWithHalfTheirTrianglesOrFewer) {
+    for (Mesh mesh : {Mesh::Sphere, Mesh::Capsule, Mesh::Cylinder}) {
+        const std::size_t full = BuildMesh(mesh, MeshDetail::Full).indices.size();
+        const std::size_t coarse = BuildMesh(mesh, MeshDetail::Coarse).indices.size();
+        EXPECT_LE(coarse * 2, full) << "mesh " << static_cast<int>(mesh);
+    }
+    EXPECT_EQ(BuildMesh(Mesh::Box, MeshDetail::Coarse).indices.size(), BuildMesh(Mesh::Box).indices.size());
+}
 
 }  // namespace
 }  // namespace sb::render

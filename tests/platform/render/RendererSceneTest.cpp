@@ -108,6 +108,34 @@ TEST_F(RenderScene, FloatingBoxShadowsTheGround) {
                 Brightness(unshadowed.At(openGround.x, openGround.y)), 0.02f);
 }
 
+// At the default quality building walls and roofs take no shadow (a third of the picture,
+// seldom shaded across wide streets) while the street does; at high quality both do.  The
+// receiver here is a building's roof under a box floating over it, seen from above.
+TEST_F(RenderScene, BuildingsTakeShadowsOnlyAtHighQuality) {
+    DrawList list = PlainScene();
+    list.lighting.sunDirection = {1, -1, 0};
+    list.lighting.sunColour = glm::vec3(0.8f);
+    list.lighting.ambient = 0.2f;
+    list.lighting.shadows = true;
+    list.camera.position = {0, 14, 0};
+    list.camera.rotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0));
+    MeshInstance roof = BoxAt({0, 1, 0}, {40, 2, 40}, {1, 1, 1, 1});
+    roof.surface = Surface::Facade;
+    list.meshes.push_back(roof);
+    list.meshes.push_back(BoxAt({-3, 5, 0}, {2, 0.5f, 2}, {1, 1, 1, 1}));
+
+    const glm::ivec2 underShadow{64, 64}, openRoof{110, 64};
+    auto shade = [&](const Image& image) {
+        return Brightness(image.At(openRoof.x, openRoof.y)) - Brightness(image.At(underShadow.x, underShadow.y));
+    };
+    ASSERT_TRUE(renderer().SetShadowQuality(ShadowQuality::High));
+    const float shadeAtHigh = shade(Draw(list, {128, 128}));
+    ASSERT_TRUE(renderer().SetShadowQuality(ShadowQuality::Low));
+    const float shadeAtLow = shade(Draw(list, {128, 128}));
+    EXPECT_GT(shadeAtHigh, 0.2f);
+    EXPECT_NEAR(shadeAtLow, 0.0f, 0.02f);
+}
+
 TEST_F(RenderScene, FogHidesWhatLiesBeyondItsEnd) {
     DrawList list = PlainScene();
     list.lighting.fogColour = {0.9f, 0.9f, 0.9f};

@@ -103,6 +103,32 @@ TEST_F(RenderUiBatch, ItemsKeepTheirListOrder) {
     EXPECT_EQ(vertices.back().colour, glm::vec4(0, 0, 1, 1));
 }
 
+// Solid shapes and glyphs go in runs of their own kind, in list order, covering every vertex
+// once: a rect, a word, a ring and a rect make three runs.
+TEST_F(RenderUiBatch, SolidShapesAndGlyphsComeInRunsThatKeepTheOrder) {
+    DrawList list;
+    list.ui.push_back(UiRect{{0, 0}, {10, 10}, {1, 0, 0, 1}});
+    list.ui.push_back(UiText{{0, 0}, {100, 30}, "Go", 20, {0, 1, 0, 1}, UiText::Left});
+    list.ui.push_back(UiRect{{0, 0}, {40, 40}, {1, 1, 1, 1}, 0.5f, 0, true});
+    list.ui.push_back(UiRect{{0, 0}, {10, 10}, {0, 0, 1, 1}});
+    UiBatch batch;
+    batch.Build(list, {800, 600}, font_);
+    const std::vector<UiRun>& runs = batch.Runs();
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(runs[0].glyphs, false);
+    EXPECT_EQ(runs[1].glyphs, true);
+    EXPECT_EQ(runs[2].glyphs, false);
+    EXPECT_EQ(runs[0].count, 6);
+    EXPECT_EQ(runs[1].count, 12);  // two glyphs
+    int next = 0;
+    for (const UiRun& run : runs) {
+        EXPECT_EQ(run.first, next);
+        next += run.count;
+    }
+    EXPECT_EQ(next, static_cast<int>(batch.Vertices().size()));
+    EXPECT_EQ(batch.Vertices()[static_cast<std::size_t>(runs[2].first)].colour, glm::vec4(1, 1, 1, 1));
+}
+
 }  // namespace
 }  // namespace sb::render
 
