@@ -108,6 +108,7 @@ struct PhysicsWorld::Bullet {
         // The resting tree is rebuilt whole when it has grown (RebuildStaticTreeWhenGrown);
         // tuning a share of its leaves every step would cost in proportion to the city.
         broadphase.m_fupdates = 0;
+        broadphase.setVelocityPrediction(1.0f);
         world.setGravity(kGravity);
         // Static colliders only move when game code moves them, and that
         // updates their bounds there and then.
