@@ -27,6 +27,11 @@ constexpr float kAngularDamping = 0.05f;
 // Bodies this close to a static collider that moves or goes wake up.
 constexpr float kWakeMargin = 0.05f;
 constexpr int kStaticTreeRebuildMinimum = 256;
+// A kinematic body or riding trigger is given bounds that reach this many of its last moves
+// ahead (at most kMaxLookAhead metres), so a car driving its route is re-filed in the
+// broadphase every few metres instead of every step.
+constexpr float kLookAheadMoves = 10;
+constexpr float kMaxLookAhead = 2;
 
 void Complain(const char* call, const char* what, std::uint32_t id) {
     Debug::Log(std::string("physics: ") + call + " with unknown " + what + " " + std::to_string(id));
@@ -79,6 +84,38 @@ public:
     }
 };
 
+// The bounds of one collider of an object, as they are now: a body's solid colliders are
+// children of its compound.
+void ColliderBounds(const btCollisionObject& object, int childIndex, btVector3& min, btVector3& max) {
+    const btCollisionShape* shape = object.getCollisionShape();
+    btTransform pose = object.getWorldTransform();
+    if (shape->isCompound()) {
+        const auto* compound = static_cast<const btCompoundShape*>(shape);
+        pose = pose * compound->getChildTransform(childIndex);
+        shape = compound->getChildShape(childIndex);
+    }
+    shape->getAabb(pose, min, max);
+}
+
+// Bullet keeps a pair's last contact points while the pair's broadphase bounds overlap, and
+// those reach ahead of what moves; the two colliders still touch only while their own bounds,
+// with Bullet's contact margin, overlap.
+bool StillNear(const btPersistentManifold& manifold, int index0, int index1) {
+    btVector3 min0, max0, min1, max1;
+    ColliderBounds(*manifold.getBody0(), index0, min0, max0);
+    ColliderBounds(*manifold.getBody1(), index1, min1, max1);
+    const btScalar reach = manifold.getContactBreakingThreshold();
+    for (int axis = 0; axis < 3; ++axis)
+        if (min0[axis] > max1[axis] + reach || min1[axis] > max0[axis] + reach) return false;
+    return true;
+}
+
+bool Contains(const btBroadphaseProxy& proxy, const btVector3& min, const btVector3& max) {
+    for (int axis = 0; axis < 3; ++axis)
+        if (min[axis] < proxy.m_aabbMin[axis] || max[axis] > proxy.m_aabbMax[axis]) return false;
+    return true;
+}
+
 struct WakeEach : btBroadphaseAabbCallback {
     bool process(const btBroadphaseProxy* proxy) override {
         static_cast<btCollisionObject*>(proxy->m_clientObject)->activate();
@@ -108,7 +145,6 @@ struct PhysicsWorld::Bullet {
         // The resting tree is rebuilt whole when it has grown (RebuildStaticTreeWhenGrown);
         // tuning a share of its leaves every step would cost in proportion to the city.
         broadphase.m_fupdates = 0;
-        broadphase.setVelocityPrediction(1.0f);
         world.setGravity(kGravity);
         // Static colliders only move when game code moves them, and that
         // updates their bounds there and then.
@@ -374,21 +410,52 @@ void PhysicsWorld::MoveRidingTriggers(BodyRecord& body) {
     const btTransform pose = body.PoseTransform();
     for (ColliderRecord* collider : body.colliders) {
         if (!collider->isTrigger) continue;
-        collider->object->setWorldTransform(pose * collider->localInBody * collider->centreOffset);
-        if (collider->inWorld) bullet_->world.updateSingleAabb(collider->object.get());
+        btCollisionObject& object = *collider->object;
+        const btVector3 from = object.getWorldTransform().getOrigin();
+        object.setWorldTransform(pose * collider->localInBody * collider->centreOffset);
+        if (collider->inWorld) RefreshBoundsAhead(object, object.getWorldTransform().getOrigin() - from);
     }
+}
+
+// Bounds are only refiled when the object has left the ones it was last given; then they
+// stretch ahead along its last move.  What they find beyond the object itself is settled by
+// the exact tests of the narrow phase and the queries, so only the cost changes.
+void PhysicsWorld::RefreshBoundsAhead(btCollisionObject& object, const btVector3& moved) {
+    btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    if (!proxy) return;
+    btVector3 min, max;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+    min -= threshold;
+    max += threshold;
+    if (Contains(*proxy, min, max)) {
+        // Told again where it is, so the broadphase keeps it among what moves rather than
+        // filing it with the resting things for a step or two.
+        const btVector3 keptMin = proxy->m_aabbMin, keptMax = proxy->m_aabbMax;
+        bullet_->broadphase.setAabb(proxy, keptMin, keptMax, &bullet_->dispatcher);
+        return;
+    }
+    for (int axis = 0; axis < 3; ++axis) {
+        const btScalar ahead = std::clamp(moved[axis] * kLookAheadMoves, -kMaxLookAhead, kMaxLookAhead);
+        if (ahead > 0) max[axis] += ahead;
+        else min[axis] += ahead;
+    }
+    bullet_->broadphase.setAabb(proxy, min, max, &bullet_->dispatcher);
 }
 
 void PhysicsWorld::SetPose(BodyId id, const Pose& pose) {
     BodyRecord* body = FindBody(id, "SetPose");
     if (!body) return;
     const btTransform massPose = ToBullet(pose) * body->massFrame;
+    const btVector3 from = body->rigid->getWorldTransform().getOrigin();
     body->rigid->setWorldTransform(massPose);
     // A kinematic body keeps where it was, so the step sees it move and pushes what is in the way.
     if (!body->kinematic) body->rigid->setInterpolationWorldTransform(massPose);
     body->rigid->activate(true);
     MoveRidingTriggers(*body);
-    if (body->inWorld) bullet_->world.updateSingleAabb(body->rigid.get());
+    if (!body->inWorld) return;
+    if (body->kinematic) RefreshBoundsAhead(*body->rigid, massPose.getOrigin() - from);
+    else bullet_->world.updateSingleAabb(body->rigid.get());
 }
 
 Pose PhysicsWorld::GetPose(BodyId id) const {
@@ -572,6 +639,7 @@ void PhysicsWorld::CollectEvents() {
         const ColliderRecord* first = ColliderOf(*manifold.getBody0(), point.m_index0);
         const ColliderRecord* second = ColliderOf(*manifold.getBody1(), point.m_index1);
         if (!first || !second || (!first->body && !second->body)) continue;
+        if (!StillNear(manifold, point.m_index0, point.m_index1)) continue;
         if (first->isTrigger || second->isTrigger) triggers.Observe(manifold, *first, *second);
         else contacts.Observe(manifold, *first, *second);
     }

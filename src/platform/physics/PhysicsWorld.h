@@ -24,6 +24,7 @@
 
 class btCollisionObject;
 class btTransform;
+class btVector3;
 
 namespace sb::physics {
 
@@ -128,6 +129,7 @@ private:
     void ChangeBodyMode(BodyRecord& body);
     void SyncBodyMembership(BodyRecord& body);
     void MoveRidingTriggers(BodyRecord& body);
+    void RefreshBoundsAhead(btCollisionObject& object, const btVector3& moved);
     void WakeBodiesAround(const btCollisionObject& object);
 
     void RebuildStaticTreeWhenGrown();
