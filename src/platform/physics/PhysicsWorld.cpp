@@ -66,9 +66,20 @@ bool Pairs(Role a, Role b) {
     return true;
 }
 
+// The body an object in Bullet's world belongs to: itself, or the body a riding trigger rides.
+const BodyRecord* OwnerOf(const btBroadphaseProxy& proxy) {
+    const auto* object = static_cast<const btCollisionObject*>(proxy.m_clientObject);
+    if (const btRigidBody* rigid = btRigidBody::upcast(object)) return static_cast<const BodyRecord*>(rigid->getUserPointer());
+    const auto* collider = static_cast<const ColliderRecord*>(object->getCollisionShape()->getUserPointer());
+    return collider ? collider->body : nullptr;
+}
+
+// A body's own colliders never meet each other: a car's front trigger does not see its hull.
 struct PairsThatCanMove : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
-        return Pairs(RoleOf(*a), RoleOf(*b));
+        if (!Pairs(RoleOf(*a), RoleOf(*b))) return false;
+        const BodyRecord* owner = OwnerOf(*a);
+        return !owner || owner != OwnerOf(*b);
     }
 };
 
@@ -156,22 +167,20 @@ PhysicsWorld::PhysicsWorld() : bullet_(std::make_unique<Bullet>()) {}
 
 // Bullet's world must let go of every object before the records that own them go.
 PhysicsWorld::~PhysicsWorld() {
-    for (auto& [id, body] : bodies_)
-        if (body->inWorld) bullet_->world.removeRigidBody(body->rigid.get());
-    for (auto& [id, collider] : colliders_)
-        if (collider->inWorld) ReleaseColliderObject(*collider);
+    for (auto& body : bodies_)
+        if (body && body->inWorld) bullet_->world.removeRigidBody(body->rigid.get());
+    for (auto& collider : colliders_)
+        if (collider && collider->inWorld) ReleaseColliderObject(*collider);
 }
 
 ColliderRecord* PhysicsWorld::FindCollider(ColliderId id, const char* call) const {
-    const auto it = colliders_.find(id);
-    if (it != colliders_.end()) return it->second.get();
+    if (id < colliders_.size() && colliders_[id]) return colliders_[id].get();
     Complain(call, "collider", id);
     return nullptr;
 }
 
 BodyRecord* PhysicsWorld::FindBody(BodyId id, const char* call) const {
-    const auto it = bodies_.find(id);
-    if (it != bodies_.end()) return it->second.get();
+    if (id < bodies_.size() && bodies_[id]) return bodies_[id].get();
     Complain(call, "body", id);
     return nullptr;
 }
@@ -191,7 +200,8 @@ ColliderId PhysicsWorld::CreateCollider(const Shape& shape, bool isTrigger, int 
     collider.bulletShape = MakeBulletShape(shape);
     collider.bulletShape->setUserPointer(&collider);
     collider.centreOffset = CentreOffset(shape);
-    colliders_.emplace(collider.id, std::move(record));
+    colliders_.resize(collider.id + 1);
+    colliders_[collider.id] = std::move(record);
 
     BodyRecord* body = bodyId == NoBody ? nullptr : FindBody(bodyId, "CreateCollider");
     if (body && shape.kind == Shape::Ground) {
@@ -326,7 +336,7 @@ void PhysicsWorld::DestroyCollider(ColliderId id) {
     if (!collider) return;
     if (collider->body) DetachFromBody(*collider);
     else if (collider->inWorld) RemoveColliderObject(*collider);
-    colliders_.erase(id);
+    colliders_[id].reset();
 }
 
 std::uint64_t PhysicsWorld::ColliderUser(ColliderId id) const {
@@ -368,7 +378,8 @@ BodyId PhysicsWorld::CreateBody(float mass, bool kinematic, bool useGravity, con
     // Each body keeps its own gravity, so turning it off and on survives
     // leaving and rejoining the world.
     body.rigid->setFlags(body.rigid->getFlags() | BT_DISABLE_WORLD_GRAVITY);
-    bodies_.emplace(body.id, std::move(record));
+    bodies_.resize(body.id + 1);
+    bodies_[body.id] = std::move(record);
     RebuildBody(body);
     return body.id;
 }
@@ -577,7 +588,7 @@ void PhysicsWorld::DestroyBody(BodyId id) {
         PlaceStatic(*collider, pose * collider->localInBody);
     }
     std::erase(bodiesWithTriggers_, body);
-    bodies_.erase(id);
+    bodies_[id].reset();
 }
 
 std::uint64_t PhysicsWorld::BodyUser(BodyId id) const {
