@@ -116,7 +116,7 @@ PhysicsSystem::PhysicsSystem() : world_(std::make_unique<physics::PhysicsWorld>(
     Transform::SetMoveListener(&PhysicsSystem::HeardMove);
 }
 
-void PhysicsSystem::HeardMove(Transform& moved) { Get().moved_.emplace_back(&moved.gameObject()); }
+void PhysicsSystem::HeardMove(Transform& moved) { Get().moved_.push_back(&moved); }
 
 void PhysicsSystem::EngineReset() {
     // Components were destroyed with the world of objects; start an empty world.
@@ -125,6 +125,7 @@ void PhysicsSystem::EngineReset() {
     inside_.Clear();
     pending_.clear();
     moved_.clear();
+    watchers_.clear();
     world_ = std::make_unique<physics::PhysicsWorld>();
 }
 
@@ -178,7 +179,7 @@ void PhysicsSystem::Enter(Rigidbody& b) {
     }
     b.handle = world_->CreateBody(b.mass, b.isKinematic, b.useGravity, WorldPose(b.transform()), b.id());
     bodies_[b.handle] = &b;
-    b.transform().Watch();
+    Watch(b);
     b.syncedStamp = b.transform().MoveStamp();
     world_->SetConstraints(b.handle, static_cast<physics::Constraints>(static_cast<int>(b.constraints())));
     std::vector<Collider*> below;
@@ -200,7 +201,7 @@ void PhysicsSystem::Remove(Rigidbody& b, bool destroyed) {
     }
     world_->DestroyBody(b.handle);  // its colliders stay behind as static ones
     bodies_.erase(b.handle);
-    b.transform().Unwatch();
+    Unwatch(b);
     b.handle = 0;
 }
 
@@ -224,7 +225,7 @@ void PhysicsSystem::Enter(Collider& c) {
     if (!body) {
         c.followsTransform = true;
         c.syncedStamp = c.transform().MoveStamp();
-        c.transform().Watch();
+        Watch(c);
     }
 }
 
@@ -237,7 +238,7 @@ void PhysicsSystem::Remove(Collider& c, bool destroyed) {
     }
     world_->DestroyCollider(c.handle);
     colliders_.erase(c.handle);
-    if (c.followsTransform) c.transform().Unwatch();
+    if (c.followsTransform) Unwatch(c);
     c.followsTransform = false;
     c.handle = 0;
 }
@@ -274,24 +275,36 @@ void PhysicsSystem::PushMovedTransforms() {
     moving_.swap(moved_);
     moved_.clear();
     Transform::NextMoveEpoch();
-    for (auto& ref : moving_) {
-        GameObject* o = ref.Get();
-        if (!o || !o->activeInHierarchy()) continue;
-        for (size_t i = 0; i < o->Components().size(); ++i) PushPose(*o->Components()[i]);
+    for (const Transform* moved : moving_) {
+        const auto watched = watchers_.find(moved);
+        if (watched == watchers_.end()) continue;
+        for (size_t i = 0; i < watched->second.size(); ++i) PushPose(*watched->second[i]);
     }
     moving_.clear();
+}
+
+void PhysicsSystem::Watch(Behaviour& component) {
+    component.transform().Watch();
+    watchers_[&component.transform()].push_back(&component);
+}
+
+void PhysicsSystem::Unwatch(Behaviour& component) {
+    component.transform().Unwatch();
+    const auto it = watchers_.find(&component.transform());
+    if (it == watchers_.end()) return;
+    std::erase(it->second, &component);
+    if (it->second.empty()) watchers_.erase(it);
 }
 
 void PhysicsSystem::PushPose(Behaviour& component) {
     if (!component.isActiveAndEnabled()) return;
     const std::uint64_t now = component.transform().MoveStamp();
-    const TypeInfo& type = component.Type();
-    if (type.IsA(Collider::StaticType())) {
+    if (component.Type().IsA(Collider::StaticType())) {
         auto& c = static_cast<Collider&>(component);
         if (!c.followsTransform || c.syncedStamp == now) return;
         c.syncedStamp = now;
         world_->SetColliderPose(c.handle, WorldPose(c.transform()));
-    } else if (type.IsA(Rigidbody::StaticType())) {
+    } else {
         auto& b = static_cast<Rigidbody&>(component);
         if (!b.handle || b.syncedStamp == now) return;
         b.syncedStamp = now;
