@@ -86,6 +86,8 @@ struct PairsThatCanMove : btOverlapFilterCallback {
 // Bounds are refreshed where things move: a kinematic body and the triggers riding a body when
 // they are placed, a simulated body after the step that moved it.  Bullet's own pass would redo
 // every kinematic body and riding trigger each step as well.
+// Kinematic bodies are kept in a list of their own (each knowing its place in it), so saving
+// their poses for the step's velocities does not walk the riding triggers as well.
 class BoundsWhereMoved : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
@@ -93,6 +95,29 @@ public:
         for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
             if (m_nonStaticRigidBodies[i]->isActive()) updateSingleAabb(m_nonStaticRigidBodies[i]);
     }
+    void addRigidBody(btRigidBody* body, int group, int mask) override {
+        btDiscreteDynamicsWorld::addRigidBody(body, group, mask);
+        if (!body->isKinematicObject()) return;
+        body->setUserIndex3(static_cast<int>(kinematic_.size()));
+        kinematic_.push_back(body);
+    }
+    void removeRigidBody(btRigidBody* body) override {
+        const auto place = static_cast<size_t>(body->getUserIndex3());
+        if (place < kinematic_.size() && kinematic_[place] == body) {
+            kinematic_[place] = kinematic_.back();
+            kinematic_[place]->setUserIndex3(static_cast<int>(place));
+            kinematic_.pop_back();
+            body->setUserIndex3(-1);
+        }
+        btDiscreteDynamicsWorld::removeRigidBody(body);
+    }
+    void saveKinematicState(btScalar timeStep) override {
+        for (btRigidBody* body : kinematic_)
+            if (body->getActivationState() != ISLAND_SLEEPING) body->saveKinematicState(timeStep);
+    }
+
+private:
+    std::vector<btRigidBody*> kinematic_;
 };
 
 // The bounds of one collider of an object, as they are now: a body's solid colliders are
