@@ -276,24 +276,25 @@ void PhysicsSystem::PushMovedTransforms() {
     moved_.clear();
     Transform::NextMoveEpoch();
     for (const Transform* moved : moving_) {
-        const auto watched = watchers_.find(moved);
-        if (watched == watchers_.end()) continue;
-        for (size_t i = 0; i < watched->second.size(); ++i) PushPose(*watched->second[i]);
+        const auto [first, last] = watchers_.equal_range(moved);
+        for (auto it = first; it != last; ++it) PushPose(*it->second);
     }
     moving_.clear();
 }
 
 void PhysicsSystem::Watch(Behaviour& component) {
     component.transform().Watch();
-    watchers_[&component.transform()].push_back(&component);
+    watchers_.emplace(&component.transform(), &component);
 }
 
 void PhysicsSystem::Unwatch(Behaviour& component) {
     component.transform().Unwatch();
-    const auto it = watchers_.find(&component.transform());
-    if (it == watchers_.end()) return;
-    std::erase(it->second, &component);
-    if (it->second.empty()) watchers_.erase(it);
+    const auto [first, last] = watchers_.equal_range(&component.transform());
+    for (auto it = first; it != last; ++it)
+        if (it->second == &component) {
+            watchers_.erase(it);
+            return;
+        }
 }
 
 void PhysicsSystem::PushPose(Behaviour& component) {

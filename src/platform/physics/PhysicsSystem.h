@@ -64,7 +64,7 @@ private:
     physics::TriggerOverlaps inside_;
     // The bodies and static colliders each watched transform moves, so a move is mirrored
     // without looking through every component of its object.
-    std::unordered_map<const Transform*, std::vector<Behaviour*>> watchers_;
+    std::unordered_multimap<const Transform*, Behaviour*> watchers_;
     std::vector<Ref<Behaviour>> pending_;  // colliders and bodies waiting to enter
     // Watched transforms that moved since the last step; only looked up in watchers_, so one
     // whose object has gone since is simply not found.
