@@ -9,6 +9,7 @@
 #include "app/Display.h"
 #include "app/HeadlessRun.h"
 #include "app/KeyBindings.h"
+#include "app/Registration.h"
 #include "app/WindowRun.h"
 #include "app/version.h"
 #include "platform/engine/Random.h"
@@ -19,6 +20,7 @@
 int main(int argc, char** argv) {
     // What the game prints reaches a pipe line by line, as it happens.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    sb::RegisterLayers();
     const std::vector<std::string> args(argv + 1, argv + argc);
     const sb::ParsedCommandLine parsed = sb::ParseCommandLine(args);
     if (!parsed.error.empty()) {

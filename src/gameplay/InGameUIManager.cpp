@@ -4,13 +4,13 @@
 #include <cstdio>
 
 #include "ads/AdsManager.h"
-#include "flow/BuildSettings.h"
-#include "flow/SceneNames.h"
+#include "common/BuildSettings.h"
+#include "common/SceneNames.h"
+#include "common/Tags.h"
 #include "gameplay/ClockLabel.h"
 #include "gameplay/Cues.h"
 #include "gameplay/HudVisibility.h"
 #include "gameplay/PlayerManager.h"
-#include "gameplay/Tags.h"
 #include "gameplay/TargetRewards.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scenes.h"
