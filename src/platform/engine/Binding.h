@@ -109,6 +109,10 @@ std::uint32_t OverriddenHooks() {
     if (!std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>) hooks |= kHookLateUpdate;
     if (!std::is_same_v<decltype(&T::OnCollisionEnter), void (Behaviour::*)(const Collision&)>)
         hooks |= kHookCollisionEnter;
+    using TriggerHook = void (Behaviour::*)(Behaviour&);
+    if (!std::is_same_v<decltype(&T::OnTriggerEnter), TriggerHook>) hooks |= kHookTriggerEnter;
+    if (!std::is_same_v<decltype(&T::OnTriggerStay), TriggerHook>) hooks |= kHookTriggerStay;
+    if (!std::is_same_v<decltype(&T::OnTriggerExit), TriggerHook>) hooks |= kHookTriggerExit;
     return hooks;
 }
 

@@ -26,6 +26,9 @@ enum HookBit : std::uint32_t {
     kHookFixedUpdate = 1u << 1,
     kHookLateUpdate = 1u << 2,
     kHookCollisionEnter = 1u << 3,  // tells physics which bodies listen to contacts
+    kHookTriggerEnter = 1u << 4,
+    kHookTriggerStay = 1u << 5,     // a trigger's Stay every step is sent only to its listeners
+    kHookTriggerExit = 1u << 6,
 };
 
 struct FieldInfo {

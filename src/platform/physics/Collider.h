@@ -27,6 +27,9 @@ public:
 
     // Physics side.
     std::uint32_t handle = 0;  // 0: not in the world
+    // A static collider follows its transform: the move stamp last mirrored into the world.
+    bool followsTransform = false;
+    std::uint64_t syncedStamp = 0;
     enum class Kind { Box, Sphere, Capsule, Ground };
     virtual Kind ShapeKind() const = 0;
 

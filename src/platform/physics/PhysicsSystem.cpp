@@ -62,20 +62,43 @@ GameObject& TouchedObject(Collider& c) {
     return b ? b->gameObject() : c.gameObject();
 }
 
-// Calls `hook` on every behaviour of the collider's object and, when it is
-// another object, of its rigid body's object.
+// The objects that hear of what touches a collider: its own and, when it is
+// another one, its rigid body's.
+struct Hearers {
+    GameObject* objects[2] = {nullptr, nullptr};
+    explicit Hearers(Collider& receiver) {
+        objects[0] = &receiver.gameObject();
+        if (Rigidbody* b = receiver.attachedRigidbody(); b && &b->gameObject() != objects[0]) objects[1] = &b->gameObject();
+    }
+    bool Listen(std::uint32_t hookBit) const {
+        for (const GameObject* o : objects)
+            if (o)
+                for (const auto& c : o->Components())
+                    if (c->Type().hooks & hookBit) return true;
+        return false;
+    }
+};
+
+// Calls `hook` on every behaviour of the hearing objects that overrides it.
 template <typename Hook>
-void Notify(Collider& receiver, Hook&& hook) {
-    GameObject* objects[2] = {&receiver.gameObject(), nullptr};
-    if (Rigidbody* b = receiver.attachedRigidbody(); b && &b->gameObject() != objects[0]) objects[1] = &b->gameObject();
-    for (GameObject* o : objects) {
+void Notify(Collider& receiver, std::uint32_t hookBit, Hook&& hook) {
+    for (GameObject* o : Hearers(receiver).objects) {
         if (!o) continue;
         Ref<GameObject> alive(o);
         for (size_t i = 0; alive && i < o->Components().size(); ++i) {
             Behaviour& b = *o->Components()[i];
-            if (b.isActiveAndEnabled()) hook(b);
+            if ((b.Type().hooks & hookBit) && b.isActiveAndEnabled()) hook(b);
         }
     }
+}
+
+std::uint32_t HookOf(physics::TriggerEvent::Phase phase) {
+    switch (phase) {
+        case physics::TriggerEvent::Enter: return kHookTriggerEnter;
+        case physics::TriggerEvent::Stay: return kHookTriggerStay;
+        case physics::TriggerEvent::Exit: return kHookTriggerExit;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -93,17 +116,16 @@ PhysicsSystem::PhysicsSystem() : world_(std::make_unique<physics::PhysicsWorld>(
     Transform::SetMoveListener(&PhysicsSystem::HeardMove);
 }
 
-void PhysicsSystem::HeardMove(Transform& moved) { Get().moved_.emplace_back(&moved.gameObject()); }
+void PhysicsSystem::HeardMove(Transform& moved) { Get().moved_.push_back(&moved); }
 
 void PhysicsSystem::EngineReset() {
     // Components were destroyed with the world of objects; start an empty world.
     colliders_.clear();
     bodies_.clear();
-    syncedStamp_.clear();
-    syncedBodyStamp_.clear();
-    inside_.clear();
+    inside_.Clear();
     pending_.clear();
     moved_.clear();
+    watchers_.clear();
     world_ = std::make_unique<physics::PhysicsWorld>();
 }
 
@@ -152,13 +174,13 @@ void PhysicsSystem::Enter(Rigidbody& b) {
     if (b.handle) {
         world_->SetPose(b.handle, WorldPose(b.transform()));
         world_->SetBodyEnabled(b.handle, true);
-        syncedBodyStamp_[b.handle] = b.transform().MoveStamp();
+        b.syncedStamp = b.transform().MoveStamp();
         return;
     }
     b.handle = world_->CreateBody(b.mass, b.isKinematic, b.useGravity, WorldPose(b.transform()), b.id());
     bodies_[b.handle] = &b;
-    b.transform().Watch();
-    syncedBodyStamp_[b.handle] = b.transform().MoveStamp();
+    Watch(b);
+    b.syncedStamp = b.transform().MoveStamp();
     world_->SetConstraints(b.handle, static_cast<physics::Constraints>(static_cast<int>(b.constraints())));
     std::vector<Collider*> below;
     b.gameObject().GetComponentsInChildren(below);
@@ -179,8 +201,7 @@ void PhysicsSystem::Remove(Rigidbody& b, bool destroyed) {
     }
     world_->DestroyBody(b.handle);  // its colliders stay behind as static ones
     bodies_.erase(b.handle);
-    b.transform().Unwatch();
-    syncedBodyStamp_.erase(b.handle);
+    Unwatch(b);
     b.handle = 0;
 }
 
@@ -202,8 +223,9 @@ void PhysicsSystem::Enter(Collider& c) {
                                       body ? body->handle : physics::NoBody, local, c.id());
     colliders_[c.handle] = &c;
     if (!body) {
-        syncedStamp_[c.handle] = c.transform().MoveStamp();
-        c.transform().Watch();
+        c.followsTransform = true;
+        c.syncedStamp = c.transform().MoveStamp();
+        Watch(c);
     }
 }
 
@@ -216,23 +238,24 @@ void PhysicsSystem::Remove(Collider& c, bool destroyed) {
     }
     world_->DestroyCollider(c.handle);
     colliders_.erase(c.handle);
-    if (syncedStamp_.erase(c.handle)) c.transform().Unwatch();
+    if (c.followsTransform) Unwatch(c);
+    c.followsTransform = false;
     c.handle = 0;
 }
 
 // A collider that leaves the world leaves every trigger it was in, at once,
 // so no handler ever hears of a collider that is gone.
 void PhysicsSystem::LeaveTriggers(Collider& c) {
-    std::vector<std::pair<physics::ColliderId, physics::ColliderId>> leaving;
-    for (const auto& pair : inside_)
-        if (pair.first == c.handle || pair.second == c.handle) leaving.push_back(pair);
+    std::vector<physics::TriggerOverlaps::Pair> leaving;  // exit handlers may leave more
+    inside_.TakeAllOf(c.handle, leaving);
     for (const auto& [triggerId, otherId] : leaving) {
-        inside_.erase({triggerId, otherId});
         Collider* trigger = ColliderFor(triggerId);
         Collider* other = ColliderFor(otherId);
         if (!trigger || !other) continue;
-        if (!trigger->gameObject().IsBeingDestroyed()) Notify(*trigger, [&](Behaviour& b) { b.OnTriggerExit(*other); });
-        if (!other->gameObject().IsBeingDestroyed()) Notify(*other, [&](Behaviour& b) { b.OnTriggerExit(*trigger); });
+        if (!trigger->gameObject().IsBeingDestroyed())
+            Notify(*trigger, kHookTriggerExit, [&](Behaviour& b) { b.OnTriggerExit(*other); });
+        if (!other->gameObject().IsBeingDestroyed())
+            Notify(*other, kHookTriggerExit, [&](Behaviour& b) { b.OnTriggerExit(*trigger); });
     }
 }
 
@@ -252,29 +275,40 @@ void PhysicsSystem::PushMovedTransforms() {
     moving_.swap(moved_);
     moved_.clear();
     Transform::NextMoveEpoch();
-    for (auto& ref : moving_) {
-        GameObject* o = ref.Get();
-        if (!o || !o->activeInHierarchy()) continue;
-        for (size_t i = 0; i < o->Components().size(); ++i) PushPose(*o->Components()[i]);
+    for (const Transform* moved : moving_) {
+        const auto [first, last] = watchers_.equal_range(moved);
+        for (auto it = first; it != last; ++it) PushPose(*it->second);
     }
     moving_.clear();
+}
+
+void PhysicsSystem::Watch(Behaviour& component) {
+    component.transform().Watch();
+    watchers_.emplace(&component.transform(), &component);
+}
+
+void PhysicsSystem::Unwatch(Behaviour& component) {
+    component.transform().Unwatch();
+    const auto [first, last] = watchers_.equal_range(&component.transform());
+    for (auto it = first; it != last; ++it)
+        if (it->second == &component) {
+            watchers_.erase(it);
+            return;
+        }
 }
 
 void PhysicsSystem::PushPose(Behaviour& component) {
     if (!component.isActiveAndEnabled()) return;
     const std::uint64_t now = component.transform().MoveStamp();
-    const TypeInfo& type = component.Type();
-    if (type.IsA(Collider::StaticType())) {
+    if (component.Type().IsA(Collider::StaticType())) {
         auto& c = static_cast<Collider&>(component);
-        auto it = syncedStamp_.find(c.handle);
-        if (it == syncedStamp_.end() || it->second == now) return;
-        it->second = now;
+        if (!c.followsTransform || c.syncedStamp == now) return;
+        c.syncedStamp = now;
         world_->SetColliderPose(c.handle, WorldPose(c.transform()));
-    } else if (type.IsA(Rigidbody::StaticType())) {
+    } else {
         auto& b = static_cast<Rigidbody&>(component);
-        auto it = syncedBodyStamp_.find(b.handle);
-        if (it == syncedBodyStamp_.end() || it->second == now) return;
-        it->second = now;
+        if (!b.handle || b.syncedStamp == now) return;
+        b.syncedStamp = now;
         world_->SetPose(b.handle, WorldPose(b.transform()));
     }
 }
@@ -283,11 +317,10 @@ void PhysicsSystem::PushPose(Behaviour& component) {
 void PhysicsSystem::PullSimulatedPoses() {
     for (physics::BodyId id : world_->AwakeBodies()) {
         Rigidbody* b = BodyFor(id);
-        auto stamp = syncedBodyStamp_.find(id);
-        if (!b || stamp == syncedBodyStamp_.end() || b->isKinematic || !b->isActiveAndEnabled()) continue;
+        if (!b || b->isKinematic || !b->isActiveAndEnabled()) continue;
         const physics::Pose pose = world_->GetPose(id);
         b->transform().SetPositionAndRotation(pose.position, pose.rotation);
-        stamp->second = b->transform().MoveStamp();
+        b->syncedStamp = b->transform().MoveStamp();
     }
 }
 
@@ -309,32 +342,37 @@ void PhysicsSystem::DeliverContacts() {
         bSees.collider = a.Get();
         bSees.gameObject = &TouchedObject(*a);
         bSees.rigidbody = a->attachedRigidbody();
-        Notify(*a, [&](Behaviour& h) { h.OnCollisionEnter(aSees); });
-        if (a && b) Notify(*b, [&](Behaviour& h) { h.OnCollisionEnter(bSees); });
+        Notify(*a, kHookCollisionEnter, [&](Behaviour& h) { h.OnCollisionEnter(aSees); });
+        if (a && b) Notify(*b, kHookCollisionEnter, [&](Behaviour& h) { h.OnCollisionEnter(bSees); });
     }
 }
 
 void PhysicsSystem::DeliverTriggers() {
     triggers_.assign(world_->Triggers().begin(), world_->Triggers().end());
     for (const physics::TriggerEvent& e : triggers_) {
-        const auto pair = std::make_pair(e.trigger, e.other);
         if (e.phase == physics::TriggerEvent::Exit) {
-            if (!inside_.erase(pair)) continue;  // already told when the collider left
+            if (!inside_.Erase(e.trigger, e.other)) continue;  // already told when the collider left
         } else if (e.phase == physics::TriggerEvent::Enter) {
-            inside_.insert(pair);
-        } else if (!inside_.count(pair)) {
+            inside_.Insert(e.trigger, e.other);
+        } else if (!inside_.Contains(e.trigger, e.other)) {
             continue;
         }
-        Ref<Collider> trigger(ColliderFor(e.trigger));
-        Ref<Collider> other(ColliderFor(e.other));
-        if (!trigger || !other) continue;
+        Collider* triggerNow = ColliderFor(e.trigger);
+        Collider* otherNow = ColliderFor(e.other);
+        if (!triggerNow || !otherNow) continue;
+        const std::uint32_t hook = HookOf(e.phase);
+        // A stay comes every step for every overlap; most have nobody listening.
+        if (hook == kHookTriggerStay && !Hearers(*triggerNow).Listen(hook) && !Hearers(*otherNow).Listen(hook))
+            continue;
+        Ref<Collider> trigger(triggerNow);
+        Ref<Collider> other(otherNow);
         auto call = [&](Behaviour& h, Collider& with) {
             if (e.phase == physics::TriggerEvent::Enter) h.OnTriggerEnter(with);
             else if (e.phase == physics::TriggerEvent::Stay) h.OnTriggerStay(with);
             else h.OnTriggerExit(with);
         };
-        Notify(*trigger, [&](Behaviour& h) { call(h, *other); });
-        if (trigger && other) Notify(*other, [&](Behaviour& h) { call(h, *trigger); });
+        Notify(*trigger, hook, [&](Behaviour& h) { call(h, *other); });
+        if (trigger && other) Notify(*other, hook, [&](Behaviour& h) { call(h, *trigger); });
     }
 }
 

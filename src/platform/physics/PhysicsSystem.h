@@ -5,14 +5,13 @@
 // OnCollisionEnter and OnTriggerEnter / Stay / Exit.
 #pragma once
 
-#include <map>
 #include <memory>
-#include <set>
-#include <utility>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/TriggerOverlaps.h"
 
 namespace sb {
 
@@ -49,6 +48,8 @@ private:
     static void HeardMove(Transform& moved);
     void PushMovedTransforms();
     void PushPose(Behaviour& component);
+    void Watch(Behaviour& component);
+    void Unwatch(Behaviour& component);
     void PullSimulatedPoses();
     void DeliverContacts();
     void DeliverTriggers();
@@ -58,13 +59,16 @@ private:
 
     std::unique_ptr<physics::PhysicsWorld> world_;
     double stepSeconds_ = 0;
-    std::map<physics::ColliderId, Collider*> colliders_;
-    std::map<physics::BodyId, Rigidbody*> bodies_;
-    std::map<physics::ColliderId, std::uint64_t> syncedStamp_;  // static colliders
-    std::map<physics::BodyId, std::uint64_t> syncedBodyStamp_;
-    std::set<std::pair<physics::ColliderId, physics::ColliderId>> inside_;  // (trigger, other)
+    std::unordered_map<physics::ColliderId, Collider*> colliders_;
+    std::unordered_map<physics::BodyId, Rigidbody*> bodies_;
+    physics::TriggerOverlaps inside_;
+    // The bodies and static colliders each watched transform moves, so a move is mirrored
+    // without looking through every component of its object.
+    std::unordered_multimap<const Transform*, Behaviour*> watchers_;
     std::vector<Ref<Behaviour>> pending_;  // colliders and bodies waiting to enter
-    std::vector<Ref<GameObject>> moved_, moving_;  // objects whose watched transforms moved since the last step
+    // Watched transforms that moved since the last step; only looked up in watchers_, so one
+    // whose object has gone since is simply not found.
+    std::vector<const Transform*> moved_, moving_;
     std::vector<physics::ContactBegin> contacts_;  // this step's events, kept for their capacity
     std::vector<physics::TriggerEvent> triggers_;
 };

@@ -27,6 +27,11 @@ constexpr float kAngularDamping = 0.05f;
 // Bodies this close to a static collider that moves or goes wake up.
 constexpr float kWakeMargin = 0.05f;
 constexpr int kStaticTreeRebuildMinimum = 256;
+// A kinematic body or riding trigger is given bounds that reach this many of its last moves
+// ahead (at most kMaxLookAhead metres), so a car driving its route is re-filed in the
+// broadphase every few metres instead of every step.
+constexpr float kLookAheadMoves = 10;
+constexpr float kMaxLookAhead = 2;
 
 void Complain(const char* call, const char* what, std::uint32_t id) {
     Debug::Log(std::string("physics: ") + call + " with unknown " + what + " " + std::to_string(id));
@@ -61,15 +66,28 @@ bool Pairs(Role a, Role b) {
     return true;
 }
 
+// The body an object in Bullet's world belongs to: itself, or the body a riding trigger rides.
+const BodyRecord* OwnerOf(const btBroadphaseProxy& proxy) {
+    const auto* object = static_cast<const btCollisionObject*>(proxy.m_clientObject);
+    if (const btRigidBody* rigid = btRigidBody::upcast(object)) return static_cast<const BodyRecord*>(rigid->getUserPointer());
+    const auto* collider = static_cast<const ColliderRecord*>(object->getCollisionShape()->getUserPointer());
+    return collider ? collider->body : nullptr;
+}
+
+// A body's own colliders never meet each other: a car's front trigger does not see its hull.
 struct PairsThatCanMove : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
-        return Pairs(RoleOf(*a), RoleOf(*b));
+        if (!Pairs(RoleOf(*a), RoleOf(*b))) return false;
+        const BodyRecord* owner = OwnerOf(*a);
+        return !owner || owner != OwnerOf(*b);
     }
 };
 
 // Bounds are refreshed where things move: a kinematic body and the triggers riding a body when
 // they are placed, a simulated body after the step that moved it.  Bullet's own pass would redo
 // every kinematic body and riding trigger each step as well.
+// Kinematic bodies are kept in a list of their own (each knowing its place in it), so saving
+// their poses for the step's velocities does not walk the riding triggers as well.
 class BoundsWhereMoved : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
@@ -77,7 +95,62 @@ public:
         for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
             if (m_nonStaticRigidBodies[i]->isActive()) updateSingleAabb(m_nonStaticRigidBodies[i]);
     }
+    void addRigidBody(btRigidBody* body, int group, int mask) override {
+        btDiscreteDynamicsWorld::addRigidBody(body, group, mask);
+        if (!body->isKinematicObject()) return;
+        body->setUserIndex3(static_cast<int>(kinematic_.size()));
+        kinematic_.push_back(body);
+    }
+    void removeRigidBody(btRigidBody* body) override {
+        const auto place = static_cast<size_t>(body->getUserIndex3());
+        if (place < kinematic_.size() && kinematic_[place] == body) {
+            kinematic_[place] = kinematic_.back();
+            kinematic_[place]->setUserIndex3(static_cast<int>(place));
+            kinematic_.pop_back();
+            body->setUserIndex3(-1);
+        }
+        btDiscreteDynamicsWorld::removeRigidBody(body);
+    }
+    void saveKinematicState(btScalar timeStep) override {
+        for (btRigidBody* body : kinematic_)
+            if (body->getActivationState() != ISLAND_SLEEPING) body->saveKinematicState(timeStep);
+    }
+
+private:
+    std::vector<btRigidBody*> kinematic_;
 };
+
+// The bounds of one collider of an object, as they are now: a body's solid colliders are
+// children of its compound.
+void ColliderBounds(const btCollisionObject& object, int childIndex, btVector3& min, btVector3& max) {
+    const btCollisionShape* shape = object.getCollisionShape();
+    btTransform pose = object.getWorldTransform();
+    if (shape->isCompound()) {
+        const auto* compound = static_cast<const btCompoundShape*>(shape);
+        pose = pose * compound->getChildTransform(childIndex);
+        shape = compound->getChildShape(childIndex);
+    }
+    shape->getAabb(pose, min, max);
+}
+
+// Bullet keeps a pair's last contact points while the pair's broadphase bounds overlap, and
+// those reach ahead of what moves; the two colliders still touch only while their own bounds,
+// with Bullet's contact margin, overlap.
+bool StillNear(const btPersistentManifold& manifold, int index0, int index1) {
+    btVector3 min0, max0, min1, max1;
+    ColliderBounds(*manifold.getBody0(), index0, min0, max0);
+    ColliderBounds(*manifold.getBody1(), index1, min1, max1);
+    const btScalar reach = manifold.getContactBreakingThreshold();
+    for (int axis = 0; axis < 3; ++axis)
+        if (min0[axis] > max1[axis] + reach || min1[axis] > max0[axis] + reach) return false;
+    return true;
+}
+
+bool Contains(const btBroadphaseProxy& proxy, const btVector3& min, const btVector3& max) {
+    for (int axis = 0; axis < 3; ++axis)
+        if (min[axis] < proxy.m_aabbMin[axis] || max[axis] > proxy.m_aabbMax[axis]) return false;
+    return true;
+}
 
 struct WakeEach : btBroadphaseAabbCallback {
     bool process(const btBroadphaseProxy* proxy) override {
@@ -119,22 +192,20 @@ PhysicsWorld::PhysicsWorld() : bullet_(std::make_unique<Bullet>()) {}
 
 // Bullet's world must let go of every object before the records that own them go.
 PhysicsWorld::~PhysicsWorld() {
-    for (auto& [id, body] : bodies_)
-        if (body->inWorld) bullet_->world.removeRigidBody(body->rigid.get());
-    for (auto& [id, collider] : colliders_)
-        if (collider->inWorld) ReleaseColliderObject(*collider);
+    for (auto& body : bodies_)
+        if (body && body->inWorld) bullet_->world.removeRigidBody(body->rigid.get());
+    for (auto& collider : colliders_)
+        if (collider && collider->inWorld) ReleaseColliderObject(*collider);
 }
 
 ColliderRecord* PhysicsWorld::FindCollider(ColliderId id, const char* call) const {
-    const auto it = colliders_.find(id);
-    if (it != colliders_.end()) return it->second.get();
+    if (id < colliders_.size() && colliders_[id]) return colliders_[id].get();
     Complain(call, "collider", id);
     return nullptr;
 }
 
 BodyRecord* PhysicsWorld::FindBody(BodyId id, const char* call) const {
-    const auto it = bodies_.find(id);
-    if (it != bodies_.end()) return it->second.get();
+    if (id < bodies_.size() && bodies_[id]) return bodies_[id].get();
     Complain(call, "body", id);
     return nullptr;
 }
@@ -154,7 +225,8 @@ ColliderId PhysicsWorld::CreateCollider(const Shape& shape, bool isTrigger, int 
     collider.bulletShape = MakeBulletShape(shape);
     collider.bulletShape->setUserPointer(&collider);
     collider.centreOffset = CentreOffset(shape);
-    colliders_.emplace(collider.id, std::move(record));
+    colliders_.resize(collider.id + 1);
+    colliders_[collider.id] = std::move(record);
 
     BodyRecord* body = bodyId == NoBody ? nullptr : FindBody(bodyId, "CreateCollider");
     if (body && shape.kind == Shape::Ground) {
@@ -289,7 +361,7 @@ void PhysicsWorld::DestroyCollider(ColliderId id) {
     if (!collider) return;
     if (collider->body) DetachFromBody(*collider);
     else if (collider->inWorld) RemoveColliderObject(*collider);
-    colliders_.erase(id);
+    colliders_[id].reset();
 }
 
 std::uint64_t PhysicsWorld::ColliderUser(ColliderId id) const {
@@ -331,7 +403,8 @@ BodyId PhysicsWorld::CreateBody(float mass, bool kinematic, bool useGravity, con
     // Each body keeps its own gravity, so turning it off and on survives
     // leaving and rejoining the world.
     body.rigid->setFlags(body.rigid->getFlags() | BT_DISABLE_WORLD_GRAVITY);
-    bodies_.emplace(body.id, std::move(record));
+    bodies_.resize(body.id + 1);
+    bodies_[body.id] = std::move(record);
     RebuildBody(body);
     return body.id;
 }
@@ -373,21 +446,52 @@ void PhysicsWorld::MoveRidingTriggers(BodyRecord& body) {
     const btTransform pose = body.PoseTransform();
     for (ColliderRecord* collider : body.colliders) {
         if (!collider->isTrigger) continue;
-        collider->object->setWorldTransform(pose * collider->localInBody * collider->centreOffset);
-        if (collider->inWorld) bullet_->world.updateSingleAabb(collider->object.get());
+        btCollisionObject& object = *collider->object;
+        const btVector3 from = object.getWorldTransform().getOrigin();
+        object.setWorldTransform(pose * collider->localInBody * collider->centreOffset);
+        if (collider->inWorld) RefreshBoundsAhead(object, object.getWorldTransform().getOrigin() - from);
     }
+}
+
+// Bounds are only refiled when the object has left the ones it was last given; then they
+// stretch ahead along its last move.  What they find beyond the object itself is settled by
+// the exact tests of the narrow phase and the queries, so only the cost changes.
+void PhysicsWorld::RefreshBoundsAhead(btCollisionObject& object, const btVector3& moved) {
+    btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    if (!proxy) return;
+    btVector3 min, max;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+    min -= threshold;
+    max += threshold;
+    if (Contains(*proxy, min, max)) {
+        // Told again where it is, so the broadphase keeps it among what moves rather than
+        // filing it with the resting things for a step or two.
+        const btVector3 keptMin = proxy->m_aabbMin, keptMax = proxy->m_aabbMax;
+        bullet_->broadphase.setAabb(proxy, keptMin, keptMax, &bullet_->dispatcher);
+        return;
+    }
+    for (int axis = 0; axis < 3; ++axis) {
+        const btScalar ahead = std::clamp(moved[axis] * kLookAheadMoves, -kMaxLookAhead, kMaxLookAhead);
+        if (ahead > 0) max[axis] += ahead;
+        else min[axis] += ahead;
+    }
+    bullet_->broadphase.setAabb(proxy, min, max, &bullet_->dispatcher);
 }
 
 void PhysicsWorld::SetPose(BodyId id, const Pose& pose) {
     BodyRecord* body = FindBody(id, "SetPose");
     if (!body) return;
     const btTransform massPose = ToBullet(pose) * body->massFrame;
+    const btVector3 from = body->rigid->getWorldTransform().getOrigin();
     body->rigid->setWorldTransform(massPose);
     // A kinematic body keeps where it was, so the step sees it move and pushes what is in the way.
     if (!body->kinematic) body->rigid->setInterpolationWorldTransform(massPose);
     body->rigid->activate(true);
     MoveRidingTriggers(*body);
-    if (body->inWorld) bullet_->world.updateSingleAabb(body->rigid.get());
+    if (!body->inWorld) return;
+    if (body->kinematic) RefreshBoundsAhead(*body->rigid, massPose.getOrigin() - from);
+    else bullet_->world.updateSingleAabb(body->rigid.get());
 }
 
 Pose PhysicsWorld::GetPose(BodyId id) const {
@@ -509,7 +613,7 @@ void PhysicsWorld::DestroyBody(BodyId id) {
         PlaceStatic(*collider, pose * collider->localInBody);
     }
     std::erase(bodiesWithTriggers_, body);
-    bodies_.erase(id);
+    bodies_[id].reset();
 }
 
 std::uint64_t PhysicsWorld::BodyUser(BodyId id) const {
@@ -571,6 +675,7 @@ void PhysicsWorld::CollectEvents() {
         const ColliderRecord* first = ColliderOf(*manifold.getBody0(), point.m_index0);
         const ColliderRecord* second = ColliderOf(*manifold.getBody1(), point.m_index1);
         if (!first || !second || (!first->body && !second->body)) continue;
+        if (!StillNear(manifold, point.m_index0, point.m_index1)) continue;
         if (first->isTrigger || second->isTrigger) triggers.Observe(manifold, *first, *second);
         else contacts.Observe(manifold, *first, *second);
     }

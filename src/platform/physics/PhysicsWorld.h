@@ -17,13 +17,13 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/physics/PhysicsTypes.h"
 
 class btCollisionObject;
 class btTransform;
+class btVector3;
 
 namespace sb::physics {
 
@@ -128,6 +128,7 @@ private:
     void ChangeBodyMode(BodyRecord& body);
     void SyncBodyMembership(BodyRecord& body);
     void MoveRidingTriggers(BodyRecord& body);
+    void RefreshBoundsAhead(btCollisionObject& object, const btVector3& moved);
     void WakeBodiesAround(const btCollisionObject& object);
 
     void RebuildStaticTreeWhenGrown();
@@ -135,8 +136,9 @@ private:
     void CollectAwakeBodies();
 
     std::unique_ptr<Bullet> bullet_;
-    std::unordered_map<ColliderId, std::unique_ptr<ColliderRecord>> colliders_;
-    std::unordered_map<BodyId, std::unique_ptr<BodyRecord>> bodies_;
+    // By handle: handles count up and are never reused, so a slot is never taken twice.
+    std::vector<std::unique_ptr<ColliderRecord>> colliders_;
+    std::vector<std::unique_ptr<BodyRecord>> bodies_;
     std::vector<BodyRecord*> bodiesWithTriggers_;
     std::vector<BodyId> awake_;  // in creation order, for a deterministic step
     ColliderId nextCollider_ = 1;

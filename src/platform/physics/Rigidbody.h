@@ -42,6 +42,7 @@ public:
     void OnDestroy() override;
 
     std::uint32_t handle = 0;  // physics side; 0: not in the world
+    std::uint64_t syncedStamp = 0;  // the transform's move stamp last mirrored into the world
     static void Bind(TypeBuilder<Rigidbody>& t);
 
 private:

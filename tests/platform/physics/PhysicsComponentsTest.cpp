@@ -26,6 +26,16 @@ public:
 };
 SB_REGISTER(ContactLog)
 
+// Hears a trigger's comings and goings but not its every step.
+class DoorLog : public Behaviour {
+    SB_TYPE(DoorLog, Behaviour)
+public:
+    std::vector<std::string> events;
+    void OnTriggerEnter(Behaviour& other) override { events.push_back("enter " + other.name()); }
+    void OnTriggerExit(Behaviour& other) override { events.push_back("exit " + other.name()); }
+};
+SB_REGISTER(DoorLog)
+
 namespace {
 
 class PhysicsComponents : public testing::EngineTest {
@@ -114,6 +124,48 @@ TEST_F(PhysicsComponents, TriggersReportEnterStayAndExit) {
     Destroy(&b);
     Frames(3);
     EXPECT_EQ(log.events, (std::vector<std::string>{"exit B"}));
+}
+
+// One body in a row of triggers goes: each trigger hears it leave once, and
+// what else is inside them stays.
+TEST_F(PhysicsComponents, ADestroyedColliderLeavesEveryTriggerItWasIn) {
+    std::vector<ContactLog*> logs;
+    for (int i = 0; i < 20; ++i) {
+        GameObject& zone = Box("Zone", {static_cast<float>(i), 1, 0}, {4, 2, 4}, true);
+        logs.push_back(&zone.AddComponent<ContactLog>());
+    }
+    GameObject& a = Box("A", {10, 1, 0}, {1, 1, 1});
+    GameObject& b = Box("B", {10, 1, 1}, {1, 1, 1});
+    a.AddComponent<Rigidbody>().isKinematic = true;
+    b.AddComponent<Rigidbody>().isKinematic = true;
+    Frames(2);
+    for (ContactLog* log : logs) log->events.clear();
+    Destroy(&a);
+    Frames(3);
+    for (int i = 0; i < 20; ++i) {
+        const bool reached = i >= 8 && i <= 12;  // within 2.5 m of A
+        EXPECT_EQ(logs[static_cast<size_t>(i)]->events, reached ? std::vector<std::string>{"exit A"} : std::vector<std::string>{})
+            << "zone " << i;
+    }
+    const int staysOfB = logs[10]->stays["B"];
+    Frames(3);
+    EXPECT_GT(logs[10]->stays["B"], staysOfB);
+}
+
+// Stays go to whoever listens for them, on either side, and a trigger that
+// only listens for comings and goings still hears those.
+TEST_F(PhysicsComponents, StaysReachTheirListenersOnEitherSide) {
+    GameObject& zone = Box("Zone", {0, 1, 0}, {4, 2, 4}, true);
+    DoorLog& door = zone.AddComponent<DoorLog>();
+    GameObject& a = Box("A", {0, 1, 0}, {1, 1, 1});
+    a.AddComponent<Rigidbody>().isKinematic = true;
+    ContactLog& visitor = a.AddComponent<ContactLog>();
+    Frames(5);
+    EXPECT_GE(visitor.stays["Zone"], 3);
+    a.transform().SetPosition({10, 1, 0});
+    Frames(3);
+    EXPECT_EQ(door.events, (std::vector<std::string>{"enter A", "exit A"}));
+    EXPECT_EQ(visitor.events, (std::vector<std::string>{"enter Zone", "exit Zone"}));
 }
 
 TEST_F(PhysicsComponents, ADeactivatedColliderLeavesTheTriggerAndComesBack) {

@@ -123,6 +123,18 @@ TEST_F(PhysicsTriggers, TriggerRidingOnABodyFindsStaticColliders) {
     EXPECT_TRUE(world.Contacts().empty());
 }
 
+// A car's front trigger overlapping its own hull hears nothing of it, but
+// still hears another car's hull where it overlaps both.
+TEST_F(PhysicsTriggers, ATriggerRidingABodyNeverSeesThatBodysColliders) {
+    const BodyId car = world.CreateBody(1, true, false, At({0, 10, 0}));
+    const ColliderId hull = world.CreateCollider(BoxShape({2, 1, 4}), false, 0, At({0, 10, 0}), car);
+    const ColliderId front = world.CreateCollider(BoxShape({2, 1, 3}), true, 0, At({0, 10, 2}), car, At({0, 0, 2}));
+    const Thing other = Kinematic(BoxShape({2, 1, 4}), {0, 10, 3});
+    Run(3);
+    EXPECT_EQ(PhasesOf(triggers, front, hull), "");
+    EXPECT_EQ(PhasesOf(triggers, front, other.collider), "ESS");
+}
+
 TEST_F(PhysicsTriggers, TwoTriggersOverlapEachOtherBothWays) {
     const Thing probe = Kinematic(BallShape(), {0, 0, 0}, true);
     Run(1);
