@@ -15,6 +15,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scenes.h"
 #include "platform/engine/Time.h"
+#include "platform/replay/Rewatch.h"
 #include "platform/services/Application.h"
 #include "platform/services/DebugLog.h"
 #include "platform/services/PlayerPrefs.h"
@@ -63,6 +64,7 @@ void InGameUIManager::Bind(TypeBuilder<InGameUIManager>& t) {
         .SB_OP(NextLevel)
         .SB_OP(RateUsPress)
         .SB_OP(MoreGames)
+        .SB_OP(ReplayPress)
         .SB_OP(WatchVideoTimer)
         .SB_OP(WatchVideoForHealth)
         .SB_OP(CloseHealthTimerPopup)
@@ -271,6 +273,12 @@ void InGameUIManager::RateUsPress() {
 void InGameUIManager::MoreGames() {
     ClickSound();
     Application::OpenURL(BuildSettings::kDeveloperStoreLink);
+}
+
+// The recording plays after this frame; at its end the level stands as it does now.
+void InGameUIManager::ReplayPress() {
+    ClickSound();
+    replay::Rewatch::Get().Request();
 }
 
 }  // namespace sb

@@ -50,6 +50,7 @@ public:
     void NextLevel();
     void RateUsPress();
     void MoreGames();
+    void ReplayPress();  // watch the level again from its start, then back to this panel
     void WatchVideoTimer();
     void WatchVideoForHealth();
     void CloseHealthTimerPopup();

@@ -170,6 +170,13 @@ std::string TakeStep(std::string_view line, std::vector<Step>& steps, std::size_
     return {};
 }
 
+// What makes any line of a replay unreadable, whatever it says.
+std::string LineFault(std::string_view line) {
+    if (line.size() > kMaxLineBytes) return "line too long";
+    if (!ControlFree(line)) return "control characters in a line";
+    return {};
+}
+
 // Drops inputs after the last frame: no frame consumed them.
 void DropUnconsumedInputs(std::vector<Step>& steps) {
     while (!steps.empty() && steps.back().kind == Step::Kind::Input) steps.pop_back();
@@ -216,10 +223,9 @@ ReadResult Read(const std::string& name, const std::string& text, const std::str
     bool begun = false;
     while (lines.Next(line)) {
         if (lines.LastLineCutShort()) break;  // a recording killed mid-line: keep what came before
-        if (line.size() > kMaxLineBytes) return {std::nullopt, lines.Error("line too long")};
-        if (!ControlFree(line)) return {std::nullopt, lines.Error("control characters in a line")};
+        std::string error = LineFault(line);
+        if (!error.empty()) return {std::nullopt, lines.Error(error)};
         if (line.empty()) continue;
-        std::string error;
         if (!begun) {
             if (line == "begin") {
                 if (!header.sawGame) return {std::nullopt, lines.Error("the header does not say which game made it")};
@@ -235,6 +241,24 @@ ReadResult Read(const std::string& name, const std::string& text, const std::str
     if (!begun) return {std::nullopt, name + ":" + std::to_string(text.size()) + ": the header never ends (no \"begin\")"};
     DropUnconsumedInputs(replay.steps);
     return {std::move(replay), {}};
+}
+
+std::optional<std::vector<Step>> ReadSteps(const std::string& name, const std::string& text, std::string& error) {
+    LineReader lines(name, text);
+    std::vector<Step> steps;
+    std::string_view line;
+    while (lines.Next(line)) {
+        if (lines.LastLineCutShort()) break;
+        error = LineFault(line);
+        if (error.empty() && !line.empty())
+            error = TakeStep(line, steps, static_cast<std::size_t>(line.data() - text.data()));
+        if (!error.empty()) {
+            error = lines.Error(error);
+            return std::nullopt;
+        }
+    }
+    DropUnconsumedInputs(steps);
+    return steps;
 }
 
 ReadResult ReadFile(const std::string& path, const std::string& expectedGame) {
