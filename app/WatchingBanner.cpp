@@ -7,8 +7,10 @@
 namespace sb::WatchingBanner {
 namespace {
 
-constexpr float kReferenceHeight = 720;
-constexpr float kWidth = 620, kHeight = 56, kMargin = 24;
+// In the game's layout units (a 1280x720 screen): between the stick and the
+// attack buttons at the foot of the level's HUD.
+constexpr glm::vec2 kReference{1280, 720};
+constexpr float kWidth = 600, kHeight = 56, kMargin = 24;
 
 }  // namespace
 
@@ -33,15 +35,14 @@ std::string Text() {
 void AppendTo(render::DrawList& list, glm::ivec2 screen) {
     const std::string text = Text();
     if (text.empty()) return;
-    // Sized as the game's own screens are: by the height, and never wider than the window.
-    const float scale = std::min(static_cast<float>(screen.y) / kReferenceHeight,
-                                 static_cast<float>(screen.x) / (kWidth + 2 * kMargin));
+    // Scaled as the game's own screens are, so the whole reference screen fits.
+    const float scale = std::min(static_cast<float>(screen.x) / kReference.x, static_cast<float>(screen.y) / kReference.y);
     const glm::vec2 size{kWidth * scale, kHeight * scale};
     const glm::vec2 min{(static_cast<float>(screen.x) - size.x) / 2, static_cast<float>(screen.y) - (kMargin + kHeight) * scale};
     list.ui.push_back(render::UiRect{min, min + size, {0.03f, 0.04f, 0.06f, 0.82f}});
     list.ui.push_back(render::UiRect{min, {min.x + 8 * scale, min.y + size.y}, {0.9f, 0.2f, 0.15f, 1}});
     list.ui.push_back(render::UiText{{min.x + 20 * scale, min.y}, {min.x + size.x - 12 * scale, min.y + size.y}, text,
-                                     30 * scale, {0.95f, 0.95f, 0.97f, 1}, render::UiText::Centre});
+                                     28 * scale, {0.95f, 0.95f, 0.97f, 1}, render::UiText::Centre});
 }
 
 }  // namespace sb::WatchingBanner
