@@ -17,8 +17,8 @@ constexpr float kWidth = 600, kHeight = 56, kMargin = 24;
 bool OnKeyDown(const std::string& key) {
     replay::Rewatch& rewatch = replay::Rewatch::Get();
     if (!rewatch.watching()) return false;
-    if (key == kSpeedKey) rewatch.SetSpeed(rewatch.speed() == 1 ? 2 : 1);
-    else if (key == kBackKey) rewatch.SkipToEnd();
+    if (key == kSpeedKey || key == kGamepadSpeedKey) rewatch.SetSpeed(rewatch.speed() == 1 ? 2 : 1);
+    else if (key == kBackKey || key == kGamepadBackKey) rewatch.SkipToEnd();
     else return false;
     return true;
 }

@@ -15,6 +15,7 @@
 #include "platform/replay/Take.h"
 #include "platform/services/DebugLog.h"
 #include "platform/services/PlayerPrefs.h"
+#include "platform/services/SoundPlayer.h"
 
 namespace sb::replay {
 namespace {
@@ -24,6 +25,26 @@ namespace {
 // than stalling to catch up.
 constexpr int kMaxFramesPerFrame = 8;
 constexpr double kMaxBehindSeconds = 1;
+
+// Skipping runs minutes of the level in a moment: its cues would be noise, so
+// they go unheard, and once the watch ends the music playing then is heard.
+class Silence {
+public:
+    void Begin() {
+        SoundPlayer* sound = SoundPlayer::Instance();
+        if (!sound || !sound->Backend() || backend_) return;
+        backend_ = sound->Backend();
+        for (const std::string& clip : sound->PlayingMusic()) backend_->StopMusic(clip);
+        sound->SetBackend(nullptr);
+    }
+    void End() {
+        if (SoundPlayer* sound = SoundPlayer::Instance(); sound && backend_) sound->SetBackend(backend_);
+        backend_ = nullptr;
+    }
+
+private:
+    SoundBackend* backend_ = nullptr;
+};
 
 }  // namespace
 
@@ -41,6 +62,7 @@ struct Rewatch::Watch {
     std::vector<StoredValue> storeBefore;  // the player's store as watching began
     int speed = 1;
     bool skipping = false;
+    Silence silence;
     double behind = 0;  // real seconds not yet covered by recorded frames
 };
 
@@ -80,7 +102,9 @@ void Rewatch::SetSpeed(int speed) {
 }
 
 void Rewatch::SkipToEnd() {
-    if (watch_) watch_->skipping = true;
+    if (!watch_ || watch_->skipping) return;
+    watch_->skipping = true;
+    watch_->silence.Begin();
 }
 
 bool Rewatch::skipping() const { return watch_ && watch_->skipping; }
@@ -89,6 +113,7 @@ float Rewatch::progress() const { return watch_ ? watch_->playback.progress() : 
 
 void Rewatch::Reset() {
     if (watch_) {
+        watch_->silence.End();
         PlayerPrefs::EndStandIn();
         Recorder::Get().SetPaused(false);
     }
@@ -173,6 +198,7 @@ void Rewatch::PlayFor(float realDelta) {
 void Rewatch::FinishWatching() {
     Watch& w = *watch_;
     Outcome outcome{take_->start().scene, take_->endDigest(), StateDigest(), false};
+    w.silence.End();
     PlayerPrefs::EndStandIn();
     Recorder::Get().SetPaused(false);
     outcome.storeKept = SnapshotStore() == w.storeBefore;
