@@ -117,8 +117,7 @@ void Recorder::Answered(const std::vector<console::Word>&, const console::Reply&
 
 void Recorder::BeginFrame() {
     if (!recording()) return;
-    pending_ += FrameLine(Time::unscaledDeltaTime());
-    pending_ += '\n';
+    AppendFrameLine(pending_, Time::unscaledDeltaTime());
     if (file_) WriteToFile();
     if (take_ && !take_->Append(pending_)) StopTake();
     pending_.clear();

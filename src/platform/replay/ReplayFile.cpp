@@ -1,5 +1,6 @@
 #include "platform/replay/ReplayFile.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -201,10 +202,10 @@ void WriteHeader(std::ostream& out, const Header& h) {
     out << "begin\n";
 }
 
-std::string FrameLine(float delta) {
+void AppendFrameLine(std::string& out, float delta) {
     char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "frame %.9g", static_cast<double>(delta));
-    return buffer;
+    const int length = std::snprintf(buffer, sizeof buffer, "frame %.9g\n", static_cast<double>(delta));
+    out.append(buffer, static_cast<std::size_t>(std::clamp(length, 0, static_cast<int>(sizeof buffer) - 1)));
 }
 
 ReadResult Read(const std::string& name, const std::string& text, const std::string& expectedGame) {

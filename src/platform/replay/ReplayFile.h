@@ -55,7 +55,8 @@ bool IsReplayableCommand(const std::string& command);
 
 // Writes the header lines (ending with "begin").
 void WriteHeader(std::ostream& out, const Header& header);
-std::string FrameLine(float delta);
+// Appends "frame DELTA" and its newline (no allocation once `out` has room).
+void AppendFrameLine(std::string& out, float delta);
 // Lines are written as they come; a frame line closes a group.
 
 struct ReadResult {
