@@ -101,7 +101,7 @@ private:
         const glm::ivec2 asked{Screen::width(), Screen::height()};
         if (asked != shown_) window_.Resize(asked.x, asked.y);
         const glm::ivec2 size = window_.Size();
-        Screen::SetSize(size.x, size.y);
+        replay::InputFeed::ScreenSize(size.x, size.y);
         shown_ = size;
     }
 
