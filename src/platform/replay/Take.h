@@ -18,7 +18,7 @@ namespace sb::replay {
 
 class Take {
 public:
-    // About 40 hours of frames at 60 fps with no input; a few hours of busy play.
+    // Some twelve hours of frames at 60 fps (a frame line is about 19 bytes), fewer of busy play.
     static constexpr std::size_t kMaxBytes = 48u << 20;
 
     explicit Take(StartState start, std::size_t maxBytes = kMaxBytes);
