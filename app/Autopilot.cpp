@@ -4,7 +4,7 @@
 #include <limits>
 #include <vector>
 
-#include "flow/SceneNames.h"
+#include "common/SceneNames.h"
 #include "gameplay/InGameUIManager.h"
 #include "gameplay/PlayerManager.h"
 #include "platform/console/Console.h"

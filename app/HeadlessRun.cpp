@@ -4,7 +4,7 @@
 
 #include "app/Autopilot.h"
 #include "app/ReplayRun.h"
-#include "flow/SceneNames.h"
+#include "common/SceneNames.h"
 #include "platform/audio/GameAudio.h"
 #include "platform/console/ScriptRunner.h"
 #include "platform/engine/Engine.h"

@@ -9,6 +9,7 @@
 #include "app/Display.h"
 #include "app/HeadlessRun.h"
 #include "app/KeyBindings.h"
+#include "app/Registration.h"
 #include "app/WindowRun.h"
 #include "app/version.h"
 #include "gameplay/InGameUIManager.h"
@@ -21,6 +22,7 @@
 int main(int argc, char** argv) {
     // What the game prints reaches a pipe line by line, as it happens.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    sb::RegisterLayers();
     const std::vector<std::string> args(argv + 1, argv + argc);
     const sb::ParsedCommandLine parsed = sb::ParseCommandLine(args);
     if (!parsed.error.empty()) {
@@ -46,8 +48,10 @@ int main(int argc, char** argv) {
                                          : options.prefsPath.value_or(throwAwayStore ? ":memory:" : sb::PlayerPrefs::DefaultPath()));
     sb::Random::Seed(options.seed.value_or(1));
     sb::KeyboardControls::Install();
-    // Every level (a scene with a level controller) is recorded from its start, to be watched again.
+    // Every level (a scene with a level controller) is recorded from its start, to be watched
+    // again from its result panel.
     sb::replay::Rewatch::Get().SetTakenWhen([] { return sb::InGameUIManager::Instance() != nullptr; });
+    sb::InGameUIManager::SetReplayWatcher([] { sb::replay::Rewatch::Get().Request(); });
     bool headless = options.headless;
     if (!headless && sb::NoDisplay(sb::CurrentDisplayEnvironment())) {
         sb::Debug::Info("no display (DISPLAY and WAYLAND_DISPLAY are unset); running headless");

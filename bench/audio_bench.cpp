@@ -50,4 +50,3 @@ BENCHMARK(BM_BuildClipBank)->Unit(benchmark::kMillisecond)->UseRealTime();  // s
 
 }  // namespace
 
-BENCHMARK_MAIN();

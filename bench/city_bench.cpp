@@ -30,4 +30,3 @@ BENCHMARK(CityScale)->Arg(1000)->Arg(5000)->Arg(20000)->Arg(50000)->Unit(benchma
 
 }  // namespace
 
-BENCHMARK_MAIN();

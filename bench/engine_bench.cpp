@@ -23,7 +23,6 @@ GameObject& BuildCrate() {
     o.AddComponent<Spinner>();
     return o;
 }
-SB_TEMPLATE("BenchCrate", BuildCrate)
 
 constexpr int kObjects = 10000;
 
@@ -40,6 +39,7 @@ void UpdateCalls(benchmark::State& state) {
 BENCHMARK(UpdateCalls)->Unit(benchmark::kMicrosecond);
 
 void CreateAndDestroyFromTemplate(benchmark::State& state) {
+    Templates::Register("BenchCrate", BuildCrate);
     Engine::Reset();
     std::vector<GameObject*> made(kObjects);
     for (auto _ : state) {
@@ -71,4 +71,3 @@ BENCHMARK(FindByTag)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kNanosecond)
 }  // namespace
 }  // namespace sb
 
-BENCHMARK_MAIN();

@@ -32,4 +32,3 @@ BENCHMARK(LevelSimulationPaused)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();

@@ -121,4 +121,3 @@ BENCHMARK(BM_ThousandRayCastsOf100Units)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();

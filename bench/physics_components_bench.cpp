@@ -33,4 +33,3 @@ BENCHMARK(CityOfColliders)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();

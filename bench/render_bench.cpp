@@ -7,6 +7,7 @@
 // camera, which should cost next to nothing.  Without a display each skips with the reason.
 #include "LevelBench.h"
 
+#include "platform/drawing/SceneDrawer.h"
 #include "platform/render/CameraMatrices.h"
 #include "platform/render/Figure.h"
 #include "platform/render/FrameCulling.h"
@@ -14,7 +15,6 @@
 #include "platform/render/MeshBuffers.h"
 #include "platform/render/OffscreenTarget.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/SceneDrawer.h"
 #include "platform/render/ShaderProgram.h"
 #include "platform/render/Window.h"
 
@@ -232,4 +232,3 @@ BENCHMARK(OffscreenCrowd)->Arg(0)->Arg(1000)->Arg(20000)->Unit(benchmark::kMilli
 
 }  // namespace
 
-BENCHMARK_MAIN();

@@ -1,9 +1,10 @@
 // The first scene: the title card while the first-run defaults are written.
-#include "flow/SceneNames.h"
+#include "common/SceneNames.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scenes.h"
 #include "progress/VideoHandler.h"
 #include "scenes/MenuWidgets.h"
+#include "scenes/RegisterScenes.h"
 
 namespace sb {
 namespace {
@@ -21,6 +22,8 @@ void BuildBoot(SceneBuild& build) {
 
 }  // namespace
 
-SB_SCENE(SceneNames::kBoot, SceneNames::kBootIndex, BuildBoot)
+void RegisterBootScene() {
+    SceneCatalogue::Register(SceneNames::kBoot, SceneNames::kBootIndex, BuildBoot);
+}
 
 }  // namespace sb

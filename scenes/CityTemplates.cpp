@@ -6,12 +6,12 @@
 // and the traffic that drives round its routes.
 #include <glm/vec4.hpp>
 
+#include "common/Tags.h"
 #include "gameplay/Bullet.h"
 #include "gameplay/DamageManager.h"
 #include "gameplay/EnemyBullet.h"
 #include "gameplay/PlayerManager.h"
 #include "gameplay/SoldierCeasefire.h"
-#include "gameplay/Tags.h"
 #include "gameplay/Turret.h"
 #include "gameplay/attackCollider.h"
 #include "platform/engine/Engine.h"
@@ -26,6 +26,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEmitter.h"
 #include "scenes/CreatureSkins.h"
+#include "scenes/RegisterScenes.h"
 #include "world/CarBodyCollisionCheck.h"
 #include "world/CarCollisionCheck.h"
 #include "world/CarToPlayerCollisionDetection.h"
@@ -447,34 +448,36 @@ GameObject& BuildGorilla() {
 
 }  // namespace
 
-SB_TEMPLATE("Asphalt", BuildAsphalt)
-SB_TEMPLATE("Pavement", BuildPavement)
-SB_TEMPLATE("RoadMarking", BuildRoadMarking)
-SB_TEMPLATE("Building", BuildBuilding)
-SB_TEMPLATE("SmallBuilding", BuildSmallBuilding)
-SB_TEMPLATE("MissileLauncher", BuildMissileLauncher)
-SB_TEMPLATE("AICar", BuildAICar)
-SB_TEMPLATE("StaticCar", BuildStaticCar)
-SB_TEMPLATE("car", BuildTweenCar)
-SB_TEMPLATE("Human", BuildHuman)
-SB_TEMPLATE("DinoChild3", BuildDinoChild)
-SB_TEMPLATE("ElectricDamageEffect", BuildElectricDamageEffect)
-SB_TEMPLATE("basicHitExp", BuildBasicHitExp)
-SB_TEMPLATE("DestructionEffect", BuildDestructionEffect)
-SB_TEMPLATE("SpecialEffectParticle", BuildSpecialEffectParticle)
-SB_TEMPLATE("DebrisChunk", BuildDebrisChunk)
-SB_TEMPLATE("DummyBuilding", BuildDummyBuilding)
-SB_TEMPLATE("smallDummyBuilding", BuildSmallDummyBuilding)
-SB_TEMPLATE("Player", BuildGorilla)
-SB_TEMPLATE("GunTurret", BuildGunTurret)
-SB_TEMPLATE("TurretBullet", BuildTurretBullet)
-SB_TEMPLATE("BulletImpact", BuildBulletImpact)
-SB_TEMPLATE("BodyHitFX", BuildBodyHitFX)
-SB_TEMPLATE("GroundHitFX", BuildGroundHitFX)
-SB_TEMPLATE("EnemyBullet", BuildEnemyBullet)
-SB_TEMPLATE("Soldier", BuildSoldier)
-SB_TEMPLATE("SoldierRagdoll", BuildSoldierRagdoll)
-SB_TEMPLATE("TrafficCar", BuildTrafficCar)
-SB_TEMPLATE("TrafficRoute", BuildTrafficRoute)
+void RegisterCityTemplates() {
+    Templates::Register("Asphalt", BuildAsphalt);
+    Templates::Register("Pavement", BuildPavement);
+    Templates::Register("RoadMarking", BuildRoadMarking);
+    Templates::Register("Building", BuildBuilding);
+    Templates::Register("SmallBuilding", BuildSmallBuilding);
+    Templates::Register("MissileLauncher", BuildMissileLauncher);
+    Templates::Register("AICar", BuildAICar);
+    Templates::Register("StaticCar", BuildStaticCar);
+    Templates::Register("car", BuildTweenCar);
+    Templates::Register("Human", BuildHuman);
+    Templates::Register("DinoChild3", BuildDinoChild);
+    Templates::Register("ElectricDamageEffect", BuildElectricDamageEffect);
+    Templates::Register("basicHitExp", BuildBasicHitExp);
+    Templates::Register("DestructionEffect", BuildDestructionEffect);
+    Templates::Register("SpecialEffectParticle", BuildSpecialEffectParticle);
+    Templates::Register("DebrisChunk", BuildDebrisChunk);
+    Templates::Register("DummyBuilding", BuildDummyBuilding);
+    Templates::Register("smallDummyBuilding", BuildSmallDummyBuilding);
+    Templates::Register("Player", BuildGorilla);
+    Templates::Register("GunTurret", BuildGunTurret);
+    Templates::Register("TurretBullet", BuildTurretBullet);
+    Templates::Register("BulletImpact", BuildBulletImpact);
+    Templates::Register("BodyHitFX", BuildBodyHitFX);
+    Templates::Register("GroundHitFX", BuildGroundHitFX);
+    Templates::Register("EnemyBullet", BuildEnemyBullet);
+    Templates::Register("Soldier", BuildSoldier);
+    Templates::Register("SoldierRagdoll", BuildSoldierRagdoll);
+    Templates::Register("TrafficCar", BuildTrafficCar);
+    Templates::Register("TrafficRoute", BuildTrafficRoute);
+}
 
 }  // namespace sb

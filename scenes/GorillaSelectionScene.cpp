@@ -7,7 +7,7 @@
 #include <string>
 
 #include "cameras/CameraLerp.h"
-#include "flow/SceneNames.h"
+#include "common/SceneNames.h"
 #include "menus/BoatSelectionPageHandler.h"
 #include "menus/UIManager.h"
 #include "platform/engine/Engine.h"
@@ -15,6 +15,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "scenes/CreatureSkins.h"
 #include "scenes/MenuWidgets.h"
+#include "scenes/RegisterScenes.h"
 
 namespace sb {
 namespace {
@@ -164,6 +165,8 @@ void BuildGorillaSelection(SceneBuild& build) {
 
 }  // namespace
 
-SB_SCENE(SceneNames::kGorillaSelection, SceneNames::kGorillaSelectionIndex, BuildGorillaSelection)
+void RegisterGorillaSelectionScene() {
+    SceneCatalogue::Register(SceneNames::kGorillaSelection, SceneNames::kGorillaSelectionIndex, BuildGorillaSelection);
+}
 
 }  // namespace sb

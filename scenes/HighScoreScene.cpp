@@ -1,9 +1,10 @@
 // "HighScore": reached only by the level page's Example operation; a plain
 // board with a way back.
-#include "flow/SceneNames.h"
+#include "common/SceneNames.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scenes.h"
 #include "scenes/MenuWidgets.h"
+#include "scenes/RegisterScenes.h"
 
 namespace sb {
 namespace {
@@ -19,6 +20,8 @@ void BuildHighScore(SceneBuild& build) {
 
 }  // namespace
 
-SB_SCENE(SceneNames::kHighScore, SceneNames::kHighScoreIndex, BuildHighScore)
+void RegisterHighScoreScene() {
+    SceneCatalogue::Register(SceneNames::kHighScore, SceneNames::kHighScoreIndex, BuildHighScore);
+}
 
 }  // namespace sb

@@ -1,9 +1,10 @@
 // The intro: a short title sequence with a skip button.
+#include "common/SceneNames.h"
 #include "flow/IntroHandler.h"
-#include "flow/SceneNames.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scenes.h"
 #include "scenes/MenuWidgets.h"
+#include "scenes/RegisterScenes.h"
 
 namespace sb {
 namespace {
@@ -24,6 +25,8 @@ void BuildIntro(SceneBuild& build) {
 
 }  // namespace
 
-SB_SCENE(SceneNames::kIntro, SceneNames::kIntroIndex, BuildIntro)
+void RegisterIntroScene() {
+    SceneCatalogue::Register(SceneNames::kIntro, SceneNames::kIntroIndex, BuildIntro);
+}
 
 }  // namespace sb

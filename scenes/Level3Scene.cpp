@@ -5,15 +5,15 @@
 #include <string>
 
 #include "cameras/SmooothCamera.h"
-#include "flow/SceneNames.h"
+#include "common/SceneNames.h"
+#include "common/Tags.h"
 #include "gameplay/ClockAlarm.h"
 #include "gameplay/InGameUIManager.h"
 #include "gameplay/PlayerManager.h"
 #include "gameplay/ResultSummary.h"
-#include "gameplay/TaskManager.h"
-#include "gameplay/Tags.h"
 #include "gameplay/TargetBeacons.h"
 #include "gameplay/TargetManager.h"
+#include "gameplay/TaskManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scenes.h"
 #include "platform/engine/Templates.h"
@@ -21,12 +21,13 @@
 #include "platform/packages/MiniMapView.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
-#include "platform/services/DataPaths.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/services/DataPaths.h"
 #include "platform/ui/FillOverTime.h"
 #include "radar/UIRadarV3.h"
 #include "scenes/LevelLayout.h"
 #include "scenes/MenuWidgets.h"
+#include "scenes/RegisterScenes.h"
 #include "world/LOD.h"
 
 namespace sb {
@@ -380,6 +381,8 @@ void BuildCityLevel(SceneBuild& build, const char* layoutPath) {
     for (int n = 1; n <= kLevelCount; ++n) build.Step([site, n] { BuildContentRoot(*site, n); });
 }
 
-SB_SCENE(SceneNames::kLevel3, SceneNames::kLevel3Index, BuildLevel3)
+void RegisterLevel3Scene() {
+    SceneCatalogue::Register(SceneNames::kLevel3, SceneNames::kLevel3Index, BuildLevel3);
+}
 
 }  // namespace sb

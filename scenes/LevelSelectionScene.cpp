@@ -2,12 +2,13 @@
 // city backdrop, and the back button to the creature page.
 #include <string>
 
-#include "flow/SceneNames.h"
+#include "common/SceneNames.h"
 #include "menus/LevelProgressBadge.h"
 #include "menus/levelSelection.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scenes.h"
 #include "scenes/MenuWidgets.h"
+#include "scenes/RegisterScenes.h"
 
 namespace sb {
 namespace {
@@ -75,6 +76,8 @@ void BuildLevelSelection(SceneBuild& build) {
 
 }  // namespace
 
-SB_SCENE(SceneNames::kLevelSelection, SceneNames::kLevelSelectionIndex, BuildLevelSelection)
+void RegisterLevelSelectionScene() {
+    SceneCatalogue::Register(SceneNames::kLevelSelection, SceneNames::kLevelSelectionIndex, BuildLevelSelection);
+}
 
 }  // namespace sb

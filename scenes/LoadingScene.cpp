@@ -1,10 +1,11 @@
 // The loading screen: its label and the progress bar drawn from "_Progress".
+#include "common/SceneNames.h"
 #include "flow/LoadGameScript.h"
-#include "flow/SceneNames.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scenes.h"
 #include "platform/ui/Material.h"
 #include "scenes/MenuWidgets.h"
+#include "scenes/RegisterScenes.h"
 
 namespace sb {
 namespace {
@@ -26,6 +27,8 @@ void BuildLoading(SceneBuild& build) {
 
 }  // namespace
 
-SB_SCENE(SceneNames::kLoading, SceneNames::kLoadingIndex, BuildLoading)
+void RegisterLoadingScene() {
+    SceneCatalogue::Register(SceneNames::kLoading, SceneNames::kLoadingIndex, BuildLoading);
+}
 
 }  // namespace sb

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ads/CallAds.h"
-#include "flow/SceneNames.h"
+#include "common/SceneNames.h"
 #include "menus/MainMenuHandler.h"
 #include "menus/RateUsScript.h"
 #include "platform/engine/Engine.h"
@@ -14,6 +14,7 @@
 #include "platform/packages/TweenPath.h"
 #include "platform/render/MeshRenderer.h"
 #include "scenes/MenuWidgets.h"
+#include "scenes/RegisterScenes.h"
 
 namespace sb {
 namespace {
@@ -163,6 +164,8 @@ void BuildMainMenu(SceneBuild& build) {
 
 }  // namespace
 
-SB_SCENE(SceneNames::kMainMenu, SceneNames::kMainMenuIndex, BuildMainMenu)
+void RegisterMainMenuScene() {
+    SceneCatalogue::Register(SceneNames::kMainMenu, SceneNames::kMainMenuIndex, BuildMainMenu);
+}
 
 }  // namespace sb

@@ -5,6 +5,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
+#include "scenes/RegisterScenes.h"
 
 namespace sb {
 namespace {
@@ -27,7 +28,9 @@ GameObject& BuildBall() {
 
 }  // namespace
 
-SB_TEMPLATE("Crate", BuildCrate)
-SB_TEMPLATE("Ball", BuildBall)
+void RegisterPhysicsProps() {
+    Templates::Register("Crate", BuildCrate);
+    Templates::Register("Ball", BuildBall);
+}
 
 }  // namespace sb

@@ -1,9 +1,10 @@
 // A bare level for trying things out: flat ground, the gorilla at the origin
 // facing +z with its HUD, a level controller and fifteen empty content roots.
 // Console scripts place what they need from the city templates.
-#include "flow/SceneNames.h"
+#include "common/SceneNames.h"
 #include "platform/engine/Scenes.h"
 #include "scenes/LevelLayout.h"
+#include "scenes/RegisterScenes.h"
 
 namespace sb {
 namespace {
@@ -12,6 +13,8 @@ void BuildSandbox(SceneBuild& build) { BuildCityLevel(build, nullptr); }
 
 }  // namespace
 
-SB_SCENE(SceneNames::kSandbox, SceneNames::kSandboxIndex, BuildSandbox)
+void RegisterSandboxScene() {
+    SceneCatalogue::Register(SceneNames::kSandbox, SceneNames::kSandboxIndex, BuildSandbox);
+}
 
 }  // namespace sb

@@ -1,6 +1,7 @@
 // The tower-defence levels: "MainLevel", "Level02" and "Level03", each a map,
 // its waves and its purse.  Completing a level unlocks the next one.
 #include "platform/engine/Scenes.h"
+#include "scenes/RegisterScenes.h"
 #include "scenes/TowerDefenseLevel.h"
 #include "scenes/TowerDefenseTemplates.h"
 #include "towerdefense/TowerDefenseScenes.h"
@@ -75,8 +76,10 @@ void BuildLevel03(SceneBuild& build) { BuildTowerDefenseLevel(build, kLevel03); 
 
 }  // namespace
 
-SB_SCENE(TowerDefenseScenes::kMainLevel, TowerDefenseScenes::kMainLevelIndex, BuildMainLevel)
-SB_SCENE(TowerDefenseScenes::kLevel02, TowerDefenseScenes::kLevel02Index, BuildLevel02)
-SB_SCENE(TowerDefenseScenes::kLevel03, TowerDefenseScenes::kLevel03Index, BuildLevel03)
+void RegisterTowerDefenseLevelScenes() {
+    SceneCatalogue::Register(TowerDefenseScenes::kMainLevel, TowerDefenseScenes::kMainLevelIndex, BuildMainLevel);
+    SceneCatalogue::Register(TowerDefenseScenes::kLevel02, TowerDefenseScenes::kLevel02Index, BuildLevel02);
+    SceneCatalogue::Register(TowerDefenseScenes::kLevel03, TowerDefenseScenes::kLevel03Index, BuildLevel03);
+}
 
 }  // namespace sb

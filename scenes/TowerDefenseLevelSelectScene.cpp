@@ -4,6 +4,7 @@
 
 #include "platform/engine/Scenes.h"
 #include "scenes/MenuWidgets.h"
+#include "scenes/RegisterScenes.h"
 #include "scenes/TowerDefenseScreens.h"
 #include "towerdefense/LevelSelector.h"
 #include "towerdefense/TowerDefenseScenes.h"
@@ -44,6 +45,8 @@ void BuildTowerDefenseLevelSelect(SceneBuild& build) {
 
 }  // namespace
 
-SB_SCENE(TowerDefenseScenes::kLevelSelect, TowerDefenseScenes::kLevelSelectIndex, BuildTowerDefenseLevelSelect)
+void RegisterTowerDefenseLevelSelectScene() {
+    SceneCatalogue::Register(TowerDefenseScenes::kLevelSelect, TowerDefenseScenes::kLevelSelectIndex, BuildTowerDefenseLevelSelect);
+}
 
 }  // namespace sb

@@ -2,6 +2,7 @@
 // selector, or quit.
 #include "platform/engine/Scenes.h"
 #include "scenes/MenuWidgets.h"
+#include "scenes/RegisterScenes.h"
 #include "scenes/TowerDefenseScreens.h"
 #include "towerdefense/MainMenu.h"
 #include "towerdefense/TowerDefenseScenes.h"
@@ -35,6 +36,8 @@ void BuildTowerDefenseMenu(SceneBuild& build) {
 
 }  // namespace
 
-SB_SCENE(TowerDefenseScenes::kMenu, TowerDefenseScenes::kMenuIndex, BuildTowerDefenseMenu)
+void RegisterTowerDefenseMenuScene() {
+    SceneCatalogue::Register(TowerDefenseScenes::kMenu, TowerDefenseScenes::kMenuIndex, BuildTowerDefenseMenu);
+}
 
 }  // namespace sb

@@ -6,14 +6,15 @@
 // carry their beam, its glow and the glow's light, hidden until they fire.
 #include <glm/vec4.hpp>
 
+#include "common/Tags.h"
 #include "gameplay/Bullet.h"
-#include "gameplay/Tags.h"
 #include "gameplay/Turret.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Templates.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEmitter.h"
+#include "scenes/RegisterScenes.h"
 #include "scenes/TowerDefenseTemplates.h"
 #include "towerdefense/EnemyMovement.h"
 #include "towerdefense/EnemyTurret.h"
@@ -199,20 +200,22 @@ GameObject& BuildImpactEffect() { return BuildEffect(kImpactEffect, ParticleEffe
 
 }  // namespace
 
-SB_TEMPLATE(TowerDefenseTemplates::kEnemy, BuildPlainEnemy)
-SB_TEMPLATE(TowerDefenseTemplates::kFastEnemy, BuildFastEnemy)
-SB_TEMPLATE(TowerDefenseTemplates::kToughEnemy, BuildToughEnemy)
-SB_TEMPLATE(TowerDefenseTemplates::kStandardTurret, BuildStandardTurret)
-SB_TEMPLATE(TowerDefenseTemplates::kStandardTurretUpgraded, BuildStandardTurretUpgraded)
-SB_TEMPLATE(TowerDefenseTemplates::kMissileLauncher, BuildMissileLauncher)
-SB_TEMPLATE(TowerDefenseTemplates::kMissileLauncherUpgraded, BuildMissileLauncherUpgraded)
-SB_TEMPLATE(kLaserBeamer, BuildLaserBeamer)
-SB_TEMPLATE(kLaserBeamerUpgraded, BuildLaserBeamerUpgraded)
-SB_TEMPLATE(TowerDefenseTemplates::kBullet, BuildBullet)
-SB_TEMPLATE(TowerDefenseTemplates::kMissile, BuildMissile)
-SB_TEMPLATE(TowerDefenseTemplates::kDeathEffect, BuildDeathEffect)
-SB_TEMPLATE(TowerDefenseTemplates::kBuildEffect, BuildBuildEffect)
-SB_TEMPLATE(TowerDefenseTemplates::kSellEffect, BuildSellEffect)
-SB_TEMPLATE(TowerDefenseTemplates::kImpactEffect, BuildImpactEffect)
+void RegisterTowerDefenseTemplates() {
+    Templates::Register(TowerDefenseTemplates::kEnemy, BuildPlainEnemy);
+    Templates::Register(TowerDefenseTemplates::kFastEnemy, BuildFastEnemy);
+    Templates::Register(TowerDefenseTemplates::kToughEnemy, BuildToughEnemy);
+    Templates::Register(TowerDefenseTemplates::kStandardTurret, BuildStandardTurret);
+    Templates::Register(TowerDefenseTemplates::kStandardTurretUpgraded, BuildStandardTurretUpgraded);
+    Templates::Register(TowerDefenseTemplates::kMissileLauncher, BuildMissileLauncher);
+    Templates::Register(TowerDefenseTemplates::kMissileLauncherUpgraded, BuildMissileLauncherUpgraded);
+    Templates::Register(kLaserBeamer, BuildLaserBeamer);
+    Templates::Register(kLaserBeamerUpgraded, BuildLaserBeamerUpgraded);
+    Templates::Register(TowerDefenseTemplates::kBullet, BuildBullet);
+    Templates::Register(TowerDefenseTemplates::kMissile, BuildMissile);
+    Templates::Register(TowerDefenseTemplates::kDeathEffect, BuildDeathEffect);
+    Templates::Register(TowerDefenseTemplates::kBuildEffect, BuildBuildEffect);
+    Templates::Register(TowerDefenseTemplates::kSellEffect, BuildSellEffect);
+    Templates::Register(TowerDefenseTemplates::kImpactEffect, BuildImpactEffect);
+}
 
 }  // namespace sb

@@ -1,6 +1,6 @@
 // The first level: the same city as "Level3", plus the hand-over that moves
 // the player on to it, and the prompts that teach the controls on the way.
-#include "flow/SceneNames.h"
+#include "common/SceneNames.h"
 #include "flow/TutorialHandler.h"
 #include "flow/TutorialPrompt.h"
 #include "platform/engine/Engine.h"
@@ -8,6 +8,7 @@
 #include "platform/services/DataPaths.h"
 #include "scenes/LevelLayout.h"
 #include "scenes/MenuWidgets.h"
+#include "scenes/RegisterScenes.h"
 
 namespace sb {
 namespace {
@@ -35,6 +36,8 @@ void BuildTutorial(SceneBuild& build) {
 
 }  // namespace
 
-SB_SCENE(SceneNames::kTutorial, SceneNames::kTutorialIndex, BuildTutorial)
+void RegisterTutorialScene() {
+    SceneCatalogue::Register(SceneNames::kTutorial, SceneNames::kTutorialIndex, BuildTutorial);
+}
 
 }  // namespace sb

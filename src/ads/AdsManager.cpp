@@ -2,8 +2,7 @@
 // whichever service has a video ready, and the payout of the pending reward.
 #include "ads/AdsManager.h"
 
-#include "ads/RewardPayout.h"
-#include "flow/BuildSettings.h"
+#include "common/BuildSettings.h"
 #include "platform/engine/Engine.h"
 #include "platform/packages/AdFacade.h"
 #include "platform/services/Application.h"
@@ -113,7 +112,11 @@ void AdsManager::InterstitialAdCompletedHandler(std::string_view, std::string_vi
 
 void AdsManager::VideoRewardSuccess() {
     Debug::Log("VideoRewardSuccess here");
-    RewardPayout::Pay(currentRewardType);
+    if (rewardPayer_)
+        rewardPayer_(currentRewardType);
+    else
+        Debug::Warn(std::string("AdsManager: nothing pays rewards in this program; the ") +
+                    RewardTypeName(currentRewardType) + " reward is not paid");
     currentRewardType = RewardType::None;
 }
 

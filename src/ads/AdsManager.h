@@ -1,6 +1,6 @@
 // The one ads manager of a run: talks to the ad facade and the video-ad
 // service, remembers which reward the pending rewarded video should pay, and
-// pays it once when a video completes.  It survives scene loads; a second copy
+// has it paid once when a video completes.  It survives scene loads; a second copy
 // met in a later scene removes itself.  Scenes create it from the template
 // "AdsManager".
 #pragma once
@@ -41,12 +41,18 @@ public:
 
     static void Bind(TypeBuilder<AdsManager>& t);
 
+    // A reward is paid into the level and the menus, which are built on the ads, so the game
+    // installs what pays when it starts.
+    using RewardPayer = void (*)(RewardType type);
+    static void SetRewardPayer(RewardPayer payer) { rewardPayer_ = payer; }
+
 private:
     bool IsTheInstance() const { return Instance() == this; }
     void Subscribe();
     void Unsubscribe();
 
     static inline InstanceSlot<AdsManager> _instance;
+    static inline RewardPayer rewardPayer_ = nullptr;
     int rewardedToken_ = 0;
     int interstitialToken_ = 0;
 };

@@ -1,6 +1,7 @@
 // The "AdsManager" template: every scene that reaches the ads manager creates
 // one; the first lives for the run and later copies remove themselves.
 #include "ads/AdsManager.h"
+#include "ads/RegisterAds.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Templates.h"
 
@@ -15,6 +16,8 @@ GameObject& BuildAdsManager() {
 
 }  // namespace
 
-SB_TEMPLATE("AdsManager", BuildAdsManager)
+void RegisterAdsManagerTemplate() {
+    Templates::Register("AdsManager", BuildAdsManager);
+}
 
 }  // namespace sb

@@ -20,14 +20,13 @@ constexpr NamedReward kRewards[] = {
     {"WatchForSpecialPower", RewardType::WatchForSpecialPower},
 };
 
-[[maybe_unused]] const bool kNamesRegistered = [] {
+}  // namespace
+
+void RegisterRewardTypeNames() {
     std::vector<std::pair<std::string, int>> names;
     for (const NamedReward& r : kRewards) names.emplace_back(r.name, static_cast<int>(r.type));
     EnumNames::Add<RewardType>("RewardType", std::move(names));
-    return true;
-}();
-
-}  // namespace
+}
 
 const char* RewardTypeName(RewardType type) {
     for (const NamedReward& r : kRewards)

@@ -14,6 +14,8 @@ enum class RewardType : std::int32_t {
     WatchForSpecialPower = 5
 };
 
-const char* RewardTypeName(RewardType type);  // "Coins"; "None" for an unknown value
+const char* RewardTypeName(RewardType type);
+// Lets the console and level data write a kind by its name (RegisterAds).
+void RegisterRewardTypeNames();  // "Coins"; "None" for an unknown value
 
 }  // namespace sb

@@ -1,7 +1,7 @@
 #include "flow/IntroHandler.h"
 
-#include "flow/SceneNames.h"
-#include "flow/SoundCues.h"
+#include "common/SceneNames.h"
+#include "common/SoundCues.h"
 #include "platform/engine/Scenes.h"
 #include "platform/services/SoundPlayer.h"
 

@@ -1,7 +1,7 @@
 #include "flow/LoadGameScript.h"
 
-#include "flow/SceneNames.h"
-#include "flow/SoundCues.h"
+#include "common/SceneNames.h"
+#include "common/SoundCues.h"
 #include "platform/services/PlayerPrefs.h"
 #include "platform/services/SoundPlayer.h"
 

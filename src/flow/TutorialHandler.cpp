@@ -1,6 +1,6 @@
 #include "flow/TutorialHandler.h"
 
-#include "flow/SceneNames.h"
+#include "common/SceneNames.h"
 #include "platform/engine/Scenes.h"
 
 namespace sb {

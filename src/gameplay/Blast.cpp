@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "common/Tags.h"
 #include "gameplay/Cues.h"
 #include "gameplay/PlayerManager.h"
 #include "gameplay/SmashEffects.h"
-#include "gameplay/Tags.h"
 #include "platform/engine/Engine.h"
 #include "platform/packages/TweenPath.h"
 #include "platform/physics/Collider.h"

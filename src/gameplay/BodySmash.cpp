@@ -1,8 +1,8 @@
 #include "gameplay/BodySmash.h"
 
+#include "common/Tags.h"
 #include "gameplay/PlayerManager.h"
 #include "gameplay/SmashEffects.h"
-#include "gameplay/Tags.h"
 #include "platform/engine/Engine.h"
 #include "platform/packages/TweenPath.h"
 

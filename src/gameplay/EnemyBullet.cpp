@@ -1,10 +1,10 @@
 #include "gameplay/EnemyBullet.h"
 
+#include "common/LookRotation.h"
+#include "common/Tags.h"
 #include "gameplay/CreatureWound.h"
 #include "gameplay/DamageManager.h"
-#include "gameplay/LookRotation.h"
 #include "gameplay/PlayerManager.h"
-#include "gameplay/Tags.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsQueries.h"

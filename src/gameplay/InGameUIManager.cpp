@@ -4,18 +4,17 @@
 #include <cstdio>
 
 #include "ads/AdsManager.h"
-#include "flow/BuildSettings.h"
-#include "flow/SceneNames.h"
+#include "common/BuildSettings.h"
+#include "common/SceneNames.h"
+#include "common/Tags.h"
 #include "gameplay/ClockLabel.h"
 #include "gameplay/Cues.h"
 #include "gameplay/HudVisibility.h"
 #include "gameplay/PlayerManager.h"
-#include "gameplay/Tags.h"
 #include "gameplay/TargetRewards.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scenes.h"
 #include "platform/engine/Time.h"
-#include "platform/replay/Rewatch.h"
 #include "platform/services/Application.h"
 #include "platform/services/DebugLog.h"
 #include "platform/services/PlayerPrefs.h"
@@ -278,7 +277,8 @@ void InGameUIManager::MoreGames() {
 // The recording plays after this frame; at its end the level stands as it does now.
 void InGameUIManager::ReplayPress() {
     ClickSound();
-    replay::Rewatch::Get().Request();
+    if (replayWatcher_) replayWatcher_();
+    else Debug::Warn("REPLAY: this program watches no levels again");
 }
 
 }  // namespace sb

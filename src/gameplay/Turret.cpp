@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <limits>
 
-#include "flow/SoundCues.h"
+#include "common/LookRotation.h"
+#include "common/SoundCues.h"
 #include "gameplay/Bullet.h"
 #include "gameplay/Cues.h"
-#include "gameplay/LookRotation.h"
 #include "gameplay/PlayerManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"

@@ -1,10 +1,10 @@
 #include "gameplay/attackCollider.h"
 
+#include "common/Tags.h"
 #include "gameplay/Cues.h"
 #include "gameplay/InGameUIManager.h"
 #include "gameplay/PlayerManager.h"
 #include "gameplay/SmashEffects.h"
-#include "gameplay/Tags.h"
 #include "platform/engine/Engine.h"
 #include "platform/packages/CameraShake.h"
 #include "platform/packages/ClipAnimation.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "cameras/CameraLerp.h"
-#include "flow/BuildSettings.h"
-#include "flow/SceneNames.h"
-#include "flow/SoundCues.h"
+#include "common/BuildSettings.h"
+#include "common/SceneNames.h"
+#include "common/SoundCues.h"
 #include "menus/MenuHelpers.h"
 #include "platform/engine/Scenes.h"
 #include "platform/services/Application.h"

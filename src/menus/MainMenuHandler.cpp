@@ -1,8 +1,8 @@
 #include "menus/MainMenuHandler.h"
 
-#include "flow/BuildSettings.h"
-#include "flow/SceneNames.h"
-#include "flow/SoundCues.h"
+#include "common/BuildSettings.h"
+#include "common/SceneNames.h"
+#include "common/SoundCues.h"
 #include "menus/MenuHelpers.h"
 #include "platform/engine/Scenes.h"
 #include "platform/packages/AdFacade.h"

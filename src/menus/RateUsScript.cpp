@@ -1,6 +1,6 @@
 #include "menus/RateUsScript.h"
 
-#include "flow/BuildSettings.h"
+#include "common/BuildSettings.h"
 #include "menus/MenuHelpers.h"
 #include "platform/services/Application.h"
 #include "platform/services/DebugLog.h"

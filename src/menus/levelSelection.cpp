@@ -1,11 +1,11 @@
 #include "menus/levelSelection.h"
 
-#include "flow/SceneNames.h"
-#include "flow/SoundCues.h"
+#include "common/SceneNames.h"
+#include "common/SoundCues.h"
 #include "menus/MenuHelpers.h"
-#include "progress/LevelTargets.h"
 #include "platform/engine/Scenes.h"
 #include "platform/services/PlayerPrefs.h"
+#include "progress/LevelTargets.h"
 
 namespace sb {
 

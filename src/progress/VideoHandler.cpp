@@ -1,7 +1,7 @@
 #include "progress/VideoHandler.h"
 
-#include "flow/BuildSettings.h"
-#include "flow/SceneNames.h"
+#include "common/BuildSettings.h"
+#include "common/SceneNames.h"
 #include "platform/engine/Scenes.h"
 #include "platform/services/Application.h"
 #include "platform/services/PlayerPrefs.h"

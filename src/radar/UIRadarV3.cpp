@@ -16,11 +16,6 @@ namespace {
 
 constexpr const char* kUntagged = "Untagged";
 
-const bool kRotationModeNames = [] {
-    EnumNames::Add<UIRadarV3::RotationSpeedMode>("RotationSpeedMode", {{"Constant", 0}, {"OverDistance", 1}, {"Random", 2}});
-    return true;
-}();
-
 glm::vec2 ScreenSize() {
     return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
 }

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "gameplay/Tags.h"
+#include "common/Tags.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsQueries.h"

@@ -1,6 +1,6 @@
 #include "world/BuildingDetection.h"
 
-#include "gameplay/Tags.h"
+#include "common/Tags.h"
 #include "platform/engine/Time.h"
 
 namespace sb {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "gameplay/Tags.h"
+#include "common/Tags.h"
 #include "platform/engine/Time.h"
 #include "world/MoveOnEditorPath.h"
 

@@ -33,10 +33,9 @@ Value ClassifyByName(const std::vector<Value>& args) {
     return Value(kKindNames[static_cast<int>(kind)]);
 }
 
-[[maybe_unused]] const bool kCallable =
-    (StaticFunctions::Add("Globals.GetMaterialID", {1, ClassifyByName}), true);
-
 }  // namespace
+
+void Globals::RegisterConsoleFunctions() { StaticFunctions::Add("Globals.GetMaterialID", {1, ClassifyByName}); }
 
 Globals::matID Globals::GetMaterialID(const SurfaceMaterial* material) {
     if (!material) return matID::CONCRETE;

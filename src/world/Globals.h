@@ -31,6 +31,8 @@ public:
     // Names match exactly (case and all); anything unknown, or no material at
     // all, counts as concrete.  A named material is logged by name.
     static matID GetMaterialID(const SurfaceMaterial* material);
+    // `call Globals.GetMaterialID NAME` for the console (RegisterWorld).
+    static void RegisterConsoleFunctions();
 
     Globals() = delete;
 };

@@ -1,6 +1,6 @@
 #include "world/LOD.h"
 
-#include "gameplay/Tags.h"
+#include "common/Tags.h"
 
 namespace sb {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "gameplay/LookRotation.h"
+#include "common/LookRotation.h"
 #include "platform/engine/Time.h"
 
 namespace sb {

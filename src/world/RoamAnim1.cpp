@@ -2,7 +2,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "gameplay/Tags.h"
+#include "common/Tags.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"

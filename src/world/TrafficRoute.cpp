@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "gameplay/LookRotation.h"
+#include "common/LookRotation.h"
 #include "platform/engine/Engine.h"
 #include "world/EditorPathCreate.h"
 #include "world/MoveOnEditorPath.h"

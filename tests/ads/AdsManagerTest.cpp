@@ -18,6 +18,7 @@
 #include "platform/services/PlayerPrefs.h"
 #include "platform/services/SoundPlayer.h"
 #include "platform/ui/Text.h"
+#include "rewards/RewardPayout.h"
 #include "support/CaseNames.h"
 #include "support/EngineFixture.h"
 
@@ -99,6 +100,15 @@ TEST_F(AdsManagerTest, CoinsGoIntoTheStoreAndTheRunningMainMenu) {
 TEST_F(AdsManagerTest, CoinsArePaidWithNoMainMenuRunning) {
     Watch(RewardType::Coins);
     EXPECT_EQ(PlayerPrefs::GetInt("TotalCoins"), 1500);
+}
+
+// A program that never installed a payer says so instead of pretending to pay.
+TEST_F(AdsManagerTest, WithoutAPayerTheRewardIsNotPaidAndAWarningSaysSo) {
+    AdsManager::SetRewardPayer(nullptr);
+    Watch(RewardType::Coins);
+    AdsManager::SetRewardPayer(RewardPayout::Pay);
+    EXPECT_EQ(PlayerPrefs::GetInt("TotalCoins"), 1000);
+    EXPECT_TRUE(Logged("AdsManager: nothing pays rewards in this program; the Coins reward is not paid"));
 }
 
 TEST_F(AdsManagerTest, TimeRestartsTheClockFromSixtyNotAddingToIt) {

@@ -14,12 +14,12 @@ constexpr int kSlices = 20;
 void BuildLongLevel(SceneBuild& b) {
     for (int i = 0; i < kSlices; ++i) b.Step([i] { Engine::Get().CreateObject("Part" + std::to_string(i)); });
 }
-SB_SCENE("TestLongLevel", 950, BuildLongLevel)
 
 class LoadingScreen : public testing::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
+        SceneCatalogue::Register("TestLongLevel", 950, BuildLongLevel);
         SceneManager::LoadScene("Loading");
         Frames(2);
         loader = FindObjectOfType<LoadGameScript>();

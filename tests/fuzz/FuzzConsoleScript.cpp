@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/Registration.h"
 #include "platform/console/ScriptRunner.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
@@ -35,6 +36,7 @@ bool RunsFrames(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool ready = [] {
+        sb::RegisterLayers();
         sb::Debug::SetStderrLevel(sb::Debug::Level::Silent);
         sb::PlayerPrefs::Open(":memory:");
         return true;

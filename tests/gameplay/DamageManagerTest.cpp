@@ -40,12 +40,12 @@ GameObject& BuildRagdoll() {
     Engine::Get().CreateObject("Head", &torso.transform());
     return o;
 }
-SB_TEMPLATE(kRagdoll, BuildRagdoll)
 
 class HitPoints : public testing::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
+        Templates::Register(kRagdoll, BuildRagdoll);
         body = &Make("Soldier");
         body->transform().SetPosition({3, 0, 4});
         body->transform().SetEulerAngles({0, 90, 0});

@@ -2,7 +2,7 @@
 // the one offer per level, time-out, the win sequence and the HUD buttons.
 #include <optional>
 
-#include "flow/BuildSettings.h"
+#include "common/BuildSettings.h"
 #include "gameplay/ClockLabel.h"
 #include "gameplay/LevelFixture.h"
 #include "gameplay/TargetManager.h"

@@ -30,11 +30,13 @@ inline constexpr const char* kSparks = "test.Sparks";
 inline constexpr const char* kHitFlash = "test.HitFlash";
 inline constexpr const char* kWreckage = "test.Wreckage";
 inline constexpr const char* kImpact = "test.Impact";
+void RegisterStandInEffects();
 
 class SandboxTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
+        RegisterStandInEffects();
         CameraShake::Reset();
         PlayerPrefs::SetInt("CurrentLevel", 1);
         PlayerPrefs::SetInt("TargetValue", 3);

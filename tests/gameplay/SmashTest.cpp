@@ -2,8 +2,8 @@
 // thing in the city, and what each pays.
 #include <glm/geometric.hpp>
 
+#include "common/Tags.h"
 #include "gameplay/LevelFixture.h"
-#include "gameplay/Tags.h"
 #include "platform/packages/ClipAnimation.h"
 #include "platform/packages/MapMarker.h"
 #include "platform/packages/TweenPath.h"

@@ -21,11 +21,13 @@ GameObject& BuildImpact() { return Tagged(kImpact); }
 
 }  // namespace
 
-SB_TEMPLATE(kRubble, BuildRubble)
-SB_TEMPLATE(kSmallRubble, BuildSmallRubble)
-SB_TEMPLATE(kSparks, BuildSparks)
-SB_TEMPLATE(kHitFlash, BuildHitFlash)
-SB_TEMPLATE(kWreckage, BuildWreckage)
-SB_TEMPLATE(kImpact, BuildImpact)
+void RegisterStandInEffects() {
+    Templates::Register(kRubble, BuildRubble);
+    Templates::Register(kSmallRubble, BuildSmallRubble);
+    Templates::Register(kSparks, BuildSparks);
+    Templates::Register(kHitFlash, BuildHitFlash);
+    Templates::Register(kWreckage, BuildWreckage);
+    Templates::Register(kImpact, BuildImpact);
+}
 
 }  // namespace sb::testing

@@ -4,7 +4,7 @@
 #include <glm/geometric.hpp>
 
 #include "cameras/CameraLerp.h"
-#include "flow/BuildSettings.h"
+#include "common/BuildSettings.h"
 #include "menus/BoatSelectionPageHandler.h"
 #include "menus/MenuFixture.h"
 #include "platform/ui/Image.h"

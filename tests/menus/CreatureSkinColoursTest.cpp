@@ -4,10 +4,10 @@
 #include <array>
 #include <string>
 
+#include "platform/drawing/SceneDrawer.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scenes.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/SceneDrawer.h"
 #include "platform/render/RenderFixture.h"
 #include "platform/services/PlayerPrefs.h"
 #include "scenes/CreatureSkins.h"

@@ -2,7 +2,7 @@
 // and passing aircraft, the panels, the outbound links and the start button.
 #include <optional>
 
-#include "flow/BuildSettings.h"
+#include "common/BuildSettings.h"
 #include "menus/MainMenuHandler.h"
 #include "menus/MenuFixture.h"
 #include "platform/ui/Image.h"

@@ -1,6 +1,6 @@
 // The rate-us dialog on the main menu: when the counter lets it open, how the
 // stars light, and the timed close or store link that follows.
-#include "flow/BuildSettings.h"
+#include "common/BuildSettings.h"
 #include "menus/MenuFixture.h"
 #include "menus/RateUsScript.h"
 #include "platform/engine/Input.h"

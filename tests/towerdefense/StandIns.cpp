@@ -31,9 +31,11 @@ GameObject& BuildPuff() { return Tagged(kPuff, kPuff); }
 
 }  // namespace
 
-SB_TEMPLATE(kWalker, BuildWalker)
-SB_TEMPLATE(kGun, BuildGun)
-SB_TEMPLATE(kGunUpgraded, BuildGunUpgraded)
-SB_TEMPLATE(kPuff, BuildPuff)
+void RegisterStandIns() {
+    Templates::Register(kWalker, BuildWalker);
+    Templates::Register(kGun, BuildGun);
+    Templates::Register(kGunUpgraded, BuildGunUpgraded);
+    Templates::Register(kPuff, BuildPuff);
+}
 
 }  // namespace sb::testing

@@ -24,11 +24,13 @@ inline constexpr const char* kWalker = "test.Walker";            // an "Enemy" w
 inline constexpr const char* kGun = "test.Gun";                  // a built turret
 inline constexpr const char* kGunUpgraded = "test.GunUpgraded";  // what it becomes
 inline constexpr const char* kPuff = "test.Puff";                // an effect, tagged "test.Puff"
+void RegisterStandIns();
 
 class TowerDefenseTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
+        RegisterStandIns();
         Input::Reset();
         ResetShared();
     }

@@ -1,5 +1,5 @@
 // A sturdy building counts the gorilla's blows, and only those.
-#include "gameplay/Tags.h"
+#include "common/Tags.h"
 #include "support/EngineFixture.h"
 #include "world/BuildingDetection.h"
 

@@ -5,8 +5,8 @@
 
 #include <ostream>
 
+#include "common/Tags.h"
 #include "gameplay/LevelFixture.h"
-#include "gameplay/Tags.h"
 #include "platform/physics/Collider.h"
 #include "support/EngineFixture.h"
 #include "world/CarCollisionCheck.h"

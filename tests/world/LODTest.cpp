@@ -1,6 +1,6 @@
 // A level-of-detail zone shows its group only while the gorilla is inside,
 // through real trigger events and against other visitors.
-#include "gameplay/Tags.h"
+#include "common/Tags.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "support/EngineFixture.h"

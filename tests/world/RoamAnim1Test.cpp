@@ -2,9 +2,9 @@
 // look ramp, hunting speed, and death on the gorilla's blow.
 #include <glm/geometric.hpp>
 
-#include "gameplay/Tags.h"
-#include "platform/packages/ClipAnimation.h"
+#include "common/Tags.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/packages/ClipAnimation.h"
 #include "support/CaseNames.h"
 #include "support/EngineFixture.h"
 #include "world/RoamAnim1.h"

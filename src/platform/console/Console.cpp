@@ -1,6 +1,8 @@
 #include "platform/console/Console.h"
 
 #include "platform/console/CoreCommands.h"
+#include "platform/console/LayoutCommands.h"
+#include "platform/console/PackageCommands.h"
 
 namespace sb::console {
 
@@ -13,7 +15,11 @@ Console& Console::Get() {
     return console;
 }
 
-Console::Console() { RegisterCoreCommands(*this); }
+Console::Console() {
+    RegisterCoreCommands(*this);
+    RegisterLayoutCommands(*this);
+    RegisterPackageCommands(*this);
+}
 
 void Console::Register(const std::string& name, Command command, std::string usage) {
     commands_[name] = Entry{std::move(command), std::move(usage)};

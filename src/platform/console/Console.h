@@ -1,6 +1,6 @@
 // The console: one line-based command language for headless scripts, the
-// in-game developer console and scenario tests.  Commands from packages
-// (press, axis, ads) register themselves; each command answers Ok, Failed
+// in-game developer console and scenario tests.  The console registers its
+// commands as it is made; each command answers Ok, Failed
 // (an expectation did not hold) or BadScript (the line makes no sense).
 #pragma once
 

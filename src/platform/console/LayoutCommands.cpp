@@ -2,6 +2,8 @@
 // window's, or headless the virtual size the interface is laid out in) and
 // `layout check` fails, naming each widget, when the screen as it stands has
 // overflowing text, widgets partly off screen or pressable widgets overlapping.
+#include "platform/console/LayoutCommands.h"
+
 #include "platform/console/Console.h"
 #include "platform/engine/Input.h"
 #include "platform/ui/LayoutCheck.h"
@@ -39,12 +41,10 @@ Reply Layout(const std::vector<Word>& a, Host&) {
     return Failed(message);
 }
 
-const bool kRegistered = [] {
-    Console& c = Console::Get();
+}  // namespace
+
+void RegisterLayoutCommands(Console& c) {
     c.Register("window", Window, "window W H");
     c.Register("layout", Layout, "layout check");
-    return true;
-}();
-
-}  // namespace
+}
 }  // namespace sb::console

@@ -1,5 +1,7 @@
 // Console commands for the packages: `press NAME` and `axis NAME VALUE` for
 // the joystick kit, `ads …` for the simulated ad services.
+#include "platform/console/PackageCommands.h"
+
 #include <cmath>
 
 #include "platform/console/Console.h"
@@ -41,13 +43,11 @@ Reply Ads(const std::vector<Word>& a, Host&) {
     return BadScript(kAdsUsage);
 }
 
-const bool kRegistered = [] {
-    Console& c = Console::Get();
+}  // namespace
+
+void RegisterPackageCommands(Console& c) {
     c.Register("press", Press, "press NAME");
     c.Register("axis", Axis, "axis NAME VALUE|release");
     c.Register("ads", Ads, kAdsUsage);
-    return true;
-}();
-
-}  // namespace
+}
 }  // namespace sb::console

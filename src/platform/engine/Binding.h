@@ -2,6 +2,9 @@
 // `SB_REGISTER(Name)` in its .cpp; an optional `static void Bind(TypeBuilder<Name>&)`
 // lists fields and operations by naming the members: `t.SB_FIELD(speed).SB_OP(Fire)`
 // (`Field("name", &T::member)` where the game's name differs from the member's).
+// Describing is not registering: each layer's Register function names its types
+// (`TypeRegistry::Register<Name, Other>()`), so what the program knows by name is listed in one
+// place per layer and called in order as it starts.
 #pragma once
 
 #include <glm/gtc/quaternion.hpp>
@@ -130,17 +133,12 @@ private:
 
 #define SB_REGISTER(Name)                                                         \
     const ::sb::TypeInfo& Name::StaticType() {                                    \
-        static ::sb::TypeInfo info = [] {                                         \
+        static const ::sb::TypeInfo info = [] {                                   \
             auto made = ::sb::MakeTypeInfo<Name>(#Name);                          \
             made.origin = ::sb::UniqueNames::Where(__FILE__, __LINE__);           \
             return made;                                                          \
         }();                                                                      \
-        static bool added = (::sb::TypeRegistry::Add(info), true);                \
-        (void)added;                                                              \
         return info;                                                              \
-    }                                                                             \
-    namespace {                                                                   \
-    [[maybe_unused]] const bool kRegistered##Name = (Name::StaticType(), true);   \
     }
 
 // A field or operation bound under its member's own name, inside a type's Bind.

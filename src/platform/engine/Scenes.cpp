@@ -78,9 +78,13 @@ namespace SceneCatalogue {
 void Register(std::string name, int buildIndex, std::function<void(SceneBuild&)> build, const char* file,
               unsigned line) {
     auto& scenes = Catalogue();
-    for (const SceneInfo& s : scenes)
-        if (s.name == name) UniqueNames::Clash("scene", name, s.origin, UniqueNames::Where(file, line));
-    scenes.push_back(SceneInfo{std::move(name), buildIndex, std::move(build), UniqueNames::Where(file, line)});
+    std::string origin = UniqueNames::Where(file, line);
+    for (const SceneInfo& s : scenes) {
+        if (s.name != name) continue;
+        if (s.origin != origin) UniqueNames::Clash("scene", name, s.origin, origin);
+        return;
+    }
+    scenes.push_back(SceneInfo{std::move(name), buildIndex, std::move(build), std::move(origin)});
     std::sort(scenes.begin(), scenes.end(),
               [](const SceneInfo& a, const SceneInfo& b) { return a.buildIndex < b.buildIndex; });
 }

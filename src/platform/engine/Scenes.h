@@ -33,7 +33,8 @@ struct SceneInfo {
 };
 
 namespace SceneCatalogue {
-// A name registered twice stops the program, naming both places.
+// A name registered twice stops the program, naming both places; the same registration
+// run again (from the same file and line) changes nothing.
 void Register(std::string name, int buildIndex, std::function<void(SceneBuild&)> build,
               const char* file = __builtin_FILE(), unsigned line = __builtin_LINE());
 const SceneInfo* Find(std::string_view name);
@@ -73,11 +74,5 @@ void LoadScene(int buildIndex);
 std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
 const ActiveScene& GetActiveScene();
 }  // namespace SceneManager
-
-#define SB_SCENE(NameText, Index, BuildFn)                                          \
-    namespace {                                                                     \
-    [[maybe_unused]] const bool kSceneRegistered##BuildFn =                         \
-        (::sb::SceneCatalogue::Register(NameText, Index, BuildFn), true);           \
-    }
 
 }  // namespace sb

@@ -22,13 +22,22 @@ std::map<std::string, Entry, std::less<>>& Registry() {
 namespace Templates {
 
 void Register(std::string name, Builder build, const char* file, unsigned line) {
+    std::string origin = UniqueNames::Where(file, line);
     auto [it, added] = Registry().try_emplace(std::move(name));
-    if (!added) UniqueNames::Clash("template", it->first, it->second.origin, UniqueNames::Where(file, line));
+    if (!added) {
+        if (it->second.origin != origin) UniqueNames::Clash("template", it->first, it->second.origin, origin);
+        return;
+    }
     it->second.build = std::move(build);
-    it->second.origin = UniqueNames::Where(file, line);
+    it->second.origin = std::move(origin);
 }
 
 bool Exists(std::string_view name) { return Registry().find(name) != Registry().end(); }
+
+std::string Origin(std::string_view name) {
+    auto it = Registry().find(name);
+    return it == Registry().end() ? std::string() : it->second.origin;
+}
 
 std::vector<std::string> Names() {
     std::vector<std::string> out;

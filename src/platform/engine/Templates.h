@@ -15,9 +15,12 @@ class GameObject;
 
 namespace Templates {
 using Builder = std::function<GameObject&()>;
-// A name registered twice stops the program, naming both places.
+// A name registered twice stops the program, naming both places; the same registration
+// run again (from the same file and line) changes nothing.
 void Register(std::string name, Builder build, const char* file = __builtin_FILE(), unsigned line = __builtin_LINE());
 bool Exists(std::string_view name);
+// Where the template is registered ("file:line"); empty for an unknown name.
+std::string Origin(std::string_view name);
 std::vector<std::string> Names();
 // Builds the template, places it and wakes it; null (with a log line) for an unknown name.
 GameObject* Create(std::string_view name, const glm::vec3& position, const glm::quat& rotation);
@@ -28,9 +31,3 @@ void ResetSpawnCounts();
 }  // namespace Templates
 
 }  // namespace sb
-
-#define SB_TEMPLATE(NameText, BuildFn)                                              \
-    namespace {                                                                     \
-    [[maybe_unused]] const bool kTemplateRegistered##BuildFn =                      \
-        (::sb::Templates::Register(NameText, BuildFn), true);                       \
-    }

@@ -44,8 +44,8 @@ void TypeInfo::AddOperation(std::string opName, OperationInfo info) {
 }
 
 namespace {
-std::map<std::string, TypeInfo*, std::less<>>& Types() {
-    static std::map<std::string, TypeInfo*, std::less<>> types;
+std::map<std::string, const TypeInfo*, std::less<>>& Types() {
+    static std::map<std::string, const TypeInfo*, std::less<>> types;
     return types;
 }
 // One enum's names, bare and qualified ("Coins", "RewardType.Coins").
@@ -61,9 +61,9 @@ std::map<std::string, StaticFunction, std::less<>>& Functions() {
 }  // namespace
 
 namespace TypeRegistry {
-void Add(TypeInfo& type) {
+void Add(const TypeInfo& type) {
     auto [it, added] = Types().try_emplace(type.name, &type);
-    if (!added) UniqueNames::Clash("type", type.name, it->second->origin, type.origin);
+    if (!added && it->second != &type) UniqueNames::Clash("type", type.name, it->second->origin, type.origin);
 }
 const TypeInfo* Find(std::string_view name) {
     auto it = Types().find(name);

@@ -63,7 +63,13 @@ private:
 };
 
 namespace TypeRegistry {
-void Add(TypeInfo& type);
+// Makes the type known by its name.  The same type again changes nothing; another type
+// under a taken name stops the program, naming both places.
+void Add(const TypeInfo& type);
+template <typename... T>
+void Register() {
+    (Add(T::StaticType()), ...);
+}
 const TypeInfo* Find(std::string_view name);
 std::vector<const TypeInfo*> All();
 }  // namespace TypeRegistry

@@ -43,8 +43,6 @@ void ResetServices() {
     VideoAdService::Reset();
 }
 
-[[maybe_unused]] const bool kClocked = (PackageFrames::Register({DeliverEndings, ResetServices}), true);
-
 }  // namespace
 
 bool SetReady(std::string_view which) {
@@ -107,5 +105,7 @@ void PlayVideo(Outcome planned, std::function<void(Outcome)> end) {
 size_t PendingEndings() { return S().endings.size(); }
 
 void Reset() { S() = State{}; }
+
+void RegisterFrameHooks() { PackageFrames::Register({DeliverEndings, ResetServices}); }
 
 }  // namespace sb::AdSimulation

@@ -54,5 +54,8 @@ void DeliverNextFrame(std::function<void()> ending);
 size_t PendingEndings();
 
 void Reset();
+// Delivers due endings at the start of every frame and resets both services with the world
+// (RegisterPackages).
+void RegisterFrameHooks();
 
 }  // namespace sb::AdSimulation

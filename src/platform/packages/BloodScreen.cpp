@@ -17,9 +17,6 @@ float Amount() { return amount; }
 void Advance(float dt) { amount = std::max(0.0f, amount - kFadePerSecond * dt); }
 void Reset() { amount = 0; }
 
-namespace {
-[[maybe_unused]] const bool kClocked =
-    (PackageFrames::Register({[] { Advance(Time::deltaTime()); }, Reset}), true);
-}
+void RegisterFrameHooks() { PackageFrames::Register({[] { Advance(Time::deltaTime()); }, Reset}); }
 
 }  // namespace sb::BloodScreen

@@ -7,4 +7,6 @@ void SetAmount(float amount);  // clamped to 0..1
 float Amount();
 void Advance(float dt);  // fades by 0.5 per second
 void Reset();
+// Fades at the start of every frame and clears with the world (RegisterPackages).
+void RegisterFrameHooks();
 }  // namespace sb::BloodScreen

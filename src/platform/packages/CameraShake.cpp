@@ -48,9 +48,6 @@ void Advance(float dt) {
 
 void Reset() { state = State{}; }
 
-namespace {
-[[maybe_unused]] const bool kClocked =
-    (PackageFrames::Register({[] { Advance(Time::deltaTime()); }, Reset}), true);
-}
+void RegisterFrameHooks() { PackageFrames::Register({[] { Advance(Time::deltaTime()); }, Reset}); }
 
 }  // namespace sb::CameraShake

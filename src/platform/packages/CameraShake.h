@@ -10,4 +10,6 @@ glm::vec3 Offset();        // now
 int ShakeCount();          // shakes since the last reset, for tests
 void Advance(float dt);
 void Reset();
+// Settles at the start of every frame and stops with the world (RegisterPackages).
+void RegisterFrameHooks();
 }  // namespace sb::CameraShake

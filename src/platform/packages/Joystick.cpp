@@ -45,9 +45,6 @@ void BeginButtonFrame() {
     p.next.clear();
 }
 
-[[maybe_unused]] const bool kButtonsClocked =
-    (PackageFrames::Register({BeginButtonFrame, Joystick::ResetAll}), true);
-
 glm::vec2 ClampToUnit(glm::vec2 v) {
     const float length = glm::length(v);
     return length > 1 ? v / length : v;
@@ -144,6 +141,8 @@ void Joystick::SetAxisOverride(std::string_view name, float value) { Input::SetA
 bool Joystick::GetButtonDown(std::string_view name) { return Contains(Presses().now, name); }
 
 void Joystick::PressButton(std::string_view name) { MarkPressed(Presses().next, name); }
+
+void Joystick::RegisterFrameHooks() { PackageFrames::Register({BeginButtonFrame, ResetAll}); }
 
 void Joystick::ResetAll() {
     Presses().now.clear();

@@ -49,6 +49,9 @@ public:
     static bool GetButtonDown(std::string_view name);  // pressed in this frame
     static void PressButton(std::string_view name);   // reads as pressed in the next frame
     static void ResetAll();
+    // Presses move on a frame at the start of every frame; all clear with the world
+    // (RegisterPackages).
+    static void RegisterFrameHooks();
 
     static void Bind(TypeBuilder<Joystick>& t);
 

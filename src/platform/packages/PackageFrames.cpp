@@ -1,6 +1,7 @@
 // One frame system that runs the hooks of every registered package.
 #include "platform/packages/PackageFrames.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/engine/Engine.h"
@@ -32,6 +33,12 @@ PackageSystem& System() {
 
 }  // namespace
 
-void Register(Hooks hooks) { System().hooks.push_back(hooks); }
+void Register(Hooks hooks) {
+    std::vector<Hooks>& all = System().hooks;
+    const bool known = std::any_of(all.begin(), all.end(), [&](const Hooks& h) {
+        return h.beginFrame == hooks.beginFrame && h.reset == hooks.reset;
+    });
+    if (!known) all.push_back(hooks);
+}
 
 }  // namespace sb::PackageFrames

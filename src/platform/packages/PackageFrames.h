@@ -10,7 +10,7 @@ struct Hooks {
     void (*reset)() = nullptr;
 };
 
-// Safe to call from a static initialiser.
+// The same hooks again change nothing.
 void Register(Hooks hooks);
 
 }  // namespace sb::PackageFrames

@@ -11,6 +11,7 @@
 
 #include "platform/console/Console.h"
 #include "platform/engine/Scenes.h"
+#include "platform/replay/RegisterReplay.h"
 #include "platform/replay/Rewatch.h"
 #include "platform/replay/StateDigest.h"
 #include "platform/replay/Take.h"
@@ -106,10 +107,11 @@ Reply ReplayCommand(const std::vector<Word>& a, Host& host) {
     return BadScript(kUsage);
 }
 
-const bool kRegistered = [] {
-    console::Console::Get().Register("replay", ReplayCommand, kUsage);
-    return true;
-}();
-
 }  // namespace
 }  // namespace sb::replay
+
+namespace sb {
+
+void RegisterReplay() { console::Console::Get().Register("replay", replay::ReplayCommand, replay::kUsage); }
+
+}  // namespace sb

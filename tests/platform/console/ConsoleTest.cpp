@@ -48,8 +48,6 @@ SB_REGISTER(ConsoleProbe)
 
 namespace {
 
-const bool kFlavours = (EnumNames::Add<Flavour>("Flavour", {{"Plain", 0}, {"Spicy", 1}}), true);
-
 void BuildConsoleRoom(SceneBuild& b) {
     b.Step([] {
         GameObject& o = Engine::Get().CreateObject("Probe");
@@ -60,19 +58,24 @@ void BuildConsoleRoom(SceneBuild& b) {
         Engine::Get().CreateObject("Hidden").SetActive(false);
     });
 }
-SB_SCENE("ConsoleRoom", 900, BuildConsoleRoom)
 
 GameObject& BuildGadget() {
     GameObject& o = Engine::Get().CreateObject("Gadget");
     o.SetTag("Gadget");
     return o;
 }
-SB_TEMPLATE("TestGadget", BuildGadget)
+
+Value Twice(const std::vector<Value>& args) { return Value(args.at(0).AsInt() * 2); }
 
 class ConsoleScript : public testing::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
+        TypeRegistry::Register<ConsoleProbe>();
+        EnumNames::Add<Flavour>("Flavour", {{"Plain", 0}, {"Spicy", 1}});
+        SceneCatalogue::Register("ConsoleRoom", 900, BuildConsoleRoom);
+        Templates::Register("TestGadget", BuildGadget);
+        StaticFunctions::Add("Probe.Twice", {1, Twice});
         host.runFrame = [] { Engine::Get().RunFrame(1.0f / 60.0f); };
         host.out = &out;
     }
@@ -199,9 +202,6 @@ TEST_F(ConsoleScript, CountsSpawnsSinceTheLastClear) {
         << err.str();
     EXPECT_EQ(out.str(), "count spawned TestGadget = 1\n");
 }
-
-Value Twice(const std::vector<Value>& args) { return Value(args.at(0).AsInt() * 2); }
-const bool kTwice = (StaticFunctions::Add("Probe.Twice", {1, Twice}), true);
 
 TEST_F(ConsoleScript, CallsStaticFunctionsAndPrintsWhatTheyReturn) {
     EXPECT_EQ(Run("call Probe.Twice 21\n"), 0) << err.str();

@@ -27,15 +27,19 @@ void BuildSliced(SceneBuild& b) {
             Engine::Get().CreateObject("Slice" + std::to_string(i)).AddComponent<SceneManagerProbe>();
         });
 }
-SB_SCENE("TestSliced", 901, BuildSliced)
 
 void BuildPlain(SceneBuild& b) {
     b.Step([] { Engine::Get().CreateObject("Manager").AddComponent<SceneManagerProbe>(); });
 }
-SB_SCENE("TestPlain", 902, BuildPlain)
 
-using testing::EngineTest;
-using Scenes = EngineTest;
+class Scenes : public testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        SceneCatalogue::Register("TestSliced", 901, BuildSliced);
+        SceneCatalogue::Register("TestPlain", 902, BuildPlain);
+    }
+};
 
 TEST_F(Scenes, ALoadReplacesTheSceneAtTheEndOfTheFrame) {
     SceneManager::LoadScene("TestPlain");

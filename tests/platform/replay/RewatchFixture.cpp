@@ -57,13 +57,12 @@ void BuildMenu(SceneBuild& build) {
 
 void RewatchForgetful::Start() { startsSeen = ++gForgetfulStarts; }
 
-SB_SCENE("RewatchTestLevel", 960, BuildLevel)
-SB_SCENE("RewatchTestMenu", 961, BuildMenu)
-
 namespace replay {
 
 void RewatchFixture::SetUp() {
     GameTest::SetUp();
+    SceneCatalogue::Register("RewatchTestLevel", 960, BuildLevel);
+    SceneCatalogue::Register("RewatchTestMenu", 961, BuildMenu);
     forgetfulLevel = false;
     Rewatch::Get().Reset();
     Rewatch::Get().SetTakenWhen([] { return FindObjectOfType<RewatchWalker>() != nullptr; });

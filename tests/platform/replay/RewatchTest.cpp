@@ -11,6 +11,7 @@
 #include "platform/replay/StateDigest.h"
 #include "platform/replay/Take.h"
 #include "platform/services/SoundPlayer.h"
+#include "support/CaseNames.h"
 
 namespace sb::replay {
 namespace {
@@ -130,6 +131,8 @@ struct Refusal {
     void (*arrange)();
     const char* warning;
 };
+// A case is told by its name and its warning (its setting-up is code).
+void PrintTo(const Refusal& r, std::ostream* os) { *os << r.name << " (\"" << r.warning << "\")"; }
 
 class RewatchRefusals : public RewatchTest, public ::testing::WithParamInterface<Refusal> {};
 
@@ -158,8 +161,7 @@ const Refusal kRefusals[] = {
      },
      "replay: a recorded session is playing back*"},
 };
-INSTANTIATE_TEST_SUITE_P(Cases, RewatchRefusals, ::testing::ValuesIn(kRefusals),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, RewatchRefusals, ::testing::ValuesIn(kRefusals), ::sb::testing::CaseName{});
 
 TEST_F(RewatchTest, ATakePastItsBoundIsDroppedAndSaysSo) {
     StartState start;

@@ -1,4 +1,4 @@
-#include "platform/render/SceneDrawer.h"
+#include "platform/drawing/SceneDrawer.h"
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>

@@ -1,8 +1,9 @@
 // Paying rewards: coins into the store (and the main menu's balance), time
 // into the level's clock, health and charges into the creature, the unlock
 // into the creature page.
-#include "ads/RewardPayout.h"
+#include "rewards/RewardPayout.h"
 
+#include "ads/AdsManager.h"
 #include "gameplay/InGameUIManager.h"
 #include "gameplay/PlayerManager.h"
 #include "menus/BoatSelectionPageHandler.h"

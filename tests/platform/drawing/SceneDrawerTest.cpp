@@ -2,10 +2,10 @@
 // order, with the fill the game set.
 #include <variant>
 
+#include "platform/drawing/SceneDrawer.h"
 #include "platform/engine/Scenes.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/SceneDrawer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Material.h"
 #include "platform/ui/RectTransform.h"

@@ -1,0 +1,19 @@
+#include "menus/RegisterMenus.h"
+
+#include "menus/BoatSelectionPageHandler.h"
+#include "menus/LevelProgressBadge.h"
+#include "menus/LinkNotice.h"
+#include "menus/MainMenuHandler.h"
+#include "menus/RateUsScript.h"
+#include "menus/UIManager.h"
+#include "menus/levelSelection.h"
+#include "platform/engine/TypeRegistry.h"
+
+namespace sb {
+
+void RegisterMenus() {
+    TypeRegistry::Register<BoatSelectionPageHandler, LevelProgressBadge, LinkNotice,
+                           MainMenuHandler, RateUsScript, UIManager, levelSelection>();
+}
+
+}  // namespace sb

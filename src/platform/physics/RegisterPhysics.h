@@ -1,0 +1,9 @@
+// Names the physics' components to the registry; called once as the program starts
+// (docs/architecture.md).
+#pragma once
+
+namespace sb {
+
+void RegisterPhysics();
+
+}  // namespace sb

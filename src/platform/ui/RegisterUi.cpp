@@ -1,0 +1,19 @@
+#include "platform/ui/RegisterUi.h"
+
+#include "platform/engine/TypeRegistry.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/FillOverTime.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Material.h"
+#include "platform/ui/MenuNavigation.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace sb {
+
+void RegisterUi() {
+    TypeRegistry::Register<Button, FillOverTime, Image, Material, MenuNavigation, RectTransform,
+                           Text>();
+}
+
+}  // namespace sb
