@@ -44,7 +44,8 @@ const char* UsageText() {
            "\n"
            "In the window: WASD or arrows walk, J and K attack, L leaps, Esc or P pauses,\n"
            "F11 fullscreen, F1 or ` the developer console, F3 the performance overlay,\n"
-           "F9 restarts the scene and records it (F9 again ends the recording).\n"
+           "F5 reloads the running scene's data files, F9 restarts the scene and records it\n"
+           "(F9 again ends the recording).\n"
            "Exit codes: 0 done, 1 a script failed or the autopilot got stuck, 2 bad arguments,\n"
            "a bad script or missing game data.\n";
 }

@@ -3,6 +3,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/packages/Joystick.h"
+#include "scenes/ContentReload.h"
 
 namespace sb {
 namespace {
@@ -33,6 +34,7 @@ void KeyboardControls::BeginFrame() {
     if (Input::GetKeyDown("Escape") || Input::GetKeyDown("P") || Input::GetKeyDown("Gamepad Start") ||
         Input::GetKeyDown("Gamepad B"))
         TogglePause();
+    if (Input::GetKeyDown("F5")) ContentReload::ReloadRunningScene();
 }
 
 bool IsFullscreenKey(const std::string& key) { return key == "F11"; }

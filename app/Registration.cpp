@@ -14,7 +14,9 @@
 #include "progress/RegisterProgress.h"
 #include "radar/RegisterRadar.h"
 #include "rewards/RegisterRewards.h"
+#include "scenes/ContentReload.h"
 #include "scenes/RegisterScenes.h"
+#include "scenes/TemplateFiles.h"
 #include "towerdefense/RegisterTowerDefense.h"
 #include "world/RegisterWorld.h"
 
@@ -41,6 +43,14 @@ void RegisterLayers() {
     RegisterMenus();
     RegisterRewards();
     RegisterScenes();
+}
+
+void RegisterContent() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    TemplateFiles::RegisterAll();
+    ContentReload::RegisterCommand();
 }
 
 }  // namespace sb

@@ -10,4 +10,9 @@ namespace sb {
 // Registers everything of every layer; a second call does nothing.
 void RegisterLayers();
 
+// The content read from the data folder (the object templates) and the console's `reload`,
+// once the data folder is known; a second call does nothing.  A broken template file is a
+// fatal content error.
+void RegisterContent();
+
 }  // namespace sb

@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
     if (options.quiet) sb::Debug::SetStderrLevel(sb::Debug::Level::Error);
     if (options.dataDir) sb::DataPaths::SetDataOverride(*options.dataDir);
     sb::DataPaths::DataFolder();  // says now where the data comes from, or that there is none
+    sb::RegisterContent();
     // A script starts from a fresh store unless it names one; a replay brings its own.
     const bool throwAwayStore = options.script || options.replay;
     sb::PlayerPrefs::Open(options.replay ? ":memory:"

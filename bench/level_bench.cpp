@@ -30,5 +30,27 @@ void LevelSimulationPaused(benchmark::State& state) {
 }
 BENCHMARK(LevelSimulationPaused)->Unit(benchmark::kMicrosecond);
 
+// What the game spawns while it plays, built from the template files: a turret's shot, a
+// lump of a smashed building, a gun turret (children and references into them).
+// Each iteration spawns a hundred, then removes them in one frame.
+void SpawnFromTemplateFile(benchmark::State& state, const char* name) {
+    constexpr int kSpawns = 100;
+    bench::StartLevel();
+    std::vector<GameObject*> made(kSpawns);
+    for (auto _ : state) {
+        for (GameObject*& o : made) o = Instantiate(name, {300, 0, 300}, glm::quat(1, 0, 0, 0));
+        state.PauseTiming();
+        for (GameObject* o : made) Destroy(o);
+        Engine::Get().RunFrame(bench::kFrame);
+        state.ResumeTiming();
+    }
+    state.counters["per_spawn"] = benchmark::Counter(static_cast<double>(state.iterations()) * kSpawns,
+                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    Engine::Reset();
+}
+BENCHMARK_CAPTURE(SpawnFromTemplateFile, TurretBullet, "TurretBullet")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SpawnFromTemplateFile, DebrisChunk, "DebrisChunk")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SpawnFromTemplateFile, GunTurret, "GunTurret")->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 

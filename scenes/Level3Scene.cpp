@@ -358,14 +358,14 @@ void BuildCity(LevelUnderConstruction& site) {
     if (site.layoutPath.empty()) return;
     site.layout = LoadLevelLayout(site.layoutPath);
     GameObject& city = Engine::Get().CreateObject("City");
-    for (const LayoutEntry& entry : site.layout.city) PlaceLayoutEntry(site.layout, entry, &city.transform());
+    for (const ObjectNode& entry : site.layout.city) PlaceLayoutEntry(site.layout, entry, &city.transform());
     for (const DetailStretch& stretch : kDetailStretches) BuildDetailStretch(city, stretch);
 }
 
 void BuildContentRoot(LevelUnderConstruction& site, int level) {
     GameObject* root = site.roots.size() > static_cast<size_t>(level - 1) ? site.roots[level - 1].Get() : nullptr;
     if (!root) return;
-    for (const LayoutEntry& entry : site.layout.levels[static_cast<size_t>(level - 1)])
+    for (const ObjectNode& entry : site.layout.levels[static_cast<size_t>(level - 1)])
         PlaceLayoutEntry(site.layout, entry, &root->transform());
 }
 

@@ -9,43 +9,28 @@
 //            "add": ["BuildingDetection", "MapMarker"],
 //            "set": { "RoamAnim1.DistanceToFind": 12 } }
 //
-// The file is read within limits (4 MiB, 32 levels of nesting, numbers within
-// +-1e9).  Every problem is an error line "FILE:LINE: ENTRY: what was expected";
+// Each entry is an object node (scenes/ObjectNode.h) that places a template.  The file is
+// read within limits (scenes/DataFile.h).  Every problem is an error line "FILE:LINE: ENTRY: what was expected";
 // a level loaded from a file with any problem is a fatal content error (the
 // program says it and stops), since a city missing its targets cannot be won.
 #pragma once
 
 #include <array>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include <glm/vec3.hpp>
-
-#include "platform/engine/Value.h"
+#include "scenes/ObjectNode.h"
 
 namespace sb {
 
 class Transform;
 
-struct LayoutEntry {
-    std::string where;         // "levels[2].objects[4]", for messages
-    int line = 1;              // where the entry starts in the file
-    std::string templateName;
-    glm::vec3 position{0};
-    float yaw = 0;
-    glm::vec3 scale{1};
-    std::string name;
-    std::vector<std::string> add;                      // component types to add
-    std::vector<std::pair<std::string, Value>> set;    // "Type.field" = value
-};
-
 inline constexpr int kLevelCount = 15;
 
 struct LevelLayout {
     std::string file;
-    std::vector<LayoutEntry> city;
-    std::array<std::vector<LayoutEntry>, kLevelCount> levels;  // level n at n - 1
+    std::vector<ObjectNode> city;
+    std::array<std::vector<ObjectNode>, kLevelCount> levels;  // level n at n - 1
     std::vector<std::string> problems;  // every error line met while reading
     bool reportsFatal = false;          // loaded for a scene: placing problems are fatal too
 };
@@ -56,8 +41,12 @@ struct LevelLayout {
 LevelLayout LoadLevelLayout(const std::string& path);
 LevelLayout ParseLevelLayout(const std::string& text, const std::string& file);
 
+// Reads the level file and places every entry off-stage, as a reload does before it starts
+// a city scene anew: the problems met, each an error line; nothing fatal.
+std::vector<std::string> TryLevelFile(const std::string& path);
+
 // Creates the entry's template under `parent`; problems name the file and entry.
-void PlaceLayoutEntry(const LevelLayout& layout, const LayoutEntry& entry, Transform* parent);
+void PlaceLayoutEntry(const LevelLayout& layout, const ObjectNode& entry, Transform* parent);
 
 }  // namespace sb
 

@@ -4,7 +4,6 @@ namespace sb {
 
 void RegisterScenes() {
     RegisterBootScene();
-    RegisterCityTemplates();
     RegisterGorillaSelectionScene();
     RegisterHighScoreScene();
     RegisterIntroScene();
@@ -12,12 +11,10 @@ void RegisterScenes() {
     RegisterLevelSelectionScene();
     RegisterLoadingScene();
     RegisterMainMenuScene();
-    RegisterPhysicsProps();
     RegisterSandboxScene();
     RegisterTowerDefenseLevelScenes();
     RegisterTowerDefenseLevelSelectScene();
     RegisterTowerDefenseMenuScene();
-    RegisterTowerDefenseTemplates();
     RegisterTutorialScene();
 }
 

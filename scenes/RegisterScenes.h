@@ -8,7 +8,6 @@ void RegisterScenes();
 
 // Each file's own, called by RegisterScenes.
 void RegisterBootScene();
-void RegisterCityTemplates();
 void RegisterGorillaSelectionScene();
 void RegisterHighScoreScene();
 void RegisterIntroScene();
@@ -16,12 +15,10 @@ void RegisterLevel3Scene();
 void RegisterLevelSelectionScene();
 void RegisterLoadingScene();
 void RegisterMainMenuScene();
-void RegisterPhysicsProps();
 void RegisterSandboxScene();
 void RegisterTowerDefenseLevelScenes();
 void RegisterTowerDefenseLevelSelectScene();
 void RegisterTowerDefenseMenuScene();
-void RegisterTowerDefenseTemplates();
 void RegisterTutorialScene();
 
 }  // namespace sb

@@ -308,10 +308,10 @@ void BuildScreens(LevelParts& parts) {
     PauseMenu& pause = BuildPausePanel(hud);
     GameOver& gameOver = BuildGameOverPanel(hud, *parts.gameManager);
     CompleteLevel& complete = BuildCompletePanel(hud, *parts.gameManager, parts.level);
-    SceneFader& fader = TowerDefenseScreens::Fader();
-    pause.sceneFader = &fader;
-    gameOver.sceneFader = &fader;
-    complete.sceneFader = &fader;
+    SceneFader* fader = TowerDefenseScreens::Fader();
+    pause.sceneFader = fader;
+    gameOver.sceneFader = fader;
+    complete.sceneFader = fader;
 }
 
 }  // namespace

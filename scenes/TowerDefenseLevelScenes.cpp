@@ -1,78 +1,37 @@
 // The tower-defence levels: "MainLevel", "Level02" and "Level03", each a map,
-// its waves and its purse.  Completing a level unlocks the next one.
+// its waves and its purse from the tower-defence level file.  Completing a
+// level unlocks the next one.
+#include <algorithm>
+
 #include "platform/engine/Scenes.h"
+#include "platform/services/Application.h"
 #include "scenes/RegisterScenes.h"
-#include "scenes/TowerDefenseLevel.h"
-#include "scenes/TowerDefenseTemplates.h"
+#include "scenes/TowerDefenseLevelFile.h"
 #include "towerdefense/TowerDefenseScenes.h"
 
 namespace sb {
 namespace {
 
-namespace Names = TowerDefenseTemplates;
+// A file with a problem, or without the scene, is a fatal content error: the level cannot
+// be played.
+void BuildTowerDefenseLevelFromFile(SceneBuild& build, const std::string& scene) {
+    const TowerDefenseLevelFile file = ReadTowerDefenseLevels(TowerDefenseLevelPath());
+    if (!file.problems.empty()) {
+        Application::FailContent("Tower-defence level file " + file.file + " is broken (first problem: " +
+                                 file.problems.front() + ")");
+        return;
+    }
+    auto level = std::find_if(file.levels.begin(), file.levels.end(), [&](const auto& l) { return l.first == scene; });
+    if (level == file.levels.end()) {
+        Application::FailContent(file.file + ":1: levels: expected a level for the scene " + scene);
+        return;
+    }
+    BuildTowerDefenseLevel(build, level->second);
+}
 
-Wave Plain(int count, float rate) { return {{Names::kEnemy}, count, rate}; }
-Wave Fast(int count, float rate) { return {{Names::kFastEnemy}, count, rate}; }
-Wave Tough(int count, float rate) { return {{Names::kToughEnemy}, count, rate}; }
-
-const TowerDefenseLevel kMainLevel{
-    {
-        " ######### ",
-        "S........##",
-        "########.# ",
-        " #.......# ",
-        " #.####### ",
-        " #......## ",
-        " ######.## ",
-        "E.......#  ",
-        " #######   ",
-    },
-    {Plain(3, 1), Plain(5, 1.5f), Fast(6, 2), Plain(8, 2), Tough(2, 0.5f)},
-    400,
-    20,
-    TowerDefenseScenes::kLevel02,
-    2,
-};
-
-const TowerDefenseLevel kLevel02{
-    {
-        "  S   ###   ",
-        " #.# #...#  ",
-        " #.# #.#.#  ",
-        " #.# #.#.#  ",
-        " #.###.#.## ",
-        " #.....#..E ",
-        " ####### ## ",
-    },
-    {Plain(5, 1.5f), Fast(8, 2.5f), Plain(10, 2), Tough(3, 0.6f), Fast(12, 3), Tough(5, 0.8f)},
-    500,
-    15,
-    TowerDefenseScenes::kLevel03,
-    3,
-};
-
-const TowerDefenseLevel kLevel03{
-    {
-        "############# ",
-        "S...........# ",
-        "###########.# ",
-        "#.........#.# ",
-        "#.#######.#.# ",
-        "#.#  E..#.#.# ",
-        "#.#####.#.#.# ",
-        "#.......#...# ",
-        "######### ### ",
-    },
-    {Fast(8, 2), Plain(12, 2.5f), Tough(4, 0.7f), Fast(16, 3.5f), Tough(6, 1), Plain(20, 4), Tough(10, 1.2f)},
-    650,
-    10,
-    TowerDefenseScenes::kLevelSelect,
-    3,
-};
-
-void BuildMainLevel(SceneBuild& build) { BuildTowerDefenseLevel(build, kMainLevel); }
-void BuildLevel02(SceneBuild& build) { BuildTowerDefenseLevel(build, kLevel02); }
-void BuildLevel03(SceneBuild& build) { BuildTowerDefenseLevel(build, kLevel03); }
+void BuildMainLevel(SceneBuild& build) { BuildTowerDefenseLevelFromFile(build, TowerDefenseScenes::kMainLevel); }
+void BuildLevel02(SceneBuild& build) { BuildTowerDefenseLevelFromFile(build, TowerDefenseScenes::kLevel02); }
+void BuildLevel03(SceneBuild& build) { BuildTowerDefenseLevelFromFile(build, TowerDefenseScenes::kLevel03); }
 
 }  // namespace
 

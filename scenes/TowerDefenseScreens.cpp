@@ -2,20 +2,16 @@
 
 #include <string>
 
-#include "platform/ui/RectTransform.h"
+#include "platform/engine/Engine.h"
 #include "scenes/MenuWidgets.h"
 
 namespace sb::TowerDefenseScreens {
 
 using namespace MenuWidgets;
 
-SceneFader& Fader() {
-    GameObject& canvas = Canvas("SceneFader");
-    canvas.GetComponent<RectTransform>()->layer = kFaderLayer;
-    GameObject& cover = Cover(canvas, "FadeCover", {0, 0, 0, 1});
-    auto& fader = canvas.AddComponent<SceneFader>();
-    fader.img = cover.GetComponent<Image>();
-    return fader;
+SceneFader* Fader() {
+    GameObject* canvas = Instantiate("SceneFader", {0, 0, 0}, glm::quat(1, 0, 0, 0));
+    return canvas ? canvas->GetComponent<SceneFader>() : nullptr;
 }
 
 // A strip of path between build tiles under a high camera.

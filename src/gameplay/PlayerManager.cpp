@@ -51,6 +51,7 @@ void PlayerManager::Bind(TypeBuilder<PlayerManager>& t) {
         .SB_FIELD(SpecialEffectParticle)
         .SB_FIELD(isAttacked)
         .SB_FIELD(GorillaSkin)
+        .SB_FIELD(GorillaMat)
         .SB_FIELD(animator)
         .SB_FIELD(rigidBody)
         .SB_FIELD(FilledPower)

@@ -50,18 +50,24 @@ corrupt_prefs)
   ;;
 missing_level)
   # Data without its level file: the game names the file and exits 2, no empty city.
-  mkdir -p "$tmp/data"
+  mkdir -p "$tmp/data" "$tmp/bare"
+  cp -r "$(dirname "$0")/../../assets/templates" "$(dirname "$0")/../../assets/scenes" "$tmp/data/"
   run env SILVERBACK_DATA="$tmp/data" "$bin" --headless --prefs :memory: --seed 7
   [ "$code" -eq 2 ] || fail "exit $code, not 2"
   grep -q "^error: $tmp/data/levels/level3.json" "$tmp/err" || fail "the error does not name the level file"
   grep -q '^Result:' "$tmp/out" && fail "a level was played without its file"
+  # Data without its template files: the game names their folder and exits 2.
+  run env SILVERBACK_DATA="$tmp/bare" "$bin" --headless --prefs :memory: --seed 7
+  [ "$code" -eq 2 ] || fail "exit $code without template files, not 2"
+  grep -q "^error: $tmp/bare/templates:1: file: expected a folder of template files" "$tmp/err" ||
+    fail "the error does not name the template folder"
   run "$bin" --headless --prefs :memory: --data "$tmp/nowhere" --scene MainMenu --frames 3
   grep -q "^warning: data folder $tmp/nowhere (--data) does not exist" "$tmp/err" || fail "no word on a missing --data"
   ;;
 install)
   # Install the built binary into a prefix; the copy plays from its own share/silverback.
   "$cmake" --install "$build" --prefix "$tmp/prefix" >"$tmp/out" 2>"$tmp/err" || fail "cmake --install failed"
-  for f in bin/silverback share/silverback/levels/level3.json share/applications/silverback.desktop \
+  for f in bin/silverback share/silverback/levels/level3.json share/silverback/templates/city.json share/applications/silverback.desktop \
            share/icons/hicolor/256x256/apps/silverback.png; do
     [ -f "$tmp/prefix/$f" ] || fail "not installed: $f"
   done

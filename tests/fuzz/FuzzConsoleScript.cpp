@@ -39,6 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         sb::RegisterLayers();
         sb::Debug::SetStderrLevel(sb::Debug::Level::Silent);
         sb::PlayerPrefs::Open(":memory:");
+        sb::RegisterContent();
         return true;
     }();
     (void)ready;

@@ -109,7 +109,7 @@ TEST_P(BadLevelFile, SaysFileLineEntryAndWhatItExpectedAndKeepsTheSoundEntries) 
     const std::string text = std::string(R"({"city": [{"template": "StaticCar", "position": [1, 0, 1]},)") + "\n" +
                              GetParam().json + R"(], "levels": []})";
     const LevelLayout layout = ParseLevelLayout(text, kFile);
-    for (const LayoutEntry& e : layout.city) PlaceLayoutEntry(layout, e, nullptr);
+    for (const ObjectNode& e : layout.city) PlaceLayoutEntry(layout, e, nullptr);
     EXPECT_EQ(Logged(kFile + ":2: city[1]: " + GetParam().complaint), 1) << Debug::Captured().size();
     EXPECT_GE(Count("StaticCar"), 1);
 }

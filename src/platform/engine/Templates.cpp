@@ -61,6 +61,15 @@ GameObject* Create(std::string_view name, const glm::vec3& position, const glm::
     return &root;
 }
 
+GameObject* BuildUncounted(std::string_view name) {
+    auto it = Registry().find(name);
+    if (it == Registry().end()) {
+        Debug::Warn("No object template named " + std::string(name));
+        return nullptr;
+    }
+    return &it->second.build();
+}
+
 int SpawnCount(std::string_view name) {
     auto it = Registry().find(name);
     return it == Registry().end() ? 0 : it->second.spawned;

@@ -24,6 +24,9 @@ std::string Origin(std::string_view name);
 std::vector<std::string> Names();
 // Builds the template, places it and wakes it; null (with a log line) for an unknown name.
 GameObject* Create(std::string_view name, const glm::vec3& position, const glm::quat& rotation);
+// Builds the template where it stands, without waking or counting it (a trial build the
+// caller throws away); null (with a log line) for an unknown name.
+GameObject* BuildUncounted(std::string_view name);
 // How many objects were created from the template since the last ResetSpawnCounts()
 // (scripts check replacements and effects by it); 0 for an unknown name.
 int SpawnCount(std::string_view name);

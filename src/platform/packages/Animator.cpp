@@ -16,7 +16,8 @@ void Animator::Bind(TypeBuilder<Animator>& t) {
         .Property(
             "lastTrigger",
             [](Animator& a) { return a.triggersSet_.empty() ? std::string() : a.triggersSet_.back(); },
-            [](Animator&, const Value&) { return false; });
+            [](Animator&, const Value&) { return false; })
+        .SB_OP(UseCreatureStates);
 }
 
 void Animator::Start() { Enter(state); }

@@ -1,0 +1,45 @@
+#include "scenes/SceneFile.h"
+
+#include "platform/services/Application.h"
+#include "platform/services/DataPaths.h"
+#include "scenes/DataFile.h"
+
+namespace sb {
+
+SceneFile ReadSceneFile(const std::string& path) {
+    DataFile data = ReadDataFile(path, "scene file");
+    SceneFile scene;
+    scene.file = path;
+    auto list = data.root.is_object() ? data.root.find("objects") : data.root.end();
+    if (data.problems.empty() && (list == data.root.end() || !list->is_array())) {
+        data.Complain("", "expected an object with \"objects\" as a list");
+    } else if (data.problems.empty()) {
+        for (size_t i = 0; i < list->size(); ++i) {
+            ObjectNode node;
+            if (ReadObjectNode((*list)[i], data, "objects[" + std::to_string(i) + "]", NodeKind::Object, node))
+                scene.objects.push_back(std::move(node));
+        }
+    }
+    scene.problems = std::move(data.problems);
+    return scene;
+}
+
+std::string SceneFilePath(const std::string& scene) { return DataPaths::Asset("scenes/" + scene + ".json"); }
+
+void BuildSceneFile(const std::string& scene) {
+    const SceneFile file = ReadSceneFile(SceneFilePath(scene));
+    if (!file.problems.empty()) {
+        Application::FailContent("Scene file " + file.file + " is broken (first problem: " + file.problems.front() + ")");
+        return;
+    }
+    BuildObjectNodes(file.objects, nullptr, NodeSource{file.file, true, nullptr, nullptr});
+}
+
+std::vector<std::string> TrySceneFile(const std::string& path) {
+    SceneFile file = ReadSceneFile(path);
+    if (file.problems.empty())
+        BuildOffStage([&] { BuildObjectNodes(file.objects, nullptr, NodeSource{file.file, false, &file.problems, nullptr}); });
+    return file.problems;
+}
+
+}  // namespace sb

@@ -1,0 +1,64 @@
+// Reloading while playing: sound data files start the running scene anew from them; a bad
+// file is reported by file and line and the scene keeps running as it was.
+#include "platform/engine/Scenes.h"
+#include "platform/engine/Templates.h"
+#include "scenes/ContentReload.h"
+#include "support/CaseNames.h"
+#include "support/DataCopy.h"
+
+namespace sb {
+namespace {
+
+struct BrokenFileCase {
+    const char* name;
+    const char* file;
+    const char* from;
+    const char* to;
+    const char* problem;  // the start of the reported line, after the data folder
+};
+SB_PRINTABLE_CASE(BrokenFileCase)
+
+class ReloadWithBrokenFile : public testing::DataCopyTest, public ::testing::WithParamInterface<BrokenFileCase> {};
+
+TEST_P(ReloadWithBrokenFile, IsReportedAndTheSceneKeepsRunningAsItWas) {
+    SceneManager::LoadScene("Level3");
+    Frames(2);
+    GameObject* dropped = Instantiate("Crate", {0, 5, 0}, glm::quat(1, 0, 0, 0));
+    ASSERT_NE(dropped, nullptr);
+    Replace(GetParam().file, GetParam().from, GetParam().to);
+    EXPECT_FALSE(ContentReload::ReloadRunningScene());
+    Frames(2);
+    EXPECT_TRUE(Ref<GameObject>(dropped).Get()) << "the scene was started anew";
+    const std::string expected =
+        "Reload: 1 problem in the data files (first: " + (dir_ / GetParam().file).string() + GetParam().problem;
+    bool reported = false;
+    for (const std::string& line : Debug::Captured()) reported |= line.rfind(expected, 0) == 0;
+    EXPECT_TRUE(reported) << expected;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReloadWithBrokenFile,
+    ::testing::Values(
+        BrokenFileCase{"TemplateField", "templates/props.json", "\"mass\": 10", "\"mass\": true",
+                       ":7: templates[0].components[1]: expected a value that fits \"Rigidbody.mass\""},
+        BrokenFileCase{"LevelTemplate", "levels/level3.json", "\"template\": \"Building\"", "\"template\": \"Castle\"",
+                       ":81: city[78]: expected a known template, got \"Castle\""},
+        BrokenFileCase{"LevelSyntax", "levels/level3.json", "\"city\": [", "\"city\": [[",
+                       ":119: file: expected JSON"}),
+    testing::CaseName{});
+
+class Reload : public testing::DataCopyTest {};
+
+TEST_F(Reload, ASoundReloadStartsTheSceneAnewFromTheChangedFiles) {
+    SceneManager::LoadScene("Level3");
+    Frames(2);
+    Replace("levels/level3.json", "\"name\": \"Block W1\"", "\"name\": \"Block West 1\"");
+    EXPECT_TRUE(ContentReload::ReloadRunningScene());
+    Frames(2);
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "Level3");
+    EXPECT_NE(Engine::Get().FindActiveFirst("Block West 1"), nullptr);
+    EXPECT_EQ(Engine::Get().FindActiveFirst("Block W1"), nullptr);
+}
+
+}  // namespace
+}  // namespace sb
