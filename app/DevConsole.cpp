@@ -4,7 +4,7 @@
 
 #include "platform/console/Console.h"
 #include "platform/console/ConsoleLexer.h"
-#include "platform/engine/Engine.h"
+#include "platform/replay/Rewatch.h"
 #include "platform/services/DebugLog.h"
 
 namespace sb {
@@ -65,7 +65,7 @@ void DevConsole::Run() {
     std::ostringstream printed;
     console::Host host;
     // Frames run without drawing while a command waits; the picture catches up after.
-    host.runFrame = [] { Engine::Get().RunFrame(1.0f / 60.0f); };
+    host.runFrame = [] { replay::Rewatch::Get().Frame(1.0f / 60.0f); };
     host.screenshot = [](const std::string&) { return false; };
     host.out = &printed;
     const console::Reply reply = console::Console::Get().Execute(line_, host);

@@ -10,6 +10,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scenes.h"
 #include "platform/engine/Time.h"
+#include "platform/replay/Rewatch.h"
 #include "platform/services/Application.h"
 #include "platform/services/DebugLog.h"
 #include "platform/services/PlayerPrefs.h"
@@ -25,7 +26,7 @@ bool ContentFailed() { return !Application::ContentFailure().empty(); }
 
 // One frame, and a line on stdout whenever the running scene changed.
 void RunFrameAndReport(std::string& lastScene, float delta = kHeadlessFrame) {
-    Engine::Get().RunFrame(delta);
+    replay::Rewatch::Get().Frame(delta);
     const std::string& now = SceneManager::GetActiveScene().name;
     if (now != lastScene) {
         Say("Scene: " + now);
@@ -135,7 +136,7 @@ int RunHeadless(const CommandLine& options) {
     }
     if (options.script) return RunScript(options);
     return RunAttract(options, [] {
-        Engine::Get().RunFrame(kHeadlessFrame);
+        replay::Rewatch::Get().Frame(kHeadlessFrame);
         return true;
     });
 }

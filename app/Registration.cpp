@@ -9,6 +9,7 @@
 #include "platform/packages/RegisterPackages.h"
 #include "platform/physics/RegisterPhysics.h"
 #include "platform/render/RegisterRender.h"
+#include "platform/replay/RegisterReplay.h"
 #include "platform/ui/RegisterUi.h"
 #include "progress/RegisterProgress.h"
 #include "radar/RegisterRadar.h"
@@ -30,6 +31,7 @@ void RegisterLayers() {
     RegisterRender();
     RegisterUi();
     RegisterPackages();
+    RegisterReplay();
     RegisterProgress();
     RegisterAds();
     RegisterWorld();

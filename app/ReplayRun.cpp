@@ -8,6 +8,7 @@
 #include "platform/services/DebugLog.h"
 #include "platform/replay/Playback.h"
 #include "platform/replay/Recorder.h"
+#include "platform/replay/Rewatch.h"
 #include "platform/replay/StateDigest.h"
 
 namespace sb {
@@ -29,7 +30,7 @@ bool StartRecordingIfAsked(const CommandLine& options, const std::string& firstS
 
 void FinishRecording() {
     replay::Recorder& recorder = replay::Recorder::Get();
-    if (!recorder.recording()) return;
+    if (!recorder.recordingFile()) return;
     recorder.Stop();
     PrintDigest();
 }
@@ -46,6 +47,8 @@ int RunReplay(const CommandLine& options, const std::function<bool(float delta)>
                      ", which this game does not have");
         return 2;
     }
+    // Every frame played is the recording's own: REPLAY buttons met on the way do nothing.
+    replay::Rewatch::Get().SetWatchingAllowed(false);
     replay::Playback playback(*read.replay, *options.replay, frame, std::cerr);
     playback.SetUp();
     if (!header.firstScene.empty()) {

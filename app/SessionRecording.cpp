@@ -25,7 +25,7 @@ SessionRecording::~SessionRecording() {
 void SessionRecording::Toggle() {
     replay::Recorder& recorder = replay::Recorder::Get();
     if (mine_) End();
-    else if (recorder.recording()) Debug::Warn("F9: a recording is already running (--record " + recorder.path() + ")");
+    else if (recorder.recordingFile()) Debug::Warn("F9: a recording is already running (--record " + recorder.path() + ")");
     else Begin();
 }
 

@@ -14,6 +14,7 @@
 #include "app/QuietAudio.h"
 #include "app/ReplayRun.h"
 #include "app/SessionRecording.h"
+#include "app/WatchingBanner.h"
 #include "common/SceneNames.h"
 #include "platform/audio/GameAudio.h"
 #include "platform/console/ScriptRunner.h"
@@ -29,6 +30,7 @@
 #include "platform/render/Screenshot.h"
 #include "platform/render/Window.h"
 #include "platform/replay/InputFeed.h"
+#include "platform/replay/Rewatch.h"
 #include "platform/services/Application.h"
 #include "platform/services/DataPaths.h"
 #include "platform/services/DebugLog.h"
@@ -61,7 +63,7 @@ public:
         const float dt = fixedDelta > 0 ? fixedDelta : real;
         last_ = now;
         const double physicsBefore = PhysicsSystem::Get().StepSeconds();
-        Engine::Get().RunFrame(dt);
+        replay::Rewatch::Get().Frame(dt);
         Draw();
         window_.Swap();
         overlay_.Record(real, renderer_.Stats(), PhysicsSystem::Get().StepSeconds() - physicsBefore);
@@ -69,7 +71,7 @@ public:
     }
 
     // While a replay plays, the devices play no part: only closing the window and
-    // the overlay are heard.
+    // the overlay are heard (and, while a level is watched again, its two keys).
     void SetPlayingBack(bool playingBack) { playingBack_ = playingBack; }
 
     bool Screenshot(const std::string& file) {
@@ -83,9 +85,13 @@ private:
         while (window_.Poll(e)) {
             if (e.kind == render::InputEvent::Quit) return false;
             if (e.kind == render::InputEvent::KeyDown && overlay_.OnKeyDown(e.key)) continue;
+            if (replay::Rewatch::Get().watching()) {
+                if (e.kind == render::InputEvent::KeyDown) WatchingBanner::OnKeyDown(e.key);
+                continue;
+            }
             if (!playingBack_) TakeDeviceEvent(e);
         }
-        if (!playingBack_) FollowScreenSize();
+        if (!playingBack_ && !replay::Rewatch::Get().watching()) FollowScreenSize();
         return true;
     }
 
@@ -95,7 +101,7 @@ private:
         const glm::ivec2 asked{Screen::width(), Screen::height()};
         if (asked != shown_) window_.Resize(asked.x, asked.y);
         const glm::ivec2 size = window_.Size();
-        Screen::SetSize(size.x, size.y);
+        replay::InputFeed::ScreenSize(size.x, size.y);
         shown_ = size;
     }
 
@@ -132,6 +138,7 @@ private:
         SceneDrawer::Effects effects{CameraShake::Offset(), BloodScreen::Amount()};
         drawer_.Build(list_, effects, Time::deltaTime());
         overlay_.AppendTo(list_, window_.Size());
+        WatchingBanner::AppendTo(list_, window_.Size());
         console_.AppendTo(list_, window_.Size());
         renderer_.Draw(list_, window_.Size());
     }

@@ -12,7 +12,9 @@
 #include "app/Registration.h"
 #include "app/WindowRun.h"
 #include "app/version.h"
+#include "gameplay/InGameUIManager.h"
 #include "platform/engine/Random.h"
+#include "platform/replay/Rewatch.h"
 #include "platform/services/DataPaths.h"
 #include "platform/services/DebugLog.h"
 #include "platform/services/PlayerPrefs.h"
@@ -47,6 +49,10 @@ int main(int argc, char** argv) {
                                          : options.prefsPath.value_or(throwAwayStore ? ":memory:" : sb::PlayerPrefs::DefaultPath()));
     sb::Random::Seed(options.seed.value_or(1));
     sb::KeyboardControls::Install();
+    // Every level (a scene with a level controller) is recorded from its start, to be watched
+    // again from its result panel.
+    sb::replay::Rewatch::Get().SetTakenWhen([] { return sb::InGameUIManager::Instance() != nullptr; });
+    sb::InGameUIManager::SetReplayWatcher([] { sb::replay::Rewatch::Get().Request(); });
     bool headless = options.headless;
     if (!headless && sb::NoDisplay(sb::CurrentDisplayEnvironment())) {
         sb::Debug::Info("no display (DISPLAY and WAYLAND_DISPLAY are unset); running headless");

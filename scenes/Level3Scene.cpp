@@ -1,5 +1,6 @@
 // The city level: the gorilla, its HUD and the level controller on flat
 // ground, with the city and the fifteen levels' content from the level file.
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -151,10 +152,11 @@ void BuildCreatureHud(GameObject& canvas, PlayerManager& creature, GameObject& g
 GameObject& ResultPanel(GameObject& canvas, InGameUIManager& level, const char* name, const char* title,
                         std::initializer_list<std::pair<const char*, const char*>> buttons) {
     GameObject& screen = MenuWidgets::Modal(canvas, name);
-    GameObject& box = MenuWidgets::Panel(screen, std::string(name) + " Box", {{0.5f, 0.5f}, {0, 0}, {700, 360}},
+    const float spacing = 164;
+    const float width = std::max(700.0f, spacing * static_cast<float>(buttons.size()) + 40);
+    GameObject& box = MenuWidgets::Panel(screen, std::string(name) + " Box", {{0.5f, 0.5f}, {0, 0}, {width, 360}},
                                          kPanelColour);
     MenuWidgets::Label(box, std::string(name) + " Title", title, {{0.5f, 0}, {0, 40}, {640, 80}}, 56);
-    const float spacing = 164;
     float x = -spacing * static_cast<float>(buttons.size() - 1) / 2;
     for (auto [caption, operation] : buttons) {
         MenuWidgets::TextButton(box, operation, caption, {{0.5f, 1}, {x, -50}, {150, 70}}, MenuWidgets::Palette::kAction)
@@ -222,10 +224,11 @@ void BuildLevelHud(GameObject& canvas, InGameUIManager& level) {
     level.PauseScreen = &ResultPanel(canvas, level, "PauseScreen", "PAUSED",
                                      {{"RESUME", "ResumePress"}, {"RETRY", "RetryPress"}, {"HOME", "HomePress"}});
     level.WinScreen = &ResultPanel(canvas, level, "WinScreen", "LEVEL COMPLETE",
-                                   {{"NEXT", "NextLevel"}, {"RETRY", "RetryPress"}, {"HOME", "HomePress"},
-                                    {"RATE US", "RateUsPress"}});
+                                   {{"NEXT", "NextLevel"}, {"RETRY", "RetryPress"}, {"REPLAY", "ReplayPress"},
+                                    {"HOME", "HomePress"}, {"RATE US", "RateUsPress"}});
     level.LooseScreen = &ResultPanel(canvas, level, "LooseScreen", "LEVEL FAILED",
-                                     {{"RETRY", "RetryPress"}, {"HOME", "HomePress"}, {"MORE GAMES", "MoreGames"}});
+                                     {{"RETRY", "RetryPress"}, {"REPLAY", "ReplayPress"}, {"HOME", "HomePress"},
+                                      {"MORE GAMES", "MoreGames"}});
     level.TimePower = &ResultPanel(canvas, level, "TimePower", "NEED MORE TIME?",
                                    {{"WATCH", "WatchVideoTimer"}, {"NO THANKS", "CloseHealthTimerPopup"}});
     level.HealthPower = &ResultPanel(canvas, level, "HealthPower", "REFILL HEALTH?",

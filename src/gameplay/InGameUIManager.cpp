@@ -63,6 +63,7 @@ void InGameUIManager::Bind(TypeBuilder<InGameUIManager>& t) {
         .SB_OP(NextLevel)
         .SB_OP(RateUsPress)
         .SB_OP(MoreGames)
+        .SB_OP(ReplayPress)
         .SB_OP(WatchVideoTimer)
         .SB_OP(WatchVideoForHealth)
         .SB_OP(CloseHealthTimerPopup)
@@ -271,6 +272,13 @@ void InGameUIManager::RateUsPress() {
 void InGameUIManager::MoreGames() {
     ClickSound();
     Application::OpenURL(BuildSettings::kDeveloperStoreLink);
+}
+
+// The recording plays after this frame; at its end the level stands as it does now.
+void InGameUIManager::ReplayPress() {
+    ClickSound();
+    if (replayWatcher_) replayWatcher_();
+    else Debug::Warn("REPLAY: this program watches no levels again");
 }
 
 }  // namespace sb

@@ -50,6 +50,10 @@ public:
     void NextLevel();
     void RateUsPress();
     void MoreGames();
+    void ReplayPress();  // watch the level again from its start, then back to this panel
+    // Watching lives above the game: the program installs what REPLAY asks for.
+    using ReplayWatcher = void (*)();
+    static void SetReplayWatcher(ReplayWatcher watcher) { replayWatcher_ = watcher; }
     void WatchVideoTimer();
     void WatchVideoForHealth();
     void CloseHealthTimerPopup();
@@ -73,6 +77,7 @@ private:
 
     Task StartRoaring();
 
+    static inline ReplayWatcher replayWatcher_ = nullptr;
     int playedLevel_ = 1;  // the level whose content was enabled
     bool leaving_ = false;  // a result button was pressed: the next scene is on its way
 };

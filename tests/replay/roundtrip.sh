@@ -2,12 +2,17 @@
 # Records a scripted session, plays it back twice and checks both playbacks
 # end in the recorded state; then checks that a recording missing one input
 # ends elsewhere, that a recording cut short still plays, and that a damaged
-# one is refused.
+# one is refused.  With --watch the session ends by watching its level again
+# (REPLAY): the watched frames stay out of the file, which plays back all the same.
 set -euo pipefail
 game=$1
 script=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+if [ "${3:-}" = "--watch" ]; then
+  { cat "$script"; printf 'replay watch\nreplay wait 60\nreplay check\n'; } > "$work/watched.sb"
+  script=$work/watched.sb
+fi
 digest() { sed -n 's/^Digest: //p'; }
 fail() { echo "roundtrip: $*" >&2; exit 1; }
 

@@ -74,6 +74,10 @@ public:
     }
 
     void RunFrame(float realDelta);
+    // Game time not yet spent on a fixed step, carried into the next frame.
+    // Part of the clock a stretch of play starts from (see Time::Save).
+    double fixedCarry() const { return fixedAccumulator_; }
+    void SetFixedCarry(double seconds) { fixedAccumulator_ = seconds; }
 
     void AddSystem(FrameSystem* system);
     void RemoveSystem(FrameSystem* system);

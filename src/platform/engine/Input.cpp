@@ -1,5 +1,6 @@
 #include "platform/engine/Input.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <string>
@@ -116,6 +117,27 @@ void BeginFrame() {
 }
 
 void Reset() { S() = State{}; }
+
+Held SaveHeld() {
+    const State& s = S();
+    Held held;
+    held.keys.assign(s.held.begin(), s.held.end());
+    std::sort(held.keys.begin(), held.keys.end());
+    for (int b = 0; b < kButtons; ++b) held.buttons[b] = s.buttonHeld[b];
+    held.pointer = s.pointer;
+    held.axes.assign(s.axes.begin(), s.axes.end());
+    std::sort(held.axes.begin(), held.axes.end());
+    return held;
+}
+
+void RestoreHeld(const Held& held) {
+    State& s = S();
+    s = State{};
+    s.held.insert(held.keys.begin(), held.keys.end());
+    for (int b = 0; b < kButtons; ++b) s.buttonHeld[b] = held.buttons[b];
+    s.pointer = s.previousPointer = held.pointer;
+    s.axes.insert(held.axes.begin(), held.axes.end());
+}
 
 }  // namespace sb::Input
 

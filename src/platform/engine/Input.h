@@ -5,7 +5,10 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace sb::Input {
 
@@ -29,6 +32,18 @@ void QueueWheel(float notches);  // "Mouse ScrollWheel" reads it in the next fra
 void SetAxis(std::string_view axis, float value);  // holds until set again; NaN clears
 void BeginFrame();
 void Reset();
+
+// What is held between frames: keys, pointer buttons and position, set axes.
+// Saved where a stretch of play begins, so it can be run again from there;
+// restoring drops queued events and this frame's presses.
+struct Held {
+    std::vector<std::string> keys;  // sorted
+    bool buttons[3] = {};
+    glm::vec2 pointer{0};
+    std::vector<std::pair<std::string, float>> axes;  // sorted by name
+};
+Held SaveHeld();
+void RestoreHeld(const Held& held);
 
 }  // namespace sb::Input
 

@@ -44,7 +44,7 @@ void RunStep(PendingLoad& load) {
 void Activate(PendingLoad& load) {
     Engine& engine = Engine::Get();
     engine.UnloadScene();
-    State().active = ActiveScene{load.info->name, load.info->buildIndex};
+    State().active = ActiveScene{load.info->name, load.info->buildIndex, State().active.activation + 1};
     Debug::Log("Scene: " + load.info->name);
     engine.WakeBatch(load.batch);
 }
@@ -165,7 +165,7 @@ void Reset() {
     Loader& s = State();
     s.requested = nullptr;
     s.async.reset();
-    s.active = ActiveScene{};
+    s.active = ActiveScene{{}, -1, s.active.activation};  // the count goes on: a start after a reset is new too
 }
 
 bool Busy() { return State().requested || State().async; }

@@ -5,6 +5,7 @@
 // activation to be allowed.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -61,6 +62,10 @@ private:
 struct ActiveScene {
     std::string name;
     int buildIndex = -1;
+    // Counts the scenes activated since the program began (an engine reset
+    // does not start it again), so a scene loaded again (a retry) reads as a
+    // new start.
+    std::uint64_t activation = 0;
 };
 
 namespace SceneManager {

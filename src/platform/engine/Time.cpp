@@ -5,14 +5,8 @@
 namespace sb {
 namespace {
 
-struct Clock {
-    double time = 0;
-    double unscaledTime = 0;
-    float delta = 0;
-    float unscaledDelta = 0;
-    float scale = 1;
+struct Clock : Time::State {
     bool inFixedStep = false;
-    std::uint64_t frames = 0;
 };
 Clock clock;
 
@@ -38,6 +32,9 @@ void Time::BeginFrame(float realDelta) {
 
 void Time::EnterFixedStep() { clock.inFixedStep = true; }
 void Time::LeaveFixedStep() { clock.inFixedStep = false; }
+
+Time::State Time::Save() { return clock; }
+void Time::Restore(const State& state) { static_cast<State&>(clock) = state; }
 
 void Time::Reset() { clock = Clock{}; }
 

@@ -22,6 +22,19 @@ public:
     static void SetTimeScale(float scale);  // clamped to 0..kMaxTimeScale; NaN is ignored
     static std::uint64_t frameCount();
 
+    // The clock as it stands between frames.  Saved where a stretch of play
+    // begins, so that stretch can be run again on the same clock.
+    struct State {
+        double time = 0;
+        double unscaledTime = 0;
+        float delta = 0;
+        float unscaledDelta = 0;
+        float scale = 1;
+        std::uint64_t frames = 0;
+    };
+    static State Save();
+    static void Restore(const State& state);
+
     // Engine side.
     static void BeginFrame(float realDelta);
     static void EnterFixedStep();

@@ -59,4 +59,11 @@ void Axis(std::string_view axis, float value) {
     if (r.recording()) r.Note("axis " + KeyWord(axis) + " " + (std::isnan(value) ? std::string("release") : Number(value)));
 }
 
+void ScreenSize(int width, int height) {
+    if (width == Screen::width() && height == Screen::height()) return;
+    Screen::SetSize(width, height);
+    Recorder& r = Recorder::Get();
+    if (r.recording()) r.Note("window " + std::to_string(width) + " " + std::to_string(height));
+}
+
 }  // namespace sb::replay::InputFeed

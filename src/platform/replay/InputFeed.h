@@ -15,5 +15,7 @@ void Pointer(glm::vec2 position, Input::PointerAction action, int button);
 void Wheel(float notches);
 // A gamepad's stick; NaN hands the axis back to the keys.
 void Axis(std::string_view axis, float value);
+// The window's new size: the screen the interface is laid out on.
+void ScreenSize(int width, int height);
 
 }  // namespace sb::replay::InputFeed

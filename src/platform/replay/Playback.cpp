@@ -23,6 +23,17 @@ void Playback::SetUp() {
     RestoreStore(header.store);
 }
 
+float Playback::NextFrameDelta() const {
+    for (std::size_t i = next_; i < replay_.steps.size(); ++i)
+        if (replay_.steps[i].kind == Step::Kind::Frame) return replay_.steps[i].delta;
+    return -1;
+}
+
+float Playback::progress() const {
+    const std::size_t total = replay_.steps.size();
+    return total == 0 ? 1.0f : static_cast<float>(next_) / static_cast<float>(total);
+}
+
 bool Playback::Next() {
     const std::vector<Step>& steps = replay_.steps;
     for (; next_ < steps.size(); ++next_) {

@@ -25,6 +25,10 @@ public:
     // Runs the inputs before the next frame, then that frame.  False once every
     // step has played, the frame source stopped, or a recorded line failed.
     bool Next();
+    // The real step of the frame Next() runs, or a negative number once all have played.
+    float NextFrameDelta() const;
+    // How far through its steps, 0 to 1.
+    float progress() const;
     // 0, or 2 when a recorded line failed (the message, naming file:offset, went to `err`).
     int code() const { return code_; }
 

@@ -8,6 +8,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Time.h"
 #include "platform/replay/StoreText.h"
+#include "platform/replay/Take.h"
 #include "platform/services/DebugLog.h"
 
 namespace sb::replay {
@@ -45,24 +46,52 @@ bool Recorder::Start(const std::string& path, const Header& header, std::string&
     }
     file_ = file;
     path_ = path;
-    pending_.clear();
-    Engine::Get().AddSystem(this);
-    console::Console::Get().SetObserver(this);
+    if (!take_) pending_.clear();
+    Listen();
     Debug::Info("Recording the session into " + path);
     return true;
 }
 
 void Recorder::Stop() {
     if (!file_) return;
-    Engine::Get().RemoveSystem(this);
-    console::Console::Get().SetObserver(nullptr);
     std::fclose(file_);
     file_ = nullptr;
+    Listen();
     Debug::Info("Recording ended: " + path_);
 }
 
+void Recorder::StartTake(Take& take) {
+    if (!file_) pending_.clear();
+    take_ = &take;
+    Listen();
+}
+
+void Recorder::StopTake() {
+    take_ = nullptr;
+    Listen();
+}
+
+void Recorder::SetPaused(bool paused) {
+    paused_ = paused;
+    pending_.clear();
+    commandStart_ = std::string::npos;
+}
+
+// The recorder joins the frame once and stays (idle while nothing records):
+// it may stop from inside its own BeginFrame, while the engine walks its systems.
+void Recorder::Listen() {
+    const bool wanted = file_ || take_;
+    if (wanted) {
+        if (!joined_) Engine::Get().AddSystem(this);
+        joined_ = true;
+    } else {
+        pending_.clear();
+    }
+    console::Console::Get().SetObserver(wanted ? this : nullptr);
+}
+
 void Recorder::Note(const std::string& line) {
-    if (!file_) return;
+    if (!recording()) return;
     pending_ += line;
     pending_ += '\n';
 }
@@ -71,7 +100,7 @@ void Recorder::Note(const std::string& line) {
 // scene) must stand before them in the file.
 void Recorder::Starting(const std::vector<console::Word>& words) {
     commandStart_ = std::string::npos;
-    if (!file_ || words.empty() || !IsReplayableCommand(words[0].head)) return;
+    if (!recording() || words.empty() || !IsReplayableCommand(words[0].head)) return;
     commandStart_ = pending_.size();
     for (std::size_t i = 0; i < words.size(); ++i) {
         if (i) pending_ += ' ';
@@ -87,16 +116,22 @@ void Recorder::Answered(const std::vector<console::Word>&, const console::Reply&
 }
 
 void Recorder::BeginFrame() {
-    if (!file_) return;
-    pending_ += FrameLine(Time::unscaledDeltaTime());
-    pending_ += '\n';
-    const bool written = std::fwrite(pending_.data(), 1, pending_.size(), file_) == pending_.size() &&
-                         std::fflush(file_) == 0;
+    if (!recording()) return;
+    AppendFrameLine(pending_, Time::unscaledDeltaTime());
+    if (file_) WriteToFile();
+    if (take_ && !take_->Append(pending_)) StopTake();
     pending_.clear();
     commandStart_ = std::string::npos;  // written with its frame: it stays
+}
+
+void Recorder::WriteToFile() {
+    const bool written = std::fwrite(pending_.data(), 1, pending_.size(), file_) == pending_.size() &&
+                         std::fflush(file_) == 0;
     if (written) return;
     Debug::Error(path_ + ": cannot write the replay (" + std::strerror(errno) + "); recording stopped");
-    Stop();
+    std::fclose(file_);
+    file_ = nullptr;
+    Listen();
 }
 
 }  // namespace sb::replay

@@ -1,5 +1,6 @@
 #include "platform/replay/ReplayFile.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -170,6 +171,13 @@ std::string TakeStep(std::string_view line, std::vector<Step>& steps, std::size_
     return {};
 }
 
+// What makes any line of a replay unreadable, whatever it says.
+std::string LineFault(std::string_view line) {
+    if (line.size() > kMaxLineBytes) return "line too long";
+    if (!ControlFree(line)) return "control characters in a line";
+    return {};
+}
+
 // Drops inputs after the last frame: no frame consumed them.
 void DropUnconsumedInputs(std::vector<Step>& steps) {
     while (!steps.empty() && steps.back().kind == Step::Kind::Input) steps.pop_back();
@@ -194,10 +202,10 @@ void WriteHeader(std::ostream& out, const Header& h) {
     out << "begin\n";
 }
 
-std::string FrameLine(float delta) {
+void AppendFrameLine(std::string& out, float delta) {
     char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "frame %.9g", static_cast<double>(delta));
-    return buffer;
+    const int length = std::snprintf(buffer, sizeof buffer, "frame %.9g\n", static_cast<double>(delta));
+    out.append(buffer, static_cast<std::size_t>(std::clamp(length, 0, static_cast<int>(sizeof buffer) - 1)));
 }
 
 ReadResult Read(const std::string& name, const std::string& text, const std::string& expectedGame) {
@@ -216,10 +224,9 @@ ReadResult Read(const std::string& name, const std::string& text, const std::str
     bool begun = false;
     while (lines.Next(line)) {
         if (lines.LastLineCutShort()) break;  // a recording killed mid-line: keep what came before
-        if (line.size() > kMaxLineBytes) return {std::nullopt, lines.Error("line too long")};
-        if (!ControlFree(line)) return {std::nullopt, lines.Error("control characters in a line")};
+        std::string error = LineFault(line);
+        if (!error.empty()) return {std::nullopt, lines.Error(error)};
         if (line.empty()) continue;
-        std::string error;
         if (!begun) {
             if (line == "begin") {
                 if (!header.sawGame) return {std::nullopt, lines.Error("the header does not say which game made it")};
@@ -235,6 +242,24 @@ ReadResult Read(const std::string& name, const std::string& text, const std::str
     if (!begun) return {std::nullopt, name + ":" + std::to_string(text.size()) + ": the header never ends (no \"begin\")"};
     DropUnconsumedInputs(replay.steps);
     return {std::move(replay), {}};
+}
+
+std::optional<std::vector<Step>> ReadSteps(const std::string& name, const std::string& text, std::string& error) {
+    LineReader lines(name, text);
+    std::vector<Step> steps;
+    std::string_view line;
+    while (lines.Next(line)) {
+        if (lines.LastLineCutShort()) break;
+        error = LineFault(line);
+        if (error.empty() && !line.empty())
+            error = TakeStep(line, steps, static_cast<std::size_t>(line.data() - text.data()));
+        if (!error.empty()) {
+            error = lines.Error(error);
+            return std::nullopt;
+        }
+    }
+    DropUnconsumedInputs(steps);
+    return steps;
 }
 
 ReadResult ReadFile(const std::string& path, const std::string& expectedGame) {

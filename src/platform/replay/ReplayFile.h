@@ -21,6 +21,7 @@ struct StoredValue {
     PrefType type = PrefType::None;
     std::string key;
     std::string text;  // the value as written: an int, a float (%.9g) or the string itself
+    friend bool operator==(const StoredValue&, const StoredValue&) = default;
 };
 
 struct Header {
@@ -54,7 +55,8 @@ bool IsReplayableCommand(const std::string& command);
 
 // Writes the header lines (ending with "begin").
 void WriteHeader(std::ostream& out, const Header& header);
-std::string FrameLine(float delta);
+// Appends "frame DELTA" and its newline (no allocation once `out` has room).
+void AppendFrameLine(std::string& out, float delta);
 // Lines are written as they come; a frame line closes a group.
 
 struct ReadResult {
@@ -67,5 +69,8 @@ struct ReadResult {
 // does not parse refuses the whole file, naming the byte offset.
 ReadResult Read(const std::string& name, const std::string& text, const std::string& expectedGame);
 ReadResult ReadFile(const std::string& path, const std::string& expectedGame);
+// Reads step lines alone (a recording kept in memory), by the same rules;
+// empty, with `error` naming "NAME:OFFSET", when a line does not read.
+std::optional<std::vector<Step>> ReadSteps(const std::string& name, const std::string& text, std::string& error);
 
 }  // namespace sb::replay

@@ -10,6 +10,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/TypeRegistry.h"
+#include "platform/replay/KeptObjects.h"
 #include "platform/services/PlayerPrefs.h"
 
 namespace sb::replay {
@@ -77,12 +78,9 @@ void HashStore(Hasher& h) {
 }  // namespace
 
 std::uint64_t StateDigest() {
-    std::vector<const GameObject*> objects;
-    Engine::Get().ForEachObject([&](const GameObject& o) { objects.push_back(&o); });
-    // Creation order, which a replay repeats; the engine's own order depends on removals.
-    std::sort(objects.begin(), objects.end(), [](auto* a, auto* b) { return a->id() < b->id(); });
+    // Lasting objects first, then by age: not the engine's own order, which depends on removals.
     Hasher h;
-    for (const GameObject* o : objects) HashObject(h, *o);
+    for (const GameObject* o : ObjectsInLastingOrder()) HashObject(h, *o);
     h.Plain(Time::frameCount());
     h.Plain(Time::time());
     HashStore(h);

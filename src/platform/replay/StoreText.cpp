@@ -41,6 +41,10 @@ std::vector<StoredValue> SnapshotStore() {
 void RestoreStore(const std::vector<StoredValue>& values) {
     PlayerPrefs::Open(":memory:");
     PlayerPrefs::DeleteAll();
+    WriteStoreValues(values);
+}
+
+void WriteStoreValues(const std::vector<StoredValue>& values) {
     for (const StoredValue& v : values) {
         switch (v.type) {
             case PrefType::Int: PlayerPrefs::SetInt(v.key, static_cast<int32_t>(std::strtol(v.text.c_str(), nullptr, 10))); break;

@@ -15,6 +15,8 @@ namespace sb::replay {
 std::vector<StoredValue> SnapshotStore();
 // Opens an in-memory store holding exactly these values.
 void RestoreStore(const std::vector<StoredValue>& values);
+// Writes these values into the store that is open.
+void WriteStoreValues(const std::vector<StoredValue>& values);
 
 // Spaces, backslashes, quotes and control bytes become \xHH.
 std::string Escape(std::string_view text);

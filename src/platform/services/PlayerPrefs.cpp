@@ -20,6 +20,7 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <unordered_map>
 #include <variant>
@@ -90,6 +91,8 @@ struct StoreState {
     Connection file;  // no db: values live only in memory
     std::string path = kMemoryPath;
     PrefIndex values;
+    // While a stand-in runs: the player's values, and writes skip the file.
+    std::optional<PrefIndex> setAside;
     CopyLock copyLock;
     // The queue and the connection are shared with the retry thread.
     std::mutex mutex;
@@ -442,9 +445,12 @@ void FinishQueuedWrites(StoreState& s) {
     ReportFailures(s);
 }
 
+// Whether a change goes to the file: not while a stand-in store is in use.
+bool WritesToFile(const StoreState& s) { return s.file.db && !s.setAside; }
+
 void Put(std::string_view key, PrefValue value) {
     StoreState& s = State();
-    if (s.file.db) Write({PendingWrite::Kind::Save, std::string(key), value, Quoted(key), {}});
+    if (WritesToFile(s)) Write({PendingWrite::Kind::Save, std::string(key), value, Quoted(key), {}});
     if (auto it = s.values.find(key); it != s.values.end()) it->second = std::move(value);
     else s.values.emplace(std::string(key), std::move(value));
 }
@@ -503,6 +509,7 @@ void PlayerPrefs::Open(const std::string& path) {
 }
 
 void PlayerPrefs::Close() {
+    EndStandIn();
     StoreState& s = State();
     FinishQueuedWrites(s);
     s.file = Connection{};
@@ -555,13 +562,13 @@ void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Put(
 
 void PlayerPrefs::DeleteKey(std::string_view key) {
     StoreState& s = State();
-    if (s.file.db) Write({PendingWrite::Kind::Remove, std::string(key), 0, "the removal of " + Quoted(key), {}});
+    if (WritesToFile(s)) Write({PendingWrite::Kind::Remove, std::string(key), 0, "the removal of " + Quoted(key), {}});
     if (auto it = s.values.find(key); it != s.values.end()) s.values.erase(it);
 }
 
 void PlayerPrefs::DeleteAll() {
     StoreState& s = State();
-    if (s.file.db) Write({PendingWrite::Kind::RemoveAll, "", 0, "the removal of every key", {}});
+    if (WritesToFile(s)) Write({PendingWrite::Kind::RemoveAll, "", 0, "the removal of every key", {}});
     s.values.clear();
 }
 
@@ -572,5 +579,24 @@ std::vector<std::string> PlayerPrefs::Keys() {
     std::sort(keys.begin(), keys.end());
     return keys;
 }
+
+void PlayerPrefs::BeginStandIn() {
+    StoreState& s = State();
+    if (s.setAside) {
+        Debug::Warn("PlayerPrefs::BeginStandIn: a stand-in store is already in use; it goes on");
+        return;
+    }
+    s.setAside.emplace();
+    s.setAside->swap(s.values);
+}
+
+void PlayerPrefs::EndStandIn() {
+    StoreState& s = State();
+    if (!s.setAside) return;
+    s.values.swap(*s.setAside);
+    s.setAside.reset();
+}
+
+bool PlayerPrefs::InStandIn() { return State().setAside.has_value(); }
 
 }  // namespace sb

@@ -51,6 +51,14 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
     static std::vector<std::string> Keys();  // sorted
+
+    // A stand-in store: the player's values are set aside, untouched in memory and
+    // on disk, and the game reads and writes an empty throw-away store until
+    // EndStandIn() brings them back as they were (a recorded level watched again
+    // pays nothing twice).  Open and Close end a stand-in first.
+    static void BeginStandIn();
+    static void EndStandIn();
+    static bool InStandIn();
 };
 
 }  // namespace sb

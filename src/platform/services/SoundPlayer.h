@@ -44,6 +44,7 @@ public:
     // Not owned; nullptr keeps only the cue log.  A new backend is brought up to date with
     // the volumes and the music that plays.
     void SetBackend(SoundBackend* backend);
+    SoundBackend* Backend() const { return backend_; }
     // Volumes 1, no music, no cues, the player exists again; the backend is kept (and told).
     void Reset();
 

@@ -45,14 +45,18 @@ TEST_F(InputFeedTest, EachDeviceEventIsRecordedAsTheLineThatRepeatsIt) {
     EXPECT_TRUE(Input::GetKey("Left Shift"));
     EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 0.5f);
     InputFeed::Axis("Horizontal", NAN);
+    InputFeed::ScreenSize(800, 600);
+    InputFeed::ScreenSize(800, 600);  // no change, nothing to repeat
     Frames(1);
     EXPECT_EQ(Input::GetAxis("Horizontal"), 0.0f) << "released, the keys drive it again";
+    EXPECT_EQ(Screen::width(), 800);
+    Screen::SetSize(1280, 720);
 
     const std::string text = Recorded();
     const std::string body = text.substr(text.find("begin\n") + 6);
     EXPECT_EQ(body,
               "key \"Left Shift\" down\npointer 10.5 20 down 0\nwheel 2\naxis Horizontal 0.5\n"
-              "frame 0.0166666675\naxis Horizontal release\nframe 0.0166666675\n");
+              "frame 0.0166666675\naxis Horizontal release\nwindow 800 600\nframe 0.0166666675\n");
 }
 
 }  // namespace

@@ -27,7 +27,9 @@ TEST(ReplayFile, WrittenHeaderReadsBack) {
                {PrefType::String, "odd key", "two words \"quoted\"\n"}};
     std::ostringstream out;
     WriteHeader(out, h);
-    out << "key W down\n" << FrameLine(1.0f / 60.0f) << "\n";
+    std::string frame;
+    AppendFrameLine(frame, 1.0f / 60.0f);
+    out << "key W down\n" << frame;
 
     ReadResult read = Read("s.sbr", out.str(), kGame);
     ASSERT_TRUE(read.replay) << read.error;
