@@ -5,6 +5,7 @@
 // cost what moves, so the time per frame should grow no faster than the number of things.
 #include "LevelBench.h"
 
+#include "world/MoveOnEditorPath.h"
 #include "world/TrafficRoute.h"
 
 namespace {
@@ -17,6 +18,7 @@ constexpr float kBlockSide = 30;
 constexpr float kBlockSpacing = 45;
 constexpr int kPointsPerSide = 2;
 constexpr int kCarsPerRoute = 4 * kPointsPerSide;
+constexpr int kSettleFrames = 90;
 
 std::vector<glm::vec3> RingRound() {
     const glm::vec3 corners[] = {{0, 0, 0}, {0, 0, kBlockSide}, {kBlockSide, 0, kBlockSide}, {kBlockSide, 0, 0}};
@@ -56,18 +58,27 @@ void PlaceCity(int extra) {
     PlaceTraffic(extra / 4, {300, 0, -300});
 }
 
-// How many of the city's cars moved while measured, so a result says the traffic drove.
+// How many of the city's cars moved while measured, so a result says the traffic drove, and how
+// many of them drove only every few steps, being out of sight and reach.
 void ReportDriving(benchmark::State& state, const std::vector<GameObject*>& cars, const std::vector<glm::vec3>& before) {
     int driving = 0;
-    for (size_t i = 0; i < cars.size(); ++i) driving += cars[i]->transform().Position() != before[i];
+    int far = 0;
+    for (size_t i = 0; i < cars.size(); ++i) {
+        driving += cars[i]->transform().Position() != before[i];
+        const auto* driver = cars[i]->GetComponent<MoveOnEditorPath>();
+        far += driver && driver->IsFar();
+    }
     state.counters["carsDriving"] = driving;
+    state.counters["carsFar"] = far;
 }
 
 void CityScale(benchmark::State& state) {
     bench::StartLevel();
     PlaceCity(static_cast<int>(state.range(0)));
-    // Let everything placed start and settle before measuring.
-    for (int i = 0; i < 5; ++i) {
+    // Let everything placed start and settle before measuring: the distant traffic, driving
+    // only every few steps, moves over to the broadphase's resting tree, which is rebuilt
+    // as it grows, in the first second.
+    for (int i = 0; i < kSettleFrames; ++i) {
         bench::KeepLive();
         Engine::Get().RunFrame(bench::kFrame);
     }

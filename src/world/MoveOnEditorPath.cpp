@@ -1,9 +1,11 @@
 #include "world/MoveOnEditorPath.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/LookRotation.h"
 #include "platform/engine/Time.h"
+#include "world/SimulationDetail.h"
 
 namespace sb {
 namespace {
@@ -29,7 +31,12 @@ void MoveOnEditorPath::Bind(TypeBuilder<MoveOnEditorPath>& t) {
                     })
         .SB_FIELD(speed)
         .SB_FIELD(reachDistance)
-        .SB_FIELD(rotationSpeed);
+        .SB_FIELD(rotationSpeed)
+        .SB_FIELD(farDistance)
+        .SB_FIELD(farStepEvery)
+        // What the car last judged; the car alone decides it.
+        .Property("isFar", [](MoveOnEditorPath& m) { return m.IsFar(); },
+                  [](MoveOnEditorPath&, const Value&) { return false; });
 }
 
 // A car without a path, or with a point index the path does not have, has
@@ -42,23 +49,36 @@ GameObject* MoveOnEditorPath::CurrentPoint() {
     return points[static_cast<size_t>(CurretWayPointID)].Get();
 }
 
+// Cars take their turns by their number, so of a city's far cars only one
+// in `farStepEvery` drives on any one step.
+void MoveOnEditorPath::Start() { turn_ = static_cast<std::uint32_t>(gameObject().id()); }
+
 void MoveOnEditorPath::FixedUpdate() {
-    GameObject* point = CurrentPoint();
-    if (!point) return;
-    const float step = Time::deltaTime();
-    const glm::vec3 p = point->transform().Position();
+    ++step_;
+    if (far_ && farStepEvery > 1 && (step_ + turn_) % static_cast<std::uint32_t>(farStepEvery) != 0) return;
+    const int steps = static_cast<int>(step_ - drivenAt_);
+    drivenAt_ = step_;
+    far_ = farStepEvery > 1 && SimulationDetail::IsFar(transform().Position(), farDistance);
+    if (GameObject* point = CurrentPoint()) Drive(*point, steps);
+}
+
+// `steps` fixed steps at once: as far as they take the car at its speed, and
+// turned as far as that many single steps would turn it.
+void MoveOnEditorPath::Drive(GameObject& point, int steps) {
+    const glm::vec3 p = point.transform().Position();
     const float distanceBefore = glm::distance(p, transform().Position());
-    transform().SetPosition(MoveTowards(transform().Position(), p, speed * step));
-    TurnTowards(p, step);
+    transform().SetPosition(MoveTowards(transform().Position(), p, speed * Time::deltaTime() * static_cast<float>(steps)));
+    TurnTowards(p, steps);
     if (distanceBefore <= reachDistance) ++CurretWayPointID;
     if (CurretWayPointID >= static_cast<int>(pathToFollow->path_objs.size())) CurretWayPointID = 0;
 }
 
 // Sitting right on the point there is nothing to face; the car keeps its heading.
-void MoveOnEditorPath::TurnTowards(const glm::vec3& point, float step) {
+void MoveOnEditorPath::TurnTowards(const glm::vec3& point, int steps) {
     const auto wanted = LookRotation(point - transform().Position());
     if (!wanted) return;
-    const float t = std::clamp(rotationSpeed * step, 0.0f, 1.0f);
+    const float perStep = std::clamp(rotationSpeed * Time::deltaTime(), 0.0f, 1.0f);
+    const float t = steps == 1 ? perStep : 1 - std::pow(1 - perStep, static_cast<float>(steps));
     transform().SetRotation(glm::slerp(transform().Rotation(), *wanted, t));
 }
 

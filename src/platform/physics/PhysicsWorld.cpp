@@ -152,6 +152,12 @@ bool Contains(const btBroadphaseProxy& proxy, const btVector3& min, const btVect
     return true;
 }
 
+// Filed with the resting things (static colliders, sleepers, whatever has not moved for a
+// couple of steps) rather than with what moves.
+bool IsResting(const btBroadphaseProxy& proxy) {
+    return static_cast<const btDbvtProxy&>(proxy).stage == btDbvtBroadphase::STAGECOUNT;
+}
+
 struct WakeEach : btBroadphaseAabbCallback {
     bool process(const btBroadphaseProxy* proxy) override {
         static_cast<btCollisionObject*>(proxy->m_clientObject)->activate();
@@ -465,8 +471,12 @@ void PhysicsWorld::RefreshBoundsAhead(btCollisionObject& object, const btVector3
     min -= threshold;
     max += threshold;
     if (Contains(*proxy, min, max)) {
-        // Told again where it is, so the broadphase keeps it among what moves rather than
-        // filing it with the resting things for a step or two.
+        // What moves every step is told again where it is, so the broadphase keeps it among
+        // what moves rather than filing it with the resting things for a step or two and
+        // taking it out again.  What moves only every few steps (distant traffic) has been
+        // filed with the resting things meanwhile and stays there until it leaves its bounds:
+        // what it could newly touch is found when it, or the other thing, is re-filed.
+        if (IsResting(*proxy)) return;
         const btVector3 keptMin = proxy->m_aabbMin, keptMax = proxy->m_aabbMax;
         bullet_->broadphase.setAabb(proxy, keptMin, keptMax, &bullet_->dispatcher);
         return;
