@@ -120,6 +120,24 @@ void SceneDrawer::AddMeshes(render::DrawList& list, const render::FrameCulling& 
     }
 }
 
+namespace {
+
+// The figure's root and bounds, worked out again only when it or a parent has moved.
+const FigureRenderer::Placement& Placed(FigureRenderer& f) {
+    FigureRenderer::Placement& p = f.placement;
+    const std::uint64_t stamp = f.transform().MoveStamp();
+    if (stamp != p.moveStamp || f.scale != p.scale || f.figure != p.figure) {
+        p.moveStamp = stamp;
+        p.scale = f.scale;
+        p.figure = f.figure;
+        p.root = glm::scale(f.transform().LocalToWorld(), glm::vec3(f.scale));
+        p.bounds = render::FigureBounds(ToFigure(f.figure), p.root);
+    }
+    return p;
+}
+
+}  // namespace
+
 // A figure is looked at (bounds, then pose) only as far as it can be seen.
 void SceneDrawer::AddFigures(render::DrawList& list, const render::FrameCulling& culling) {
     FindObjectsOfType(figures_);
@@ -127,13 +145,11 @@ void SceneDrawer::AddFigures(render::DrawList& list, const render::FrameCulling&
     float time = 0;
     for (FigureRenderer* f : figures_) {
         if (!f->isActiveAndEnabled()) continue;
-        const glm::mat4 root = glm::scale(f->transform().LocalToWorld(), glm::vec3(f->scale));
-        const render::FigureKind kind = ToFigure(f->figure);
-        const glm::vec4 bounds = render::FigureBounds(kind, root);
-        if (!culling.Drawn(bounds)) continue;
-        const bool far = glm::distance(glm::vec3(bounds), list.camera.position) > kFarFigureDistance * f->scale;
+        const FigureRenderer::Placement& placed = Placed(*f);
+        if (!culling.Drawn(placed.bounds)) continue;
+        const bool far = glm::distance(glm::vec3(placed.bounds), list.camera.position) > kFarFigureDistance * f->scale;
         FigureState(f->gameObject(), state, time);
-        render::AppendFigure(list, kind, root, state, time, f->tint,
+        render::AppendFigure(list, ToFigure(f->figure), placed.root, state, time, f->tint,
                              far ? render::FigureDetail::Far : render::FigureDetail::Full);
     }
 }

@@ -3,6 +3,8 @@
 // animation controller or clip animation found on the object or its parents.
 #pragma once
 
+#include <cstdint>
+#include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
@@ -37,6 +39,17 @@ public:
     glm::vec4 tint{1, 1, 1, 1};
     float scale = 1;
     static void Bind(TypeBuilder<FigureRenderer>& t);
+
+    // Where the drawer last placed the figure: a crowd standing out of view is culled each
+    // frame without working its place out again until it (or a parent) moves.
+    struct Placement {
+        std::uint64_t moveStamp = ~std::uint64_t{0};
+        float scale = 0;
+        FigureShape figure = FigureShape::Human;
+        glm::mat4 root{1};
+        glm::vec4 bounds{0};
+    };
+    Placement placement;
 };
 
 }  // namespace sb

@@ -10,6 +10,7 @@
 #include "platform/ui/Material.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "support/CaseNames.h"
 #include "support/EngineFixture.h"
 
 namespace sb {
@@ -57,6 +58,43 @@ TEST_F(SceneDrawing, HiddenObjectsAndPanelsAreNotDrawn) {
     EXPECT_TRUE(hidden.meshes.empty());
     EXPECT_TRUE(hidden.ui.empty());
 }
+
+// The drawer keeps where a figure stands between frames; whatever moves it, it is drawn
+// where it stands now, as if its place were worked out afresh.
+struct FigureChange {
+    const char* name;
+    void (*apply)(GameObject& figure, GameObject& parent);
+};
+[[maybe_unused]] void PrintTo(const FigureChange& c, std::ostream* os) { *os << c.name; }
+
+class FigurePlacement : public SceneDrawing, public ::testing::WithParamInterface<FigureChange> {};
+
+TEST_P(FigurePlacement, FollowsWhatChangedSinceTheLastFrame) {
+    Make("Eye").AddComponent<Camera>().transform().SetPosition({0, 2, -12});
+    GameObject& parent = Make("Parent");
+    GameObject& figure = Engine::Get().CreateObject("Walker", &parent.transform());
+    FigureRenderer& renderer = figure.AddComponent<FigureRenderer>();
+    const std::vector<render::MeshInstance> before = Draw().meshes;
+    GetParam().apply(figure, parent);
+    const std::vector<render::MeshInstance> after = Draw().meshes;
+    renderer.placement = {};
+    const std::vector<render::MeshInstance> afresh = Draw().meshes;
+    ASSERT_FALSE(after.empty());
+    ASSERT_EQ(after.size(), afresh.size());
+    EXPECT_NE(after.front().model, before.front().model);
+    for (size_t i = 0; i < after.size(); ++i) EXPECT_EQ(after[i].model, afresh[i].model) << "part " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, FigurePlacement,
+    ::testing::Values(
+        FigureChange{"ItStepped", [](GameObject& f, GameObject&) { f.transform().SetLocalPosition({1.5f, 0, 2}); }},
+        FigureChange{"ItsParentMoved", [](GameObject&, GameObject& p) { p.transform().SetPosition({0, 0, 4}); }},
+        FigureChange{"ItsParentTurned", [](GameObject&, GameObject& p) { p.transform().SetEulerAngles({0, 90, 0}); }},
+        FigureChange{"ItGrew", [](GameObject& f, GameObject&) { f.GetComponent<FigureRenderer>()->scale = 2; }},
+        FigureChange{"ItBecameADino",
+                     [](GameObject& f, GameObject&) { f.GetComponent<FigureRenderer>()->figure = FigureShape::Dino; }}),
+    ::sb::testing::CaseName{});
 
 TEST_F(SceneDrawing, BarsDrawTheirFillAmountOrTheMaterialsProgress) {
     GameObject& canvas = Make("Canvas");
