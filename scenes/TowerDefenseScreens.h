@@ -1,6 +1,5 @@
-// Pieces every tower-defence scene shares: the scene fader's full-screen
-// cover (built last, so it lies over everything; the "SceneFader" template)
-// and the menus' backdrop.
+// The tower-defence level's scene fader: its full-screen cover (built last,
+// so it lies over everything; the "SceneFader" template).
 #pragma once
 
 #include "platform/packages/SceneFader.h"
@@ -9,6 +8,5 @@ namespace sb::TowerDefenseScreens {
 
 // Null (after the template registry said why) when the template is missing.
 SceneFader* Fader();
-void MenuBackdrop();
 
 }  // namespace sb::TowerDefenseScreens
