@@ -14,6 +14,7 @@
 #include "scenes/LevelLayout.h"
 #include "scenes/SceneFile.h"
 #include "scenes/TemplateFiles.h"
+#include "scenes/TowerDefenseLevel.h"
 #include "scenes/TowerDefenseLevelFile.h"
 #include "towerdefense/TowerDefenseScenes.h"
 
@@ -28,9 +29,11 @@ bool IsAnyOf(const std::string& scene, std::initializer_list<const char*> names)
 std::vector<std::string> TrySceneFile(const std::string& scene) {
     if (IsAnyOf(scene, {SceneNames::kLevel3, SceneNames::kTutorial}))
         return TryLevelFile(DataPaths::Asset("levels/level3.json"));
-    if (IsAnyOf(scene, {TowerDefenseScenes::kMainLevel, TowerDefenseScenes::kLevel02, TowerDefenseScenes::kLevel03}))
-        return ReadTowerDefenseLevels(TowerDefenseLevelPath()).problems;
-    if (std::error_code error; std::filesystem::exists(SceneFilePath(scene), error)) return TrySceneFile(SceneFilePath(scene));
+    if (IsAnyOf(scene, {TowerDefenseScenes::kMainLevel, TowerDefenseScenes::kLevel02, TowerDefenseScenes::kLevel03})) {
+        std::vector<std::string> problems = ReadTowerDefenseLevels(TowerDefenseLevelPath()).problems;
+        return problems.empty() ? sb::TrySceneFile(SceneFilePath(kTowerDefenseScreens)) : problems;
+    }
+    if (std::error_code error; std::filesystem::exists(SceneFilePath(scene), error)) return sb::TrySceneFile(SceneFilePath(scene));
     return {};
 }
 

@@ -26,13 +26,13 @@ SceneFile ReadSceneFile(const std::string& path) {
 
 std::string SceneFilePath(const std::string& scene) { return DataPaths::Asset("scenes/" + scene + ".json"); }
 
-void BuildSceneFile(const std::string& scene) {
+std::vector<GameObject*> BuildSceneFile(const std::string& scene) {
     const SceneFile file = ReadSceneFile(SceneFilePath(scene));
     if (!file.problems.empty()) {
         Application::FailContent("Scene file " + file.file + " is broken (first problem: " + file.problems.front() + ")");
-        return;
+        return {};
     }
-    BuildObjectNodes(file.objects, nullptr, NodeSource{file.file, true, nullptr, nullptr});
+    return BuildObjectNodes(file.objects, nullptr, NodeSource{file.file, true, nullptr, nullptr});
 }
 
 std::vector<std::string> TrySceneFile(const std::string& path) {

@@ -25,8 +25,9 @@ SceneFile ReadSceneFile(const std::string& path);
 std::string SceneFilePath(const std::string& scene);
 
 // Builds the scene's file, as a step of its builder; a file with a problem is a fatal content
-// error, since the screen would not be what it says.
-void BuildSceneFile(const std::string& scene);
+// error, since the screen would not be what it says.  Returns the file's top-level objects
+// (none when it is broken), for a scene that wires them to what its C++ builds.
+std::vector<GameObject*> BuildSceneFile(const std::string& scene);
 
 // Reads the file and builds it off-stage, as a reload does first: the problems met.
 std::vector<std::string> TrySceneFile(const std::string& path);

@@ -1,6 +1,7 @@
 #include "scenes/TowerDefenseLevel.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <glm/vec2.hpp>
 #include <memory>
 
@@ -9,21 +10,14 @@
 #include "platform/packages/BuildManagerPointer.h"
 #include "platform/packages/BuildManagerShop.h"
 #include "platform/physics/Collider.h"
-#include "platform/ui/RectTransform.h"
 #include "scenes/MenuWidgets.h"
-#include "scenes/TowerDefenseScreens.h"
+#include "scenes/SceneFile.h"
 #include "scenes/TowerDefenseTemplates.h"
 #include "towerdefense/CameraController.h"
 #include "towerdefense/CompleteLevel.h"
 #include "towerdefense/GameManager.h"
-#include "towerdefense/GameOver.h"
-#include "towerdefense/LivesUI.h"
-#include "towerdefense/MoneyUI.h"
 #include "towerdefense/Node.h"
-#include "towerdefense/PauseMenu.h"
 #include "towerdefense/PlayerStats.h"
-#include "towerdefense/RoundsSurvived.h"
-#include "towerdefense/TowerDefenseScenes.h"
 #include "towerdefense/WaveSpawner.h"
 #include "towerdefense/Waypoints.h"
 
@@ -204,114 +198,35 @@ const std::vector<TurretBlueprint> kBlueprints = {
     {{Names::kLaserBeamer}, 350, {Names::kLaserBeamerUpgraded}, 250},
 };
 
-void BuildCounters(GameObject& hud, WaveSpawner& spawner) {
-    hud.AddComponent<LivesUI>().livesText =
-        &Label(hud, "LivesText", "", {{0, 0}, {24, 14}, {320, 48}}, 34, Palette::kInk, TextAlign::Left);
-    hud.AddComponent<MoneyUI>().moneyText =
-        &Label(hud, "MoneyText", "", {{0, 0}, {24, 60}, {320, 48}}, 34, Palette::kGold, TextAlign::Left);
-    spawner.waveCountdownText = &Label(hud, "WaveCountdownText", "", {{0.5f, 0}, {0, 10}, {260, 70}}, 58);
+// A part of the HUD by its path of names below it, shown or hidden.
+GameObject* HudPart(GameObject& hud, std::initializer_list<const char*> path) {
+    Transform* at = &hud.transform();
+    for (const char* name : path) at = at ? at->Find(name) : nullptr;
+    return at ? &at->gameObject() : nullptr;
 }
 
-void BuildShop(GameObject& hud) {
-    GameObject& panel = Panel(hud, "Shop", {{0.5f, 1}, {0, -12}, {800, 92}}, Palette::kPanel);
-    auto& shop = panel.AddComponent<Shop>();
-    shop.blueprints = kBlueprints;
-    TextButton(panel, "StandardTurretItem", "STANDARD  $100", {{0, 0.5f}, {16, 0}, {245, 68}}, Palette::kAction, 24)
-        .OnClick(shop, "SelectTurret", {Value(0)});
-    TextButton(panel, "MissileLauncherItem", "MISSILE  $250", {{0.5f, 0.5f}, {0, 0}, {245, 68}}, Palette::kAction, 24)
-        .OnClick(shop, "SelectTurret", {Value(1)});
-    TextButton(panel, "LaserBeamerItem", "LASER  $350", {{1, 0.5f}, {-16, 0}, {245, 68}}, Palette::kAction, 24)
-        .OnClick(shop, "SelectTurret", {Value(2)});
+template <typename T>
+T* HudComponent(GameObject& hud, std::initializer_list<const char*> path) {
+    GameObject* part = HudPart(hud, path);
+    return part ? part->GetComponent<T>() : nullptr;
 }
 
-// A captioned button with a price under the caption; returns the price label.
-Text& PriceButton(GameObject& panel, const char* name, const char* caption, const char* priceName, float top,
-                  glm::vec4 colour, Button*& button) {
-    button = &TextButton(panel, name, caption, {{0.5f, 0}, {0, top}, {200, 58}}, colour, 22);
-    GameObject& face = button->gameObject();
-    face.transform().Find(std::string(name) + "Label")->gameObject().GetComponent<RectTransform>()->Place(
-        {0.5f, 0}, {0, 4}, {200, 26});
-    return Label(face, priceName, "", {{0.5f, 1}, {0, -4}, {200, 26}}, 20, Palette::kGold);
-}
-
-void BuildNodePanel(GameObject& hud, BuildManager& builder) {
-    GameObject& panel = Panel(hud, "NodeUI", {{0, 0}, {0, 0}, {220, 148}}, Palette::kPanel);
-    panel.GetComponent<RectTransform>()->pivot = {0.5f, 1.0f};  // stands above its tile
-    auto& nodeUI = hud.AddComponent<NodeUI>();
-    nodeUI.ui = &panel;
-    Button* upgrade = nullptr;
-    Button* sell = nullptr;
-    nodeUI.upgradeCost = &PriceButton(panel, "UpgradeButton", "UPGRADE", "UpgradeCost", 10, Palette::kPlay, upgrade);
-    nodeUI.sellAmount = &PriceButton(panel, "SellButton", "SELL", "SellAmount", 78, Palette::kAlert, sell);
-    nodeUI.upgradeButton = upgrade;
-    upgrade->OnClick(nodeUI, "Upgrade");
-    sell->OnClick(nodeUI, "Sell");
-    panel.SetActive(false);
-    builder.nodeUI = &nodeUI;
-}
-
-GameObject& Dialog(GameObject& hud, const char* name, const char* title, glm::vec4 titleColour) {
-    GameObject& cover = Modal(hud, name);
-    Navigable(cover);
-    GameObject& box = Panel(cover, "Box", {{0.5f, 0.5f}, {0, 0}, {520, 380}}, Palette::kDialog);
-    Label(box, "Title", title, {{0.5f, 0}, {0, 24}, {480, 70}}, 54, titleColour);
-    cover.SetActive(false);
-    return box;
-}
-
-Button& DialogButton(GameObject& box, const char* name, const char* caption, float fromTop, glm::vec4 colour) {
-    return TextButton(box, name, caption, {{0.5f, 0}, {0, fromTop}, {300, 62}}, colour, 28);
-}
-
-PauseMenu& BuildPausePanel(GameObject& hud) {
-    auto& pause = hud.AddComponent<PauseMenu>();
-    pause.menuSceneName = TowerDefenseScenes::kMenu;
-    TextButton(hud, "PauseButton", "II", {{1, 0}, {-20, 14}, {70, 60}}, Palette::kNeutral, 30).OnClick(pause, "Toggle");
-    GameObject& box = Dialog(hud, "PauseMenuUI", "PAUSED", Palette::kInk);
-    pause.ui = &box.transform().Parent()->gameObject();
-    DialogButton(box, "PauseContinueButton", "CONTINUE", 120, Palette::kPlay).OnClick(pause, "Toggle");
-    DialogButton(box, "PauseRetryButton", "RETRY", 200, Palette::kAction).OnClick(pause, "Retry");
-    DialogButton(box, "PauseMenuButton", "MENU", 280, Palette::kNeutral).OnClick(pause, "Menu");
-    return pause;
-}
-
-GameOver& BuildGameOverPanel(GameObject& hud, GameManager& gameManager) {
-    GameObject& box = Dialog(hud, "GameOverUI", "GAME OVER", Palette::kAlert);
-    gameManager.gameOverUI = &box.transform().Parent()->gameObject();
-    auto& gameOver = box.AddComponent<GameOver>();
-    gameOver.menuSceneName = TowerDefenseScenes::kMenu;
-    Label(box, "RoundsCaption", "ROUNDS SURVIVED", {{0.5f, 0}, {0, 100}, {480, 36}}, 26, Palette::kMutedInk);
-    Text& rounds = Label(box, "RoundsText", "0", {{0.5f, 0}, {0, 136}, {480, 70}}, 60, Palette::kGold);
-    rounds.gameObject().AddComponent<RoundsSurvived>().roundsText = &rounds;
-    DialogButton(box, "GameOverRetryButton", "RETRY", 220, Palette::kAction).OnClick(gameOver, "Retry");
-    DialogButton(box, "GameOverMenuButton", "MENU", 296, Palette::kNeutral).OnClick(gameOver, "Menu");
-    return gameOver;
-}
-
-CompleteLevel& BuildCompletePanel(GameObject& hud, GameManager& gameManager, const TowerDefenseLevel& level) {
-    GameObject& box = Dialog(hud, "CompleteLevelUI", "LEVEL COMPLETE", Palette::kGold);
-    gameManager.completeLevelUI = &box.transform().Parent()->gameObject();
-    auto& complete = box.AddComponent<CompleteLevel>();
-    complete.menuSceneName = TowerDefenseScenes::kMenu;
-    complete.nextLevel = level.nextLevel;
-    complete.levelToUnlock = level.levelToUnlock;
-    DialogButton(box, "CompleteContinueButton", "CONTINUE", 150, Palette::kPlay).OnClick(complete, "Continue");
-    DialogButton(box, "CompleteMenuButton", "MENU", 240, Palette::kNeutral).OnClick(complete, "Menu");
-    return complete;
-}
-
+// The HUD and its panels are the file scenes/TDLevel.json, the same for every level; what
+// differs by level, and the game master built from the level file, is wired here.
 void BuildScreens(LevelParts& parts) {
-    GameObject& hud = Canvas("HUD");
-    BuildCounters(hud, *parts.spawner);
-    BuildShop(hud);
-    BuildNodePanel(hud, *parts.buildManager);
-    PauseMenu& pause = BuildPausePanel(hud);
-    GameOver& gameOver = BuildGameOverPanel(hud, *parts.gameManager);
-    CompleteLevel& complete = BuildCompletePanel(hud, *parts.gameManager, parts.level);
-    SceneFader* fader = TowerDefenseScreens::Fader();
-    pause.sceneFader = fader;
-    gameOver.sceneFader = fader;
-    complete.sceneFader = fader;
+    const std::vector<GameObject*> objects = BuildSceneFile(kTowerDefenseScreens);
+    auto named = std::find_if(objects.begin(), objects.end(), [](GameObject* o) { return o && o->name() == "HUD"; });
+    if (named == objects.end()) return;  // a broken file is a fatal content error, already reported
+    GameObject* hud = *named;
+    if (Shop* shop = HudComponent<Shop>(*hud, {"Shop"})) shop->blueprints = kBlueprints;
+    parts.spawner->waveCountdownText = HudComponent<Text>(*hud, {"WaveCountdownText"});
+    parts.buildManager->nodeUI = hud->GetComponent<NodeUI>();
+    parts.gameManager->gameOverUI = HudPart(*hud, {"GameOverUI"});
+    parts.gameManager->completeLevelUI = HudPart(*hud, {"CompleteLevelUI"});
+    if (auto* complete = HudComponent<CompleteLevel>(*hud, {"CompleteLevelUI", "Box"})) {
+        complete->nextLevel = parts.level.nextLevel;
+        complete->levelToUnlock = parts.level.levelToUnlock;
+    }
 }
 
 }  // namespace

@@ -22,6 +22,9 @@ struct TowerDefenseLevel {
     int levelToUnlock = 2;
 };
 
+// The scene file of every level's HUD and panels (scenes/TDLevel.json).
+inline constexpr const char* kTowerDefenseScreens = "TDLevel";
+
 void BuildTowerDefenseLevel(SceneBuild& build, const TowerDefenseLevel& level);
 
 }  // namespace sb

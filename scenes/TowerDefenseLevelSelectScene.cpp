@@ -4,14 +4,12 @@
 #include "platform/engine/Scenes.h"
 #include "scenes/RegisterScenes.h"
 #include "scenes/SceneFile.h"
-#include "scenes/TowerDefenseScreens.h"
 #include "towerdefense/TowerDefenseScenes.h"
 
 namespace sb {
 namespace {
 
 void BuildTowerDefenseLevelSelect(SceneBuild& build) {
-    build.Step(TowerDefenseScreens::MenuBackdrop);
     build.Step([] { BuildSceneFile(TowerDefenseScenes::kLevelSelect); });
 }
 

@@ -3,14 +3,12 @@
 #include "platform/engine/Scenes.h"
 #include "scenes/RegisterScenes.h"
 #include "scenes/SceneFile.h"
-#include "scenes/TowerDefenseScreens.h"
 #include "towerdefense/TowerDefenseScenes.h"
 
 namespace sb {
 namespace {
 
 void BuildTowerDefenseMenu(SceneBuild& build) {
-    build.Step(TowerDefenseScreens::MenuBackdrop);
     build.Step([] { BuildSceneFile(TowerDefenseScenes::kMenu); });
 }
 

@@ -11,6 +11,7 @@ namespace {
 
 struct BrokenFileCase {
     const char* name;
+    const char* scene;  // the scene running when the file breaks
     const char* file;
     const char* from;
     const char* to;
@@ -21,7 +22,7 @@ SB_PRINTABLE_CASE(BrokenFileCase)
 class ReloadWithBrokenFile : public testing::DataCopyTest, public ::testing::WithParamInterface<BrokenFileCase> {};
 
 TEST_P(ReloadWithBrokenFile, IsReportedAndTheSceneKeepsRunningAsItWas) {
-    SceneManager::LoadScene("Level3");
+    SceneManager::LoadScene(GetParam().scene);
     Frames(2);
     GameObject* dropped = Instantiate("Crate", {0, 5, 0}, glm::quat(1, 0, 0, 0));
     ASSERT_NE(dropped, nullptr);
@@ -39,12 +40,16 @@ TEST_P(ReloadWithBrokenFile, IsReportedAndTheSceneKeepsRunningAsItWas) {
 INSTANTIATE_TEST_SUITE_P(
     Files, ReloadWithBrokenFile,
     ::testing::Values(
-        BrokenFileCase{"TemplateField", "templates/props.json", "\"mass\": 10", "\"mass\": true",
+        BrokenFileCase{"TemplateField", "Level3", "templates/props.json", "\"mass\": 10", "\"mass\": true",
                        ":7: templates[0].components[1]: expected a value that fits \"Rigidbody.mass\""},
-        BrokenFileCase{"LevelTemplate", "levels/level3.json", "\"template\": \"Building\"", "\"template\": \"Castle\"",
+        BrokenFileCase{"LevelTemplate", "Level3", "levels/level3.json", "\"template\": \"Building\"", "\"template\": \"Castle\"",
                        ":81: city[78]: expected a known template, got \"Castle\""},
-        BrokenFileCase{"LevelSyntax", "levels/level3.json", "\"city\": [", "\"city\": [[",
-                       ":119: file: expected JSON"}),
+        BrokenFileCase{"LevelSyntax", "Level3", "levels/level3.json", "\"city\": [", "\"city\": [[",
+                       ":119: file: expected JSON"},
+        BrokenFileCase{"SceneFile", "MainMenu", "scenes/MainMenu.json", "\"Text.fontSize\": 80", "\"Text.fontSize\": true",
+                       ":114: objects[14].children[0].children[1]: expected a value that fits \"Text.fontSize\""},
+        BrokenFileCase{"TowerDefenseScreens", "MainLevel", "scenes/TDLevel.json", "\"Text.fontSize\": 58",
+                       "\"Text.fontSize\": true", ":42: objects[0].children[2]: expected a value that fits \"Text.fontSize\""}),
     testing::CaseName{});
 
 class Reload : public testing::DataCopyTest {};

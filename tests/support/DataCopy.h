@@ -1,4 +1,4 @@
-// A copy of the shipped data (templates and levels) in a folder of its own, used as the
+// A copy of the shipped data (templates, levels, scenes, tower-defence levels) in a folder of its own, used as the
 // game's data folder for the test, so it can change a file; afterwards the source tree's
 // data is read again.
 #pragma once
@@ -24,7 +24,7 @@ protected:
         std::string pattern = (std::filesystem::path(::testing::TempDir()) / "data-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         dir_ = pattern;
-        for (const char* folder : {"templates", "levels"})
+        for (const char* folder : {"templates", "levels", "scenes", "towerdefense"})
             std::filesystem::copy(std::filesystem::path(SB_SOURCE_DIR) / "assets" / folder, dir_ / folder);
         DataPaths::SetDataOverride(dir_.string());
     }
