@@ -10,7 +10,6 @@
 #include "platform/services/Application.h"
 #include "platform/services/DataPaths.h"
 #include "platform/services/DebugLog.h"
-#include "scenes/ContentBindings.h"
 #include "scenes/DataFile.h"
 #include "scenes/ObjectNode.h"
 
@@ -135,7 +134,6 @@ void TryEvery(std::vector<std::string>& problems) {
 
 void RegisterAll() {
     static const bool registered = [] {
-        RegisterContentBindings();
         std::vector<std::string> problems;
         Current() = ReadAll(problems);
         RegisterNew(Current());

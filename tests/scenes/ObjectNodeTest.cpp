@@ -7,7 +7,6 @@
 #include "gameplay/Turret.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
-#include "scenes/ContentBindings.h"
 #include "scenes/DataFile.h"
 #include "scenes/ObjectNode.h"
 #include "support/CaseNames.h"
@@ -19,10 +18,6 @@ const std::string kFile = "test-node.json";
 
 class ObjectNodes : public testing::SandboxTest {
 protected:
-    void SetUp() override {
-        SandboxTest::SetUp();
-        RegisterContentBindings();
-    }
     // Reads TEXT as the node "node" of a file and builds it; null when it could not be read.
     GameObject* Build(const std::string& text) {
         DataFile file = ParseDataFile("{\"node\": " + text + "}", kFile);

@@ -94,13 +94,6 @@ private:
     TypeInfo& info_;
 };
 
-// More fields for a type registered by a layer below, bound by the layer that needs them
-// (content files setting a renderer's colour): the type's own binding stays as it is.
-template <typename T>
-TypeBuilder<T> ExtendBinding() {
-    return TypeBuilder<T>(const_cast<TypeInfo&>(T::StaticType()));
-}
-
 template <typename T>
 std::uint32_t OverriddenHooks() {
     std::uint32_t hooks = 0;

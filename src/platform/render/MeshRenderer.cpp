@@ -2,7 +2,9 @@
 
 namespace sb {
 
-void MeshRenderer::Bind(TypeBuilder<MeshRenderer>& t) { t.SB_FIELD(mesh).SB_FIELD(size).SB_FIELD(surface); }
+void MeshRenderer::Bind(TypeBuilder<MeshRenderer>& t) {
+    t.SB_FIELD(mesh).SB_FIELD(size).SB_FIELD(surface).SB_FIELD(color).SB_FIELD(offset);
+}
 
 SB_REGISTER(MeshRenderer)
 
@@ -14,7 +16,7 @@ MeshRenderer& MeshRenderer::Set(MeshShape shape, glm::vec4 colour, glm::vec3 mes
 }
 
 void FigureRenderer::Bind(TypeBuilder<FigureRenderer>& t) {
-    t.SB_FIELD(figure).SB_FIELD(scale);
+    t.SB_FIELD(figure).SB_FIELD(scale).SB_FIELD(tint);
 }
 
 SB_REGISTER(FigureRenderer)

@@ -37,6 +37,11 @@ public:
     // Places the element in one call, as scene builders do.
     RectTransform& Place(glm::vec2 anchor, glm::vec2 position, glm::vec2 size);
     RectTransform& Stretch();  // fills the parent
+
+    // Content files lay an element out as screens are built: "place" [anchorX, anchorY, x, y,
+    // width, height] (the anchor is also the pivot; layout units of the 1280x720 reference
+    // screen), "pivot" [x, y], "stretch" true, and "layer".
+    static void Bind(TypeBuilder<RectTransform>& t);
 };
 
 }  // namespace sb

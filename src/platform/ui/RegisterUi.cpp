@@ -14,6 +14,7 @@ namespace sb {
 void RegisterUi() {
     TypeRegistry::Register<Button, FillOverTime, Image, Material, MenuNavigation, RectTransform,
                            Text>();
+    EnumNames::Add<TextAlign>("TextAlign", {{"Left", 0}, {"Centre", 1}, {"Right", 2}});
 }
 
 }  // namespace sb

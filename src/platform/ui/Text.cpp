@@ -4,7 +4,9 @@
 
 namespace sb {
 
-void Text::Bind(TypeBuilder<Text>& t) { t.SB_FIELD(text).SB_FIELD(fontSize).SB_FIELD(wrap); }
+void Text::Bind(TypeBuilder<Text>& t) {
+    t.SB_FIELD(text).SB_FIELD(fontSize).SB_FIELD(wrap).SB_FIELD(color).SB_FIELD(alignment);
+}
 
 SB_REGISTER(Text)
 
