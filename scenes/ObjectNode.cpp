@@ -62,13 +62,13 @@ void ReadComponents(const json& j, DataFile& file, const std::string& where, Obj
             file.Complain(at, "expected \"type\" as a component type (component left out)");
             continue;
         }
-        ComponentSpec spec{type->get<std::string>(), at, file.LineOf(at), {}, {}};
+        ComponentEntry entry{type->get<std::string>(), at, file.LineOf(at), {}, {}};
         for (auto& [key, value] : c.items()) {
-            if (key == "set") ReadSettings(value, file, at, "\"field\"", spec.set);
-            else if (key == "call") ReadNames(value, file, at, "call", "operation names", spec.call);
+            if (key == "set") ReadSettings(value, file, at, "\"field\"", entry.set);
+            else if (key == "call") ReadNames(value, file, at, "call", "operation names", entry.call);
             else if (key != "type") file.Complain(at, "expected \"type\", \"set\" or \"call\", got \"" + key + "\"");
         }
-        e.components.push_back(std::move(spec));
+        e.components.push_back(std::move(entry));
     }
 }
 
@@ -180,10 +180,10 @@ GameObject* MakeTree(const ObjectNode& node, Transform* parent, const NodeSource
     if (!node.tag.empty()) object->SetTag(node.tag);
     if (node.layer >= 0) object->SetLayer(node.layer);
     Built& made = built.emplace_back(Built{&node, object, {}});
-    for (const ComponentSpec& spec : node.components) {
-        const TypeInfo* type = TypeRegistry::Find(spec.type);
+    for (const ComponentEntry& entry : node.components) {
+        const TypeInfo* type = TypeRegistry::Find(entry.type);
         Behaviour* component = type ? object->AddComponent(*type) : nullptr;
-        if (!component) ComplainAt(source, node, "expected a component type to add, got \"" + spec.type + "\"");
+        if (!component) ComplainAt(source, node, "expected a component type to add, got \"" + entry.type + "\"");
         made.components.push_back(component);
     }
     for (const ObjectNode& child : node.children) MakeTree(child, &t, source, built);
@@ -293,10 +293,10 @@ void Settle(const Built& made, GameObject& root, const NodeSource& source) {
     for (size_t i = 0; i < node.components.size(); ++i) {
         Behaviour* component = made.components[i];
         if (!component) continue;
-        const ComponentSpec& spec = node.components[i];
-        const SettingSpot spot{source, spec.line, spec.where, node};
-        for (const auto& [field, value] : spec.set) SetField(spot, root, *component, field, value);
-        for (const std::string& op : spec.call) CallOperation(spot, *component, op);
+        const ComponentEntry& entry = node.components[i];
+        const SettingSpot spot{source, entry.line, entry.where, node};
+        for (const auto& [field, value] : entry.set) SetField(spot, root, *component, field, value);
+        for (const std::string& op : entry.call) CallOperation(spot, *component, op);
     }
     const SettingSpot spot{source, node.line, node.where, node};
     for (const auto& [path, value] : node.set) ApplySetting(spot, root, *made.object, path, value);

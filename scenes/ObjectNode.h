@@ -32,7 +32,7 @@ class Transform;
 
 using FieldSettings = std::vector<std::pair<std::string, Value>>;
 
-struct ComponentSpec {
+struct ComponentEntry {
     std::string type;
     std::string where;  // "templates[3].components[1]", for messages
     int line = 1;
@@ -54,7 +54,7 @@ struct ObjectNode {
     bool scaled = false;  // scale unless the node gives its own
     bool active = true;
     float lifetime = 0;  // > 0: the object removes itself after this many seconds
-    std::vector<ComponentSpec> components;  // "components", then "add"
+    std::vector<ComponentEntry> components;  // "components", then "add"
     FieldSettings set;                      // "Type.field" = value, on the object's component of that type
     std::vector<ObjectNode> children;
 };
