@@ -74,10 +74,14 @@ void InstanceBatch::Build(std::span<const MeshInstance> instances, const FrameCu
 
 void InstanceBatch::SortHidingFirst(InstanceRange range) {
     const auto first = order_.begin() + range.first;
-    std::stable_sort(first, first + range.count, [this](int a, int b) {
+    // Ties keep the list's order by index: the order a stable sort gives, without the
+    // buffer std::stable_sort takes on every call.
+    std::sort(first, first + range.count, [this](int a, int b) {
         const DrawKey& x = keys_[static_cast<std::size_t>(a)];
         const DrawKey& y = keys_[static_cast<std::size_t>(b)];
-        return x.lowness != y.lowness ? x.lowness < y.lowness : x.nearness < y.nearness;
+        if (x.lowness != y.lowness) return x.lowness < y.lowness;
+        if (x.nearness != y.nearness) return x.nearness < y.nearness;
+        return a < b;
     });
 }
 
