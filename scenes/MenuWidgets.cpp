@@ -88,12 +88,4 @@ GameObject& MainCamera(const glm::vec3& position, const glm::vec3& eulerDegrees)
     return camera;
 }
 
-GameObject& Prop(const std::string& name, MeshShape shape, glm::vec4 colour, const glm::vec3& position,
-                 const glm::vec3& size) {
-    GameObject& prop = Element(nullptr, name);
-    prop.transform().SetPosition(position);
-    prop.AddComponent<MeshRenderer>().Set(shape, colour, size);
-    return prop;
-}
-
 }  // namespace sb::MenuWidgets

@@ -1,6 +1,5 @@
 // Scene-building helpers for screens: a full-screen canvas, panels, modal
-// screens, labels,
-// captioned buttons, fill bars, the scene camera and plain 3D props.  Every
+// screens, labels, captioned buttons, fill bars and the scene camera.  Every
 // helper creates named objects under a parent so screens read as a tree and
 // scripts can find each element by name.  Sizes are layout units of the
 // 1280x720 reference screen (scaled to the window), +y down, placed from an
@@ -83,9 +82,5 @@ Image& Bar(GameObject& parent, const std::string& name, const Spot& spot, glm::v
 
 // The scene's camera object, named "Main Camera", placed and turned.
 GameObject& MainCamera(const glm::vec3& position, const glm::vec3& eulerDegrees);
-
-// A plain 3D shape in the world (ground, a building, a pedestal).
-GameObject& Prop(const std::string& name, MeshShape shape, glm::vec4 colour, const glm::vec3& position,
-                 const glm::vec3& size);
 
 }  // namespace sb::MenuWidgets

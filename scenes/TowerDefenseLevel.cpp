@@ -7,15 +7,15 @@
 
 #include "platform/packages/BuildManager.h"
 #include "platform/packages/BuildManagerNodeUI.h"
-#include "platform/packages/BuildManagerPointer.h"
-#include "platform/physics/Collider.h"
+#include "platform/engine/Templates.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/services/Application.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/SceneFile.h"
 #include "scenes/TowerDefenseTemplates.h"
 #include "towerdefense/CameraController.h"
 #include "towerdefense/CompleteLevel.h"
 #include "towerdefense/GameManager.h"
-#include "towerdefense/Node.h"
 #include "towerdefense/PlayerStats.h"
 #include "towerdefense/WaveSpawner.h"
 #include "towerdefense/Waypoints.h"
@@ -26,9 +26,12 @@ namespace {
 using namespace MenuWidgets;
 namespace Names = TowerDefenseTemplates;
 
-constexpr float kCellPitch = 5;        // world units from one map cell to the next
+// The map's pieces are the templates of templates/towerdefense.json; what is C++ here is
+// reading the map: where each piece goes and the path the enemies walk.
+constexpr float kCellPitch = 5;        // world units from one map cell to the next, a path cell's side
 constexpr float kWalkHeight = 0.9f;    // enemies, the spawn point and the waypoints
-constexpr glm::vec4 kTileColour{0.55f, 0.58f, 0.62f, 1};
+constexpr float kTileHeight = 0.25f;   // a build tile's centre: it stands on the ground
+constexpr float kPathHeight = 0.02f;   // a path cell's centre: just above the ground
 
 // What the later steps of a level's build wire to what the earlier ones made.
 struct LevelParts {
@@ -71,20 +74,19 @@ glm::vec3 CellCentre(const std::vector<std::string>& map, glm::ivec2 at, float h
 
 // ---- the world ---------------------------------------------------------------
 
-void BuildGround(const std::vector<std::string>& map) {
-    const glm::vec3 size{static_cast<float>(Columns(map)) * kCellPitch + 30, 1,
-                         static_cast<float>(map.size()) * kCellPitch + 30};
-    Prop("Ground", MeshShape::Box, {0.24f, 0.36f, 0.24f, 1}, {0, -0.5f, 0}, size);
+// One piece of the map from its template, under its own name; null (the template file says
+// why) when the template is missing.
+GameObject* Piece(const char* templateName, const std::string& name, const glm::vec3& position) {
+    GameObject* piece = Instantiate(templateName, position, glm::quat(1, 0, 0, 0));
+    if (piece) piece->SetName(name);
+    return piece;
 }
 
-void BuildTile(const std::vector<std::string>& map, glm::ivec2 at, int number) {
-    GameObject& tile = Prop("Node" + std::to_string(number), MeshShape::Box, kTileColour,
-                            CellCentre(map, at, 0.25f), {4, 0.5f, 4});
-    tile.AddComponent<BoxCollider>().size = {4, 0.5f, 4};
-    auto& node = tile.AddComponent<Node>();
-    node.hoverColor = {0.75f, 0.85f, 0.75f, 1};
-    node.notEnoughMoneyColor = {0.85f, 0.35f, 0.35f, 1};
-    node.positionOffset = {0, 0.25f, 0};
+void BuildGround(const std::vector<std::string>& map) {
+    GameObject* ground = Piece(Names::kGround, "Ground", {0, -0.5f, 0});
+    if (MeshRenderer* look = ground ? ground->GetComponent<MeshRenderer>() : nullptr)
+        look->size = {static_cast<float>(Columns(map)) * kCellPitch + 30, 1,
+                      static_cast<float>(map.size()) * kCellPitch + 30};
 }
 
 void BuildCells(const std::vector<std::string>& map) {
@@ -93,20 +95,19 @@ void BuildCells(const std::vector<std::string>& map) {
         for (int column = 0; column < static_cast<int>(Columns(map)); ++column) {
             const glm::ivec2 at{column, row};
             const char cell = Cell(map, at);
-            if (cell == '#') BuildTile(map, at, ++tiles);
+            if (cell == '#')
+                Piece(Names::kNodeTile, "Node" + std::to_string(++tiles), CellCentre(map, at, kTileHeight));
             else if (cell == '.' || cell == 'S' || cell == 'E')
-                Prop("PathCell", MeshShape::Box, {0.72f, 0.64f, 0.48f, 1}, CellCentre(map, at, 0.02f),
-                     {kCellPitch, 0.04f, kCellPitch});
+                Piece(Names::kPathCell, "PathCell", CellCentre(map, at, kPathHeight));
         }
 }
 
-GameObject& BuildMarker(const std::vector<std::string>& map, char cell, const char* name, glm::vec4 colour) {
+// A marker stands at walking height, where enemies appear or leave; its template lays its
+// slab on the ground.
+GameObject* BuildMarker(const std::vector<std::string>& map, char cell, const char* templateName, const char* name) {
     glm::ivec2 at{0, 0};
     Find(map, cell, at);
-    // The marker stands at walking height, where enemies appear or leave; its slab lies on the ground.
-    GameObject& marker = Prop(name, MeshShape::Box, colour, CellCentre(map, at, kWalkHeight), {4.5f, 0.1f, 4.5f});
-    marker.GetComponent<MeshRenderer>()->offset = {0, 0.08f - kWalkHeight, 0};
-    return marker;
+    return Piece(templateName, name, CellCentre(map, at, kWalkHeight));
 }
 
 // The turning points of the map's path from 'S' to 'E', ending at 'E', as (column, row).
@@ -161,8 +162,8 @@ void BuildWorld(LevelParts& parts) {
     const std::vector<std::string>& map = parts.level.map;
     BuildGround(map);
     BuildCells(map);
-    parts.start = &BuildMarker(map, 'S', "START", {0.3f, 0.8f, 0.35f, 1});
-    BuildMarker(map, 'E', "END", {0.85f, 0.25f, 0.25f, 1});
+    parts.start = BuildMarker(map, 'S', Names::kStartMarker, "START");
+    BuildMarker(map, 'E', Names::kEndMarker, "END");
     BuildWaypoints(map);
     BuildCamera(map);
 }
@@ -170,23 +171,25 @@ void BuildWorld(LevelParts& parts) {
 // ---- the game master -------------------------------------------------------
 
 void BuildGameMaster(LevelParts& parts) {
-    GameObject& master = Engine::Get().CreateObject("GameMaster");
-    auto& stats = master.AddComponent<PlayerStats>();
-    stats.startMoney = parts.level.startMoney;
-    stats.startLives = parts.level.startLives;
-    auto& gameManager = master.AddComponent<GameManager>();
-    auto& spawner = master.AddComponent<WaveSpawner>();
-    spawner.waves = parts.level.waves;
-    spawner.spawnPoint = parts.start;
-    spawner.gameManager = &gameManager;
-    auto& builder = master.AddComponent<BuildManager>();
-    builder.buildEffect = {Names::kBuildEffect};
-    builder.sellEffect = {Names::kSellEffect};
-    builder.money = &PlayerStats::Money;
-    master.AddComponent<BuildPointer>();
-    parts.spawner = &spawner;
-    parts.gameManager = &gameManager;
-    parts.buildManager = &builder;
+    GameObject* master = Piece(Names::kGameMaster, "GameMaster", {0, 0, 0});
+    if (!master) return;
+    auto* stats = master->GetComponent<PlayerStats>();
+    auto* spawner = master->GetComponent<WaveSpawner>();
+    auto* builder = master->GetComponent<BuildManager>();
+    auto* gameManager = master->GetComponent<GameManager>();
+    if (!stats || !spawner || !builder || !gameManager) {
+        Application::FailContent(std::string("template ") + Names::kGameMaster +
+                                 ": expected a PlayerStats, a GameManager, a WaveSpawner and a BuildManager");
+        return;
+    }
+    stats->startMoney = parts.level.startMoney;
+    stats->startLives = parts.level.startLives;
+    spawner->waves = parts.level.waves;
+    spawner->spawnPoint = parts.start;
+    builder->money = &PlayerStats::Money;
+    parts.spawner = spawner;
+    parts.gameManager = gameManager;
+    parts.buildManager = builder;
 }
 
 // ---- the screens -----------------------------------------------------------
@@ -207,6 +210,7 @@ T* HudComponent(GameObject& hud, std::initializer_list<const char*> path) {
 // The HUD and its panels are the file scenes/TDLevel.json, the same for every level; what
 // differs by level, and the game master built from the level file, is wired here.
 void BuildScreens(LevelParts& parts) {
+    if (!parts.spawner) return;  // no game master to wire: a content error, already reported
     const std::vector<GameObject*> objects = BuildSceneFile(kTowerDefenseScreens);
     auto named = std::find_if(objects.begin(), objects.end(), [](GameObject* o) { return o && o->name() == "HUD"; });
     if (named == objects.end()) return;  // a broken file is a fatal content error, already reported
