@@ -4,17 +4,13 @@ namespace sb {
 
 void RegisterScenes() {
     RegisterBootScene();
-    RegisterGorillaSelectionScene();
-    RegisterHighScoreScene();
+    RegisterFileScenes();
     RegisterIntroScene();
     RegisterLevel3Scene();
-    RegisterLevelSelectionScene();
     RegisterLoadingScene();
     RegisterMainMenuScene();
     RegisterSandboxScene();
     RegisterTowerDefenseLevelScenes();
-    RegisterTowerDefenseLevelSelectScene();
-    RegisterTowerDefenseMenuScene();
     RegisterTutorialScene();
 }
 
