@@ -1,6 +1,9 @@
 // The scenes that are their scene file and nothing more (scenes/NAME.json under the data
 // folder): the whole scene is one step that builds the file.
 //
+// Boot: the title card while the first-run defaults are written (its VideoHandler).
+// Loading: its label and the progress bar drawn from its material's "_Progress", both
+//   driven by its LoadGameScript.
 // GorillaSelection: five gorillas on pedestals in a row, a camera stand in front of each for
 //   the gliding camera, and the selection panel with the browse arrows, the shown gorilla's
 //   name and stat bars, the play button (or, for the second gorilla until the player
@@ -30,6 +33,8 @@ std::function<void(SceneBuild&)> FileOnly(const char* scene) {
 void RegisterFileScenes() {
     namespace Names = SceneNames;
     namespace TD = TowerDefenseScenes;
+    SceneCatalogue::Register(Names::kBoot, Names::kBootIndex, FileOnly(Names::kBoot));
+    SceneCatalogue::Register(Names::kLoading, Names::kLoadingIndex, FileOnly(Names::kLoading));
     SceneCatalogue::Register(Names::kGorillaSelection, Names::kGorillaSelectionIndex,
                              FileOnly(Names::kGorillaSelection));
     SceneCatalogue::Register(Names::kLevelSelection, Names::kLevelSelectionIndex, FileOnly(Names::kLevelSelection));

@@ -1,5 +1,5 @@
 // Scene-building helpers for screens: a full-screen canvas, panels, modal
-// screens, labels, captioned buttons, fill bars and the scene camera.  Every
+// screens, labels, captioned buttons and the scene camera.  Every
 // helper creates named objects under a parent so screens read as a tree and
 // scripts can find each element by name.  Sizes are layout units of the
 // 1280x720 reference screen (scaled to the window), +y down, placed from an
@@ -31,11 +31,8 @@ namespace Palette {
 inline constexpr glm::vec4 kInk{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr glm::vec4 kMutedInk{0.80f, 0.84f, 0.90f, 1.0f};
 inline constexpr glm::vec4 kGold{1.0f, 0.80f, 0.20f, 1.0f};
-inline constexpr glm::vec4 kPanel{0.10f, 0.12f, 0.16f, 0.92f};
 inline constexpr glm::vec4 kDialog{0.12f, 0.14f, 0.19f, 1.0f};
 inline constexpr glm::vec4 kShade{0.0f, 0.0f, 0.0f, 0.55f};
-inline constexpr glm::vec4 kTrack{0.25f, 0.27f, 0.32f, 1.0f};
-inline constexpr glm::vec4 kPlay{0.20f, 0.66f, 0.30f, 1.0f};
 inline constexpr glm::vec4 kAction{0.18f, 0.45f, 0.80f, 1.0f};
 inline constexpr glm::vec4 kNeutral{0.32f, 0.35f, 0.42f, 1.0f};
 inline constexpr glm::vec4 kAlert{0.80f, 0.16f, 0.16f, 1.0f};
@@ -76,9 +73,6 @@ Text& Label(GameObject& parent, const std::string& name, const std::string& text
 // A coloured button with its caption in a child "<name>Label"; bind it with OnClick.
 Button& TextButton(GameObject& parent, const std::string& name, const std::string& caption, const Spot& spot,
                    glm::vec4 colour, float fontSize = 26.0f);
-
-// A stat bar: a dark track with a fill image drawn by fill amount; returns the fill.
-Image& Bar(GameObject& parent, const std::string& name, const Spot& spot, glm::vec4 fillColour);
 
 // The scene's camera object, named "Main Camera", placed and turned.
 GameObject& MainCamera(const glm::vec3& position, const glm::vec3& eulerDegrees);

@@ -3,11 +3,9 @@
 namespace sb {
 
 void RegisterScenes() {
-    RegisterBootScene();
     RegisterFileScenes();
     RegisterIntroScene();
     RegisterLevel3Scene();
-    RegisterLoadingScene();
     RegisterMainMenuScene();
     RegisterSandboxScene();
     RegisterTowerDefenseLevelScenes();

@@ -7,11 +7,9 @@ namespace sb {
 void RegisterScenes();
 
 // Each file's own, called by RegisterScenes.
-void RegisterBootScene();
 void RegisterFileScenes();  // the scenes that are only their scene file
 void RegisterIntroScene();
 void RegisterLevel3Scene();
-void RegisterLoadingScene();
 void RegisterMainMenuScene();
 void RegisterSandboxScene();
 void RegisterTowerDefenseLevelScenes();
