@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "platform/packages/BuildManager.h"
-#include "platform/packages/BuildManagerNodeUI.h"
 #include "platform/engine/Templates.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/services/Application.h"
@@ -15,7 +14,6 @@
 #include "scenes/TowerDefenseTemplates.h"
 #include "towerdefense/CameraController.h"
 #include "towerdefense/CompleteLevel.h"
-#include "towerdefense/GameManager.h"
 #include "towerdefense/PlayerStats.h"
 #include "towerdefense/WaveSpawner.h"
 #include "towerdefense/Waypoints.h"
@@ -37,9 +35,7 @@ constexpr float kPathHeight = 0.02f;   // a path cell's centre: just above the g
 struct LevelParts {
     TowerDefenseLevel level;
     Ref<GameObject> start;
-    Ref<WaveSpawner> spawner;
-    Ref<GameManager> gameManager;
-    Ref<BuildManager> buildManager;
+    std::vector<Ref<GameObject>> screens;  // the top-level objects of the shared scene file
 };
 
 char Cell(const std::vector<std::string>& map, glm::ivec2 at) {
@@ -168,18 +164,36 @@ void BuildWorld(LevelParts& parts) {
     BuildCamera(map);
 }
 
-// ---- the game master -------------------------------------------------------
+// ---- the screens and the game master ------------------------------------------
 
-void BuildGameMaster(LevelParts& parts) {
-    GameObject* master = Piece(Names::kGameMaster, "GameMaster", {0, 0, 0});
-    if (!master) return;
-    auto* stats = master->GetComponent<PlayerStats>();
-    auto* spawner = master->GetComponent<WaveSpawner>();
-    auto* builder = master->GetComponent<BuildManager>();
-    auto* gameManager = master->GetComponent<GameManager>();
-    if (!stats || !spawner || !builder || !gameManager) {
-        Application::FailContent(std::string("template ") + Names::kGameMaster +
-                                 ": expected a PlayerStats, a GameManager, a WaveSpawner and a BuildManager");
+// The HUD, its panels and the game master wired to them are the file scenes/TDLevel.json,
+// the same for every level.
+void BuildScreens(LevelParts& parts) {
+    for (GameObject* object : BuildSceneFile(kTowerDefenseScreens)) parts.screens.emplace_back(object);
+}
+
+template <typename T>
+T* ScreenComponent(const LevelParts& parts, const char* top, std::initializer_list<const char*> path = {}) {
+    for (const Ref<GameObject>& object : parts.screens) {
+        if (!object || object->name() != top) continue;
+        Transform* at = &object->transform();
+        for (const char* name : path) at = at ? at->Find(name) : nullptr;
+        return at ? at->gameObject().GetComponent<T>() : nullptr;
+    }
+    return nullptr;
+}
+
+// What differs by level: the purse, the waves and where they come in, what completing it does.
+void ApplyLevel(LevelParts& parts) {
+    if (parts.screens.empty()) return;  // a broken file is a fatal content error, already reported
+    auto* stats = ScreenComponent<PlayerStats>(parts, "GameMaster");
+    auto* spawner = ScreenComponent<WaveSpawner>(parts, "GameMaster");
+    auto* builder = ScreenComponent<BuildManager>(parts, "GameMaster");
+    auto* complete = ScreenComponent<CompleteLevel>(parts, "HUD", {"CompleteLevelUI", "Box"});
+    if (!stats || !spawner || !builder || !complete) {
+        Application::FailContent(SceneFilePath(kTowerDefenseScreens) +
+                                 ": expected a GameMaster with a PlayerStats, a WaveSpawner and a BuildManager, "
+                                 "and a HUD with CompleteLevelUI/Box holding a CompleteLevel");
         return;
     }
     stats->startMoney = parts.level.startMoney;
@@ -187,42 +201,8 @@ void BuildGameMaster(LevelParts& parts) {
     spawner->waves = parts.level.waves;
     spawner->spawnPoint = parts.start;
     builder->money = &PlayerStats::Money;
-    parts.spawner = spawner;
-    parts.gameManager = gameManager;
-    parts.buildManager = builder;
-}
-
-// ---- the screens -----------------------------------------------------------
-
-// A part of the HUD by its path of names below it, shown or hidden.
-GameObject* HudPart(GameObject& hud, std::initializer_list<const char*> path) {
-    Transform* at = &hud.transform();
-    for (const char* name : path) at = at ? at->Find(name) : nullptr;
-    return at ? &at->gameObject() : nullptr;
-}
-
-template <typename T>
-T* HudComponent(GameObject& hud, std::initializer_list<const char*> path) {
-    GameObject* part = HudPart(hud, path);
-    return part ? part->GetComponent<T>() : nullptr;
-}
-
-// The HUD and its panels are the file scenes/TDLevel.json, the same for every level; what
-// differs by level, and the game master built from the level file, is wired here.
-void BuildScreens(LevelParts& parts) {
-    if (!parts.spawner) return;  // no game master to wire: a content error, already reported
-    const std::vector<GameObject*> objects = BuildSceneFile(kTowerDefenseScreens);
-    auto named = std::find_if(objects.begin(), objects.end(), [](GameObject* o) { return o && o->name() == "HUD"; });
-    if (named == objects.end()) return;  // a broken file is a fatal content error, already reported
-    GameObject* hud = *named;
-    parts.spawner->waveCountdownText = HudComponent<Text>(*hud, {"WaveCountdownText"});
-    parts.buildManager->nodeUI = hud->GetComponent<NodeUI>();
-    parts.gameManager->gameOverUI = HudPart(*hud, {"GameOverUI"});
-    parts.gameManager->completeLevelUI = HudPart(*hud, {"CompleteLevelUI"});
-    if (auto* complete = HudComponent<CompleteLevel>(*hud, {"CompleteLevelUI", "Box"})) {
-        complete->nextLevel = parts.level.nextLevel;
-        complete->levelToUnlock = parts.level.levelToUnlock;
-    }
+    complete->nextLevel = parts.level.nextLevel;
+    complete->levelToUnlock = parts.level.levelToUnlock;
 }
 
 }  // namespace
@@ -231,8 +211,8 @@ void BuildTowerDefenseLevel(SceneBuild& build, const TowerDefenseLevel& level) {
     auto parts = std::make_shared<LevelParts>();
     parts->level = level;
     build.Step([parts] { BuildWorld(*parts); });
-    build.Step([parts] { BuildGameMaster(*parts); });
     build.Step([parts] { BuildScreens(*parts); });
+    build.Step([parts] { ApplyLevel(*parts); });
 }
 
 }  // namespace sb

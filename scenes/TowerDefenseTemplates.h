@@ -1,5 +1,5 @@
-// Names of the templates a tower-defence level is laid out with (templates/towerdefense.json):
-// the ground, the tiles, the path, the markers where enemies come and go, and the game master.
+// Names of the templates a tower-defence map is laid with (templates/towerdefense.json):
+// the ground, the tiles, the path and the markers where enemies come and go.
 #pragma once
 
 namespace sb::TowerDefenseTemplates {
@@ -8,5 +8,4 @@ inline constexpr const char* kNodeTile = "TDNodeTile";
 inline constexpr const char* kPathCell = "TDPathCell";
 inline constexpr const char* kStartMarker = "TDStartMarker";
 inline constexpr const char* kEndMarker = "TDEndMarker";
-inline constexpr const char* kGameMaster = "TDGameMaster";
 }  // namespace sb::TowerDefenseTemplates

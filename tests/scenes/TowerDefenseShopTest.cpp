@@ -69,7 +69,7 @@ TEST_F(ShopFromFile, ABlueprintWithAMisspeltKeyStopsTheLevelNamingItsLine) {
     OpenLevel();
     EXPECT_EQ(Application::ContentFailure(),
               path + ":" + std::to_string(line) +
-                  ": objects[0].children[3].components[0].set.blueprints[2]: expected one of turretTemplate, cost, "
+                  ": objects[1].children[3].components[0].set.blueprints[2]: expected one of turretTemplate, cost, "
                   "upgradedTemplate, upgradeCost; got \"upgradeCots\" for \"Shop.blueprints\" (left as it was)");
 }
 
