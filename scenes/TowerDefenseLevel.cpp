@@ -5,8 +5,8 @@
 #include <glm/vec2.hpp>
 #include <memory>
 
-#include "platform/packages/BuildManager.h"
 #include "platform/engine/Templates.h"
+#include "platform/packages/BuildManager.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/services/Application.h"
 #include "scenes/MenuWidgets.h"
