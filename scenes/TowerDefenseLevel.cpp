@@ -26,7 +26,7 @@ namespace Names = TowerDefenseTemplates;
 
 // The map's pieces are the templates of templates/towerdefense.json; what is C++ here is
 // reading the map: where each piece goes and the path the enemies walk.
-constexpr float kCellPitch = 5;        // world units from one map cell to the next, a path cell's side
+constexpr float kCellPitch = 5;        // world units from one map cell to the next
 constexpr float kWalkHeight = 0.9f;    // enemies, the spawn point and the waypoints
 constexpr float kTileHeight = 0.25f;   // a build tile's centre: it stands on the ground
 constexpr float kPathHeight = 0.02f;   // a path cell's centre: just above the ground
@@ -85,6 +85,13 @@ void BuildGround(const std::vector<std::string>& map) {
                       static_cast<float>(map.size()) * kCellPitch + 30};
 }
 
+// A path cell covers its whole cell, so the path is one strip; its template gives its look.
+void BuildPathCell(const glm::vec3& centre) {
+    GameObject* cell = Piece(Names::kPathCell, "PathCell", centre);
+    if (MeshRenderer* look = cell ? cell->GetComponent<MeshRenderer>() : nullptr)
+        look->size.x = look->size.z = kCellPitch;
+}
+
 void BuildCells(const std::vector<std::string>& map) {
     int tiles = 0;
     for (int row = 0; row < static_cast<int>(map.size()); ++row)
@@ -94,7 +101,7 @@ void BuildCells(const std::vector<std::string>& map) {
             if (cell == '#')
                 Piece(Names::kNodeTile, "Node" + std::to_string(++tiles), CellCentre(map, at, kTileHeight));
             else if (cell == '.' || cell == 'S' || cell == 'E')
-                Piece(Names::kPathCell, "PathCell", CellCentre(map, at, kPathHeight));
+                BuildPathCell(CellCentre(map, at, kPathHeight));
         }
 }
 
