@@ -9,10 +9,8 @@
 #include "platform/packages/BuildManager.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/services/Application.h"
-#include "scenes/MenuWidgets.h"
 #include "scenes/SceneFile.h"
 #include "scenes/TowerDefenseTemplates.h"
-#include "towerdefense/CameraController.h"
 #include "towerdefense/CompleteLevel.h"
 #include "towerdefense/PlayerStats.h"
 #include "towerdefense/WaveSpawner.h"
@@ -21,7 +19,6 @@
 namespace sb {
 namespace {
 
-using namespace MenuWidgets;
 namespace Names = TowerDefenseTemplates;
 
 // The map's pieces are the templates of templates/towerdefense.json; what is C++ here is
@@ -155,12 +152,6 @@ void BuildWaypoints(const std::vector<std::string>& map) {
     }
 }
 
-void BuildCamera(const std::vector<std::string>& map) {
-    const float depth = static_cast<float>(map.size()) * kCellPitch;
-    GameObject& camera = MainCamera({0, 40, -depth * 0.5f - 10}, {57, 0, 0});
-    camera.AddComponent<CameraController>();
-}
-
 void BuildWorld(LevelParts& parts) {
     const std::vector<std::string>& map = parts.level.map;
     BuildGround(map);
@@ -168,41 +159,55 @@ void BuildWorld(LevelParts& parts) {
     parts.start = BuildMarker(map, 'S', Names::kStartMarker, "START");
     BuildMarker(map, 'E', Names::kEndMarker, "END");
     BuildWaypoints(map);
-    BuildCamera(map);
 }
 
 // ---- the screens and the game master ------------------------------------------
 
-// The HUD, its panels and the game master wired to them are the file scenes/TDLevel.json,
-// the same for every level.
+// The overhead camera, the HUD, its panels and the game master wired to them are the file
+// scenes/TDLevel.json, the same for every level.
 void BuildScreens(LevelParts& parts) {
     for (GameObject* object : BuildSceneFile(kTowerDefenseScreens)) parts.screens.emplace_back(object);
 }
 
-template <typename T>
-T* ScreenComponent(const LevelParts& parts, const char* top, std::initializer_list<const char*> path = {}) {
+GameObject* ScreenObject(const LevelParts& parts, const char* top, std::initializer_list<const char*> path = {}) {
     for (const Ref<GameObject>& object : parts.screens) {
         if (!object || object->name() != top) continue;
         Transform* at = &object->transform();
         for (const char* name : path) at = at ? at->Find(name) : nullptr;
-        return at ? at->gameObject().GetComponent<T>() : nullptr;
+        return at ? &at->gameObject() : nullptr;
     }
     return nullptr;
 }
 
-// What differs by level: the purse, the waves and where they come in, what completing it does.
+template <typename T>
+T* ScreenComponent(const LevelParts& parts, const char* top, std::initializer_list<const char*> path = {}) {
+    GameObject* object = ScreenObject(parts, top, path);
+    return object ? object->GetComponent<T>() : nullptr;
+}
+
+// The file places the camera from the middle of the map's near edge; the map's depth says
+// where that edge is.
+void PlaceCamera(Transform& camera, const std::vector<std::string>& map) {
+    const float depth = static_cast<float>(map.size()) * kCellPitch;
+    camera.SetPosition(camera.Position() + glm::vec3(0, 0, -depth * 0.5f));
+}
+
+// What differs by level: the purse, the waves and where they come in, what completing it does,
+// and where the camera stands.
 void ApplyLevel(LevelParts& parts) {
     if (parts.screens.empty()) return;  // a broken file is a fatal content error, already reported
     auto* stats = ScreenComponent<PlayerStats>(parts, "GameMaster");
     auto* spawner = ScreenComponent<WaveSpawner>(parts, "GameMaster");
     auto* builder = ScreenComponent<BuildManager>(parts, "GameMaster");
     auto* complete = ScreenComponent<CompleteLevel>(parts, "HUD", {"CompleteLevelUI", "Box"});
-    if (!stats || !spawner || !builder || !complete) {
+    GameObject* camera = ScreenObject(parts, "Main Camera");
+    if (!stats || !spawner || !builder || !complete || !camera) {
         Application::FailContent(SceneFilePath(kTowerDefenseScreens) +
                                  ": expected a GameMaster with a PlayerStats, a WaveSpawner and a BuildManager, "
-                                 "and a HUD with CompleteLevelUI/Box holding a CompleteLevel");
+                                 "a HUD with CompleteLevelUI/Box holding a CompleteLevel, and a Main Camera");
         return;
     }
+    PlaceCamera(camera->transform(), parts.level.map);
     stats->startMoney = parts.level.startMoney;
     stats->startLives = parts.level.startLives;
     spawner->waves = parts.level.waves;

@@ -69,7 +69,7 @@ TEST_F(LevelScreensFile, ABlueprintWithAMisspeltKeyStopsTheLevelNamingItsLine) {
     OpenLevel();
     EXPECT_EQ(Application::ContentFailure(),
               path + ":" + std::to_string(line) +
-                  ": objects[1].children[3].components[0].set.blueprints[2]: expected one of turretTemplate, cost, "
+                  ": objects[2].children[3].components[0].set.blueprints[2]: expected one of turretTemplate, cost, "
                   "upgradedTemplate, upgradeCost; got \"upgradeCots\" for \"Shop.blueprints\" (left as it was)");
 }
 
@@ -78,8 +78,8 @@ TEST_F(LevelScreensFile, AFileWithoutTheGameMasterStopsTheLevelSayingWhatItLacks
     OpenLevel();
     EXPECT_EQ(Application::ContentFailure(),
               (dir_ / "scenes" / "TDLevel.json").string() +
-                  ": expected a GameMaster with a PlayerStats, a WaveSpawner and a BuildManager, and a HUD with "
-                  "CompleteLevelUI/Box holding a CompleteLevel");
+                  ": expected a GameMaster with a PlayerStats, a WaveSpawner and a BuildManager, a HUD with "
+                  "CompleteLevelUI/Box holding a CompleteLevel, and a Main Camera");
 }
 
 }  // namespace
