@@ -1,10 +1,10 @@
-// A plain record (a turret blueprint, a colour stop) crossing the type registry: the record
+// A plain record (an item on sale, a colour stop) crossing the type registry: the record
 // names its members once, in a `static void Bind(RecordFields<Name>&)` beside `using Self =
-// Name;`, with the same `r.SB_FIELD(cost)` a component uses.  It then reads and writes as a
+// Name;`, with the same `r.SB_FIELD(time)` a component uses.  It then reads and writes as a
 // Value record {member: value, ...}, and a component field holding one, or a list of them,
-// is bound like any other (`t.SB_FIELD(blueprints)`); content writes such a list as a JSON
-// list of objects.  A record is read whole: every key must be a member and every member
-// given, so a misspelt price can never leave a turret free.
+// is bound like any other (`t.SB_FIELD(stops)`); content writes such a list as a JSON list
+// of objects.  A record is read whole: every key must be a member and every member given,
+// so a misspelt key can never leave a member at its default unnoticed.
 #pragma once
 
 #include <functional>
@@ -19,7 +19,7 @@
 namespace sb {
 
 namespace RecordText {
-// "{ turretTemplate, cost, upgradedTemplate, upgradeCost }", for messages.
+// "{ time, color }", for messages.
 std::string Shape(const std::vector<std::string>& members);
 std::string NotARecord(const std::vector<std::string>& members);
 std::string NotAList(const std::vector<std::string>& members);
