@@ -205,6 +205,14 @@ bool ReadValue(const json& v, Value& out) {
             if (!ReadValue(item, items.emplace_back())) return false;
         }
         out = Value(std::move(items));
+    } else if (v.is_object()) {
+        Value::Record record;
+        for (auto& [key, item] : v.items()) {
+            Value read;
+            if (!ReadValue(item, read)) return false;
+            record.With(key, std::move(read));
+        }
+        out = Value(std::move(record));
     } else {
         return false;
     }

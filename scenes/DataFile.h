@@ -38,8 +38,9 @@ DataFile ReadDataFile(const std::string& path, const std::string& what);
 
 // Values as content files write them.
 bool ReadVec3(const DataJson& v, glm::vec3& out);
-// A value as the type registry takes it: numbers, flags, names, [x, y, z] vectors and lists
-// of those.  The reader's depth limit bounds the recursion.
+// A value as the type registry takes it: numbers, flags, names, [x, y, z] vectors, lists of
+// those and objects as records {key: value} (in the file's order).  The reader's depth limit
+// bounds the recursion.
 bool ReadValue(const DataJson& v, Value& out);
 
 }  // namespace sb

@@ -29,10 +29,20 @@ bool ReadSettings(const json& j, DataFile& file, const std::string& where, const
         file.Complain(where, "expected \"set\" as { " + what + ": value }");
         return false;
     }
-    for (auto& [path, raw] : j.items()) {
-        Value v;
-        if (ReadValue(raw, v)) out.emplace_back(path, std::move(v));
-        else file.Complain(where, "expected a number, flag, name or [x, y, z] for \"" + path + "\"");
+    for (auto& [key, raw] : j.items()) {
+        FieldSetting setting{key, {}, where + ".set." + key, file.LineOf(where), {}};
+        if (!ReadValue(raw, setting.value)) {
+            file.Complain(where, "expected a number, flag, name, [x, y, z], list or {record} for \"" + key + "\"");
+            continue;
+        }
+        // A list or record has a line of its own; a plain value stands on its entry's.
+        if (raw.is_structured()) setting.line = file.LineOf(setting.where);
+        if (raw.is_array())
+            for (size_t i = 0; i < raw.size(); ++i)
+                setting.itemLines.push_back(raw[i].is_structured()
+                                                ? file.LineOf(setting.where + "[" + std::to_string(i) + "]")
+                                                : setting.line);
+        out.push_back(std::move(setting));
     }
     return true;
 }
@@ -201,13 +211,20 @@ Transform* FollowPath(Transform* from, std::string_view path) {
 }
 
 // "@" and "@Child/Grandchild" as the objects they name below `root`; "@/Top/Child" from a
-// top-level object of the scene file being built.  Inside lists too.
+// top-level object of the scene file being built.  Inside lists and records too.
 bool ResolveReferences(const Value& raw, GameObject& root, const NodeSource& source, Value& out, std::string& missing) {
     if (const Value::List* list = raw.AsList()) {
         Value::List items;
         for (const Value& item : *list)
             if (!ResolveReferences(item, root, source, items.emplace_back(), missing)) return false;
         out = Value(std::move(items));
+        return true;
+    }
+    if (const Value::Record* record = raw.AsRecord()) {
+        Value::Record resolved{record->names, {}};
+        for (const Value& item : record->values)
+            if (!ResolveReferences(item, root, source, resolved.values.emplace_back(), missing)) return false;
+        out = Value(std::move(resolved));
         return true;
     }
     if (!raw.Is<std::string>() || raw.AsString().rfind('@', 0) != 0) {
@@ -248,8 +265,23 @@ struct SettingSpot {
     }
 };
 
+// A value its field refused; when the field names the element of a list at fault, the
+// message names that element, at its own line.
+void ComplainRefused(const SettingSpot& spot, const FieldSetting& setting, const std::string& path,
+                     const FieldProblem& problem) {
+    if (problem.what.empty()) {
+        spot.Complain("expected a value that fits \"" + path + "\"");
+        return;
+    }
+    const size_t item = static_cast<size_t>(problem.item);
+    const bool inList = problem.item >= 0 && item < setting.itemLines.size();
+    const std::string where = inList ? setting.where + "[" + std::to_string(item) + "]" : setting.where;
+    ComplainAt(spot.source, inList ? setting.itemLines[item] : setting.line, where,
+               problem.what + " for \"" + path + "\" (left as it was)");
+}
+
 void SetField(const SettingSpot& spot, GameObject& root, Behaviour& component, const std::string& fieldName,
-              const Value& raw) {
+              const FieldSetting& setting) {
     const TypeInfo& type = component.Type();
     const std::string path = type.name + "." + fieldName;
     const FieldInfo* field = type.FindField(fieldName);
@@ -258,19 +290,20 @@ void SetField(const SettingSpot& spot, GameObject& root, Behaviour& component, c
         return;
     }
     Value value;
-    if (std::string missing; !ResolveReferences(raw, root, spot.source, value, missing)) {
+    if (std::string missing; !ResolveReferences(setting.value, root, spot.source, value, missing)) {
         spot.Complain("expected \"" + missing + "\" to name an object of this one for \"" + path + "\"");
         return;
     }
-    if (!field->set(component, value)) spot.Complain("expected a value that fits \"" + path + "\"");
+    if (field->set(component, value)) return;
+    ComplainRefused(spot, setting, path, field->explain ? field->explain(value) : FieldProblem{});
 }
 
 // "Type.field" = value on the object's component of that type; "Child/Grandchild/Type.field" on
 // that descendant's, so an instance can word what its template's parts say (a caption, a colour).
-void ApplySetting(const SettingSpot& spot, GameObject& root, GameObject& object, const std::string& path,
-                  const Value& value) {
+void ApplySetting(const SettingSpot& spot, GameObject& root, GameObject& object, const FieldSetting& setting) {
+    const std::string& path = setting.key;
     const size_t slash = path.rfind('/');
-    const std::string setting = slash == std::string::npos ? path : path.substr(slash + 1);
+    const std::string named = slash == std::string::npos ? path : path.substr(slash + 1);
     Transform* holder = slash == std::string::npos ? &object.transform()
                                                    : FollowPath(&object.transform(), std::string_view(path).substr(0, slash));
     if (!holder) {
@@ -278,8 +311,8 @@ void ApplySetting(const SettingSpot& spot, GameObject& root, GameObject& object,
                       path + "\"");
         return;
     }
-    const size_t dot = setting.find('.');
-    const TypeInfo* type = dot == std::string::npos ? nullptr : TypeRegistry::Find(setting.substr(0, dot));
+    const size_t dot = named.find('.');
+    const TypeInfo* type = dot == std::string::npos ? nullptr : TypeRegistry::Find(named.substr(0, dot));
     if (!type) {
         spot.Complain("expected \"Type.field\" with a known component type, got \"" + path + "\"");
         return;
@@ -289,7 +322,7 @@ void ApplySetting(const SettingSpot& spot, GameObject& root, GameObject& object,
         spot.Complain(spot.NoField(type->name, path, slash == std::string::npos ? "" : holder->gameObject().name()));
         return;
     }
-    SetField(spot, root, *component, setting.substr(dot + 1), value);
+    SetField(spot, root, *component, named.substr(dot + 1), setting);
 }
 
 void CallOperation(const SettingSpot& spot, Behaviour& component, const std::string& op) {
@@ -306,11 +339,11 @@ void Settle(const Built& made, GameObject& root, const NodeSource& source) {
         if (!component) continue;
         const ComponentEntry& entry = node.components[i];
         const SettingSpot spot{source, entry.line, entry.where, node};
-        for (const auto& [field, value] : entry.set) SetField(spot, root, *component, field, value);
+        for (const FieldSetting& setting : entry.set) SetField(spot, root, *component, setting.key, setting);
         for (const std::string& op : entry.call) CallOperation(spot, *component, op);
     }
     const SettingSpot spot{source, node.line, node.where, node};
-    for (const auto& [path, value] : node.set) ApplySetting(spot, root, *made.object, path, value);
+    for (const FieldSetting& setting : node.set) ApplySetting(spot, root, *made.object, setting);
 }
 
 }  // namespace

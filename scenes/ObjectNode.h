@@ -30,7 +30,17 @@ namespace sb {
 class GameObject;
 class Transform;
 
-using FieldSettings = std::vector<std::pair<std::string, Value>>;
+// One "field": value (or "Type.field": value) as the file writes it.
+struct FieldSetting {
+    std::string key;
+    Value value;
+    // For messages about the value or one element of a list value: its own entry
+    // ("objects[0].components[1].set.blueprints") and where it and each element start.
+    std::string where;
+    int line = 1;
+    std::vector<int> itemLines;
+};
+using FieldSettings = std::vector<FieldSetting>;
 
 struct ComponentEntry {
     std::string type;

@@ -8,7 +8,6 @@
 #include "platform/packages/BuildManager.h"
 #include "platform/packages/BuildManagerNodeUI.h"
 #include "platform/packages/BuildManagerPointer.h"
-#include "platform/packages/BuildManagerShop.h"
 #include "platform/physics/Collider.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/SceneFile.h"
@@ -192,12 +191,6 @@ void BuildGameMaster(LevelParts& parts) {
 
 // ---- the screens -----------------------------------------------------------
 
-const std::vector<TurretBlueprint> kBlueprints = {
-    {{Names::kStandardTurret}, 100, {Names::kStandardTurretUpgraded}, 60},
-    {{Names::kMissileLauncher}, 250, {Names::kMissileLauncherUpgraded}, 150},
-    {{Names::kLaserBeamer}, 350, {Names::kLaserBeamerUpgraded}, 250},
-};
-
 // A part of the HUD by its path of names below it, shown or hidden.
 GameObject* HudPart(GameObject& hud, std::initializer_list<const char*> path) {
     Transform* at = &hud.transform();
@@ -218,7 +211,6 @@ void BuildScreens(LevelParts& parts) {
     auto named = std::find_if(objects.begin(), objects.end(), [](GameObject* o) { return o && o->name() == "HUD"; });
     if (named == objects.end()) return;  // a broken file is a fatal content error, already reported
     GameObject* hud = *named;
-    if (Shop* shop = HudComponent<Shop>(*hud, {"Shop"})) shop->blueprints = kBlueprints;
     parts.spawner->waveCountdownText = HudComponent<Text>(*hud, {"WaveCountdownText"});
     parts.buildManager->nodeUI = hud->GetComponent<NodeUI>();
     parts.gameManager->gameOverUI = HudPart(*hud, {"GameOverUI"});

@@ -7,6 +7,7 @@
 #include "gameplay/LevelFixture.h"
 #include "gameplay/Turret.h"
 #include "platform/engine/TypeRegistry.h"
+#include "platform/packages/BuildManagerShop.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
 #include "scenes/DataFile.h"
@@ -114,6 +115,21 @@ INSTANTIATE_TEST_SUITE_P(
                     "expected \"layer\" as a number from 0 to 31"},
         BadNodeCase{"NegativeLifetime", R"({"name": "A", "lifetime": -1})", "", "expected \"lifetime\" as seconds"},
         BadNodeCase{"UnknownTemplate", R"({"template": "Castle"})", "", "expected a known template, got \"Castle\""},
+        BadNodeCase{"RecordWithAnUnknownKey",
+                    R"({"name": "A", "components": [{"type": "Shop", "set": {"blueprints": [)"
+                    R"({"turretTemplate": "T", "cost": 1, "upgradedTemplate": "U", "upgradeCost": 2, "price": 3}]}}]})",
+                    ".components[0].set.blueprints[0]",
+                    "expected one of turretTemplate, cost, upgradedTemplate, upgradeCost; got \"price\" for "
+                    "\"Shop.blueprints\" (left as it was)"},
+        BadNodeCase{"RecordOfTheWrongKind",
+                    R"({"name": "A", "components": [{"type": "Shop", "set": {"blueprints": [)"
+                    R"({"turretTemplate": "T", "cost": "cheap", "upgradedTemplate": "U", "upgradeCost": 2}]}}]})",
+                    ".components[0].set.blueprints[0]",
+                    "expected a value that fits \"cost\", got \"cheap\" for \"Shop.blueprints\" (left as it was)"},
+        BadNodeCase{"RecordsNotInAList", R"({"name": "A", "components": [{"type": "Shop", "set": {"blueprints": 3}}]})",
+                    ".components[0].set.blueprints",
+                    "expected a list of records { turretTemplate, cost, upgradedTemplate, upgradeCost } for "
+                    "\"Shop.blueprints\" (left as it was)"},
         BadNodeCase{"SettingOnAMissingChild", R"({"name": "A", "set": {"Nose/MeshRenderer.mesh": "Box"}})", "",
                     "expected \"Nose\" to name a child of A for \"Nose/MeshRenderer.mesh\""},
         BadNodeCase{"SettingOnAChildsMissingComponent",
@@ -173,6 +189,19 @@ INSTANTIATE_TEST_SUITE_P(
                             "set": {"B/Turret.partToRotate": "@Head"}})",
                         "B", "Turret.partToRotate", "\"Head\""}),
     testing::CaseName{});
+
+// A record in a list is named at its own line, not its component's.
+TEST_F(ObjectNodes, NameTheLineOfTheRecordAtFault) {
+    GameObject* shop = Build("{\"name\": \"Shop\", \"components\": [{\"type\": \"Shop\", \"set\": {\"blueprints\": [\n"
+                             "{\"turretTemplate\": \"T\", \"cost\": 1, \"upgradedTemplate\": \"U\", \"upgradeCost\": 2},\n"
+                             "{\"turretTemplate\": \"T\", \"cost\": 1, \"upgradeCost\": 2}]}}]}");
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(Logged(kFile + ":3: node.components[0].set.blueprints[1]: expected \"upgradedTemplate\" (a record gives "
+                             "every one of turretTemplate, cost, upgradedTemplate, upgradeCost) for \"Shop.blueprints\" "
+                             "(left as it was)"),
+              1);
+    EXPECT_TRUE(shop->GetComponent<Shop>()->blueprints.empty());
+}
 
 }  // namespace
 }  // namespace sb

@@ -1,7 +1,8 @@
 // Describing a type to the registry: `SB_TYPE(Name, Base)` in the class and
 // `SB_REGISTER(Name)` in its .cpp; an optional `static void Bind(TypeBuilder<Name>&)`
 // lists fields and operations by naming the members: `t.SB_FIELD(speed).SB_OP(Fire)`
-// (`Field("name", &T::member)` where the game's name differs from the member's).
+// (`Field("name", &T::member)` where the game's name differs from the member's); a field
+// holding a plain record, or a list of them, is bound the same way (RecordFields.h).
 // Describing is not registering: each layer's Register function names its types
 // (`TypeRegistry::Register<Name, Other>()`), so what the program knows by name is listed in one
 // place per layer and called in order as it starts.
@@ -10,6 +11,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <type_traits>
 
+#include "platform/engine/RecordFields.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/UniqueNames.h"
 #include "platform/engine/ValueConvert.h"
@@ -31,6 +33,7 @@ public:
         f.set = [member](Behaviour& b, const Value& v) {
             return FromValue(v, static_cast<T&>(b).*member);
         };
+        f.explain = ExplainRefusal<M>();
         info_.AddField(std::move(name), std::move(f));
         return *this;
     }

@@ -31,9 +31,17 @@ enum HookBit : std::uint32_t {
     kHookTriggerExit = 1u << 6,
 };
 
+// Why a value does not fit a field, where more can be said than that: the element of a list
+// at fault (-1: the value as a whole) and what it lacks.  Nothing in `what`: it fits.
+struct FieldProblem {
+    int item = -1;
+    std::string what;
+};
+
 struct FieldInfo {
     std::function<Value(Behaviour&)> get;
     std::function<bool(Behaviour&, const Value&)> set;  // false when the value does not fit
+    std::function<FieldProblem(const Value&)> explain;  // may be empty: nothing more to say
 };
 
 struct OperationInfo {

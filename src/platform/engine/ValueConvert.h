@@ -18,6 +18,17 @@ namespace sb {
 
 GameObject* FindObjectForValue(const Value& v);  // an object value, or an object by name
 
+// A plain record that names its members (RecordFields.h) converts as a record; declared here
+// so lists of records convert too.
+template <typename R>
+class RecordFields;
+template <typename R>
+concept BoundRecord = requires(RecordFields<R>& fields) { R::Bind(fields); };
+template <BoundRecord R>
+Value ToValue(const R& record);
+template <BoundRecord R>
+bool FromValue(const Value& v, R& out);
+
 inline Value ToValue(const Value& v) { return v; }  // a property that computes its own value
 inline Value ToValue(bool v) { return Value(v); }
 inline Value ToValue(int v) { return Value(v); }

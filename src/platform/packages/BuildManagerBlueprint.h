@@ -1,12 +1,17 @@
 // The build-manager kit's turret blueprint: one kind of turret the shop sells,
-// what it becomes when upgraded, and what building and upgrading cost.
+// what it becomes when upgraded, and what building and upgrading cost.  The
+// shop's list of them is content: a scene writes each as
+// {"turretTemplate": ..., "cost": ..., "upgradedTemplate": ..., "upgradeCost": ...}.
 #pragma once
 
+#include "platform/engine/Binding.h"
 #include "platform/engine/Prefab.h"
 
 namespace sb {
 
 struct TurretBlueprint {
+    using Self = TurretBlueprint;
+
     Prefab turretTemplate;
     int cost = 0;
     Prefab upgradedTemplate;
@@ -14,6 +19,10 @@ struct TurretBlueprint {
 
     // Half the build cost, rounded toward zero; an upgrade is never refunded.
     int GetSellAmount() const { return cost / 2; }
+
+    static void Bind(RecordFields<TurretBlueprint>& r) {
+        r.SB_FIELD(turretTemplate).SB_FIELD(cost).SB_FIELD(upgradedTemplate).SB_FIELD(upgradeCost);
+    }
 };
 
 }  // namespace sb
