@@ -2,24 +2,20 @@
 // level controller on flat ground (scenes/Level3.json, shared by every city
 // scene), with the city and the fifteen levels' content from the level file.
 // What the files cannot say is wired here: the stick's calls into the
-// gorilla, the radar's colour ramp and the minimap's ground features, the
-// level roots the controller switches between.
+// gorilla and the level roots the controller switches between.
 #include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "common/SceneNames.h"
-#include "common/Tags.h"
 #include "gameplay/InGameUIManager.h"
 #include "gameplay/PlayerManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scenes.h"
 #include "platform/engine/Templates.h"
 #include "platform/packages/Joystick.h"
-#include "platform/packages/MiniMapView.h"
 #include "platform/services/DataPaths.h"
-#include "radar/UIRadarV3.h"
 #include "scenes/LevelLayout.h"
 #include "scenes/RegisterScenes.h"
 #include "scenes/SceneFile.h"
@@ -54,19 +50,6 @@ void WireJoystick(Joystick& joystick, PlayerManager& creature) {
     joystick.onRelease = [owner] { if (owner) owner->MoveStop(); };
 }
 
-// Set here until the files can write a list of records: the threat radar's
-// blips run from red near the gorilla to amber far off, and the minimap draws
-// the streets and the two kinds of block under its targets.
-void ColourRadarAndMap(GameObject& hud) {
-    if (auto* radar = HudPart<UIRadarV3>(hud, "ThreatRadar"))
-        radar->SetGradient(Gradient({{0, {1, 0.15f, 0.1f, 1}}, {1, {1, 0.8f, 0.2f, 1}}}));
-    if (auto* map = HudPart<MiniMapView>(hud, "MiniMap")) {
-        map->ShowFeatures(Tags::kRoad, {0.42f, 0.42f, 0.45f, 1});
-        map->ShowFeatures(Tags::kBuilding, {0.62f, 0.66f, 0.74f, 1});
-        map->ShowFeatures(Tags::kSmallBuilding, {0.78f, 0.68f, 0.52f, 1});
-    }
-}
-
 void BuildBase(LevelUnderConstruction& site) {
     const std::vector<GameObject*> objects = BuildSceneFile(SceneNames::kLevel3);
     GameObject* gorilla = TopLevel(objects, "Gorilla");
@@ -75,7 +58,6 @@ void BuildBase(LevelUnderConstruction& site) {
     if (!gorilla || !controller || !hud) return;  // a broken file is a fatal content error, already reported
     PlayerManager* creature = gorilla->GetComponent<PlayerManager>();
     if (auto* joystick = HudPart<Joystick>(*hud, "Joystick"); joystick && creature) WireJoystick(*joystick, *creature);
-    ColourRadarAndMap(*hud);
 
     InGameUIManager* level = controller->GetComponent<InGameUIManager>();
     for (int n = 1; n <= kLevelCount; ++n) {

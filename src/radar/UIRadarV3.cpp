@@ -50,6 +50,16 @@ bool SetBaseSize(UIRadarV3& radar, const Value& v) {
 
 Value GetBaseSize(UIRadarV3& radar) { return Value(Value::List{Value(radar.m_BaseSize.x), Value(radar.m_BaseSize.y)}); }
 
+// The ramp as its list of keys; writing it leaves m_UseGradient to its own field.
+bool SetGradientKeys(UIRadarV3& radar, const Value& v) {
+    std::vector<Gradient::Key> keys;
+    if (!FromValue(v, keys)) return false;
+    radar.m_Gradient = Gradient(std::move(keys));
+    return true;
+}
+
+Value GetGradient(UIRadarV3& radar) { return ToValue(radar.m_Gradient.Keys()); }
+
 }  // namespace
 
 SB_REGISTER(UIRadarV3)
@@ -67,6 +77,7 @@ void UIRadarV3::Bind(TypeBuilder<UIRadarV3>& t) {
         .SB_FIELD(m_CloseScale)
         .SB_FIELD(m_FarScale)
         .SB_FIELD(m_UseGradient)
+        .Property("m_Gradient", GetGradient, SetGradientKeys)
         .SB_FIELD(m_UseLerps)
         .SB_FIELD(m_LerpMoves)
         .SB_FIELD(m_MovingSpeed)
