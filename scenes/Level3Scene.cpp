@@ -16,6 +16,7 @@
 #include "platform/engine/Templates.h"
 #include "platform/packages/Joystick.h"
 #include "platform/services/DataPaths.h"
+#include "platform/services/DebugLog.h"
 #include "scenes/LevelLayout.h"
 #include "scenes/RegisterScenes.h"
 #include "scenes/SceneFile.h"
@@ -30,9 +31,16 @@ struct LevelUnderConstruction {
     std::vector<Ref<GameObject>> roots;
 };
 
+// A top-level object of the scene file the wiring below needs.  The file's own references
+// name all three, so a file without one has already been reported as broken; this says
+// which wiring is left out.
 GameObject* TopLevel(const std::vector<GameObject*>& objects, const std::string& name) {
     auto found = std::find_if(objects.begin(), objects.end(), [&](GameObject* o) { return o && o->name() == name; });
-    return found == objects.end() ? nullptr : *found;
+    if (found != objects.end()) return *found;
+    if (!objects.empty())
+        Debug::Error("City level: " + SceneFilePath(SceneNames::kLevel3) + " has no top-level object named \"" + name +
+                     "\"; the level goes on without what is wired to it");
+    return nullptr;
 }
 
 template <typename T>
@@ -55,11 +63,11 @@ void BuildBase(LevelUnderConstruction& site) {
     GameObject* gorilla = TopLevel(objects, "Gorilla");
     GameObject* controller = TopLevel(objects, "InGameUIManager");
     GameObject* hud = TopLevel(objects, "HUD");
-    if (!gorilla || !controller || !hud) return;  // a broken file is a fatal content error, already reported
-    PlayerManager* creature = gorilla->GetComponent<PlayerManager>();
-    if (auto* joystick = HudPart<Joystick>(*hud, "Joystick"); joystick && creature) WireJoystick(*joystick, *creature);
+    PlayerManager* creature = gorilla ? gorilla->GetComponent<PlayerManager>() : nullptr;
+    if (Joystick* joystick = hud ? HudPart<Joystick>(*hud, "Joystick") : nullptr; joystick && creature)
+        WireJoystick(*joystick, *creature);
 
-    InGameUIManager* level = controller->GetComponent<InGameUIManager>();
+    InGameUIManager* level = controller ? controller->GetComponent<InGameUIManager>() : nullptr;
     for (int n = 1; n <= kLevelCount; ++n) {
         GameObject& root = Engine::Get().CreateObject("Level" + std::to_string(n));
         root.SetActive(false);
