@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFileCase{"CityHud", "Level3", "scenes/Level3.json", "\"m_FarDistance\": 70", "\"m_FarDistance\": \"far\"",
                        ":87: objects[5].children[0].components[0]: expected a value that fits \"UIRadarV3.m_FarDistance\""},
         BrokenFileCase{"SandboxHudPart", "Sandbox", "scenes/Level3.json", "\"Knob/Image.color\"", "\"Nob/Image.color\"",
-                       ":476: objects[5].children[16]: expected \"Nob\" to name a child of DummyJoystick for \"Nob/Image.color\""},
+                       ":442: objects[5].children[16]: expected \"Nob\" to name a child of DummyJoystick for \"Nob/Image.color\""},
         BrokenFileCase{"SceneFile", "MainMenu", "scenes/MainMenu.json", "\"Text.fontSize\": 80", "\"Text.fontSize\": true",
                        ":114: objects[14].children[0].children[1]: expected a value that fits \"Text.fontSize\""},
         BrokenFileCase{"TowerDefenseScreens", "MainLevel", "scenes/TDLevel.json", "\"Text.fontSize\": 58",
