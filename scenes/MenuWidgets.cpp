@@ -55,29 +55,12 @@ Button& TextButton(GameObject& parent, const std::string& name, const std::strin
     return button;
 }
 
-Image& Bar(GameObject& parent, const std::string& name, const Spot& spot, glm::vec4 fillColour) {
-    GameObject& track = Panel(parent, name + "Track", spot, Palette::kTrack);
-    track.GetComponent<Image>()->raycastTarget = false;
-    GameObject& fill = Cover(track, name, fillColour);
-    Image& image = *fill.GetComponent<Image>();
-    image.raycastTarget = false;
-    return image;
-}
-
 GameObject& MainCamera(const glm::vec3& position, const glm::vec3& eulerDegrees) {
     GameObject& camera = Element(nullptr, "Main Camera");
     camera.transform().SetPosition(position);
     camera.transform().SetEulerAngles(eulerDegrees);
     camera.AddComponent<Camera>();
     return camera;
-}
-
-GameObject& Prop(const std::string& name, MeshShape shape, glm::vec4 colour, const glm::vec3& position,
-                 const glm::vec3& size) {
-    GameObject& prop = Element(nullptr, name);
-    prop.transform().SetPosition(position);
-    prop.AddComponent<MeshRenderer>().Set(shape, colour, size);
-    return prop;
 }
 
 }  // namespace sb::MenuWidgets

@@ -1,6 +1,5 @@
 // Scene-building helpers for the screens still built in C++: a full-screen
-// canvas, panels, labels, captioned buttons, fill bars, the scene camera and
-// plain 3D props.  Every
+// canvas, panels, labels, captioned buttons and the scene camera.  Every
 // helper creates named objects under a parent so screens read as a tree and
 // scripts can find each element by name.  Sizes are layout units of the
 // 1280x720 reference screen (scaled to the window), +y down, placed from an
@@ -13,7 +12,6 @@
 #include <string>
 
 #include "platform/engine/GameObject.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -32,8 +30,6 @@ namespace Palette {
 inline constexpr glm::vec4 kInk{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr glm::vec4 kGold{1.0f, 0.80f, 0.20f, 1.0f};
 inline constexpr glm::vec4 kShade{0.0f, 0.0f, 0.0f, 0.55f};
-inline constexpr glm::vec4 kTrack{0.25f, 0.27f, 0.32f, 1.0f};
-inline constexpr glm::vec4 kPlay{0.20f, 0.66f, 0.30f, 1.0f};
 inline constexpr glm::vec4 kNeutral{0.32f, 0.35f, 0.42f, 1.0f};
 inline constexpr glm::vec4 kClear{0.0f, 0.0f, 0.0f, 0.0f};
 }  // namespace Palette
@@ -58,14 +54,7 @@ Text& Label(GameObject& parent, const std::string& name, const std::string& text
 Button& TextButton(GameObject& parent, const std::string& name, const std::string& caption, const Spot& spot,
                    glm::vec4 colour, float fontSize = 26.0f);
 
-// A stat bar: a dark track with a fill image drawn by fill amount; returns the fill.
-Image& Bar(GameObject& parent, const std::string& name, const Spot& spot, glm::vec4 fillColour);
-
 // The scene's camera object, named "Main Camera", placed and turned.
 GameObject& MainCamera(const glm::vec3& position, const glm::vec3& eulerDegrees);
-
-// A plain 3D shape in the world (ground, a building, a pedestal).
-GameObject& Prop(const std::string& name, MeshShape shape, glm::vec4 colour, const glm::vec3& position,
-                 const glm::vec3& size);
 
 }  // namespace sb::MenuWidgets

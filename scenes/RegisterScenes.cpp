@@ -3,18 +3,12 @@
 namespace sb {
 
 void RegisterScenes() {
-    RegisterBootScene();
-    RegisterGorillaSelectionScene();
-    RegisterHighScoreScene();
+    RegisterFileScenes();
     RegisterIntroScene();
     RegisterLevel3Scene();
-    RegisterLevelSelectionScene();
-    RegisterLoadingScene();
     RegisterMainMenuScene();
     RegisterSandboxScene();
     RegisterTowerDefenseLevelScenes();
-    RegisterTowerDefenseLevelSelectScene();
-    RegisterTowerDefenseMenuScene();
     RegisterTutorialScene();
 }
 

@@ -7,18 +7,12 @@ namespace sb {
 void RegisterScenes();
 
 // Each file's own, called by RegisterScenes.
-void RegisterBootScene();
-void RegisterGorillaSelectionScene();
-void RegisterHighScoreScene();
+void RegisterFileScenes();  // the scenes that are only their scene file
 void RegisterIntroScene();
 void RegisterLevel3Scene();
-void RegisterLevelSelectionScene();
-void RegisterLoadingScene();
 void RegisterMainMenuScene();
 void RegisterSandboxScene();
 void RegisterTowerDefenseLevelScenes();
-void RegisterTowerDefenseLevelSelectScene();
-void RegisterTowerDefenseMenuScene();
 void RegisterTutorialScene();
 
 }  // namespace sb

@@ -5,17 +5,13 @@
 #include <glm/vec2.hpp>
 #include <memory>
 
+#include "platform/engine/Templates.h"
 #include "platform/packages/BuildManager.h"
-#include "platform/packages/BuildManagerNodeUI.h"
-#include "platform/packages/BuildManagerPointer.h"
-#include "platform/physics/Collider.h"
-#include "scenes/MenuWidgets.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/services/Application.h"
 #include "scenes/SceneFile.h"
 #include "scenes/TowerDefenseTemplates.h"
-#include "towerdefense/CameraController.h"
 #include "towerdefense/CompleteLevel.h"
-#include "towerdefense/GameManager.h"
-#include "towerdefense/Node.h"
 #include "towerdefense/PlayerStats.h"
 #include "towerdefense/WaveSpawner.h"
 #include "towerdefense/Waypoints.h"
@@ -23,20 +19,20 @@
 namespace sb {
 namespace {
 
-using namespace MenuWidgets;
 namespace Names = TowerDefenseTemplates;
 
+// The map's pieces are the templates of templates/towerdefense.json; what is C++ here is
+// reading the map: where each piece goes and the path the enemies walk.
 constexpr float kCellPitch = 5;        // world units from one map cell to the next
 constexpr float kWalkHeight = 0.9f;    // enemies, the spawn point and the waypoints
-constexpr glm::vec4 kTileColour{0.55f, 0.58f, 0.62f, 1};
+constexpr float kTileHeight = 0.25f;   // a build tile's centre: it stands on the ground
+constexpr float kPathHeight = 0.02f;   // a path cell's centre: just above the ground
 
 // What the later steps of a level's build wire to what the earlier ones made.
 struct LevelParts {
     TowerDefenseLevel level;
     Ref<GameObject> start;
-    Ref<WaveSpawner> spawner;
-    Ref<GameManager> gameManager;
-    Ref<BuildManager> buildManager;
+    std::vector<Ref<GameObject>> screens;  // the top-level objects of the shared scene file
 };
 
 char Cell(const std::vector<std::string>& map, glm::ivec2 at) {
@@ -71,20 +67,26 @@ glm::vec3 CellCentre(const std::vector<std::string>& map, glm::ivec2 at, float h
 
 // ---- the world ---------------------------------------------------------------
 
-void BuildGround(const std::vector<std::string>& map) {
-    const glm::vec3 size{static_cast<float>(Columns(map)) * kCellPitch + 30, 1,
-                         static_cast<float>(map.size()) * kCellPitch + 30};
-    Prop("Ground", MeshShape::Box, {0.24f, 0.36f, 0.24f, 1}, {0, -0.5f, 0}, size);
+// One piece of the map from its template, under its own name; null (the template file says
+// why) when the template is missing.
+GameObject* Piece(const char* templateName, const std::string& name, const glm::vec3& position) {
+    GameObject* piece = Instantiate(templateName, position, glm::quat(1, 0, 0, 0));
+    if (piece) piece->SetName(name);
+    return piece;
 }
 
-void BuildTile(const std::vector<std::string>& map, glm::ivec2 at, int number) {
-    GameObject& tile = Prop("Node" + std::to_string(number), MeshShape::Box, kTileColour,
-                            CellCentre(map, at, 0.25f), {4, 0.5f, 4});
-    tile.AddComponent<BoxCollider>().size = {4, 0.5f, 4};
-    auto& node = tile.AddComponent<Node>();
-    node.hoverColor = {0.75f, 0.85f, 0.75f, 1};
-    node.notEnoughMoneyColor = {0.85f, 0.35f, 0.35f, 1};
-    node.positionOffset = {0, 0.25f, 0};
+void BuildGround(const std::vector<std::string>& map) {
+    GameObject* ground = Piece(Names::kGround, "Ground", {0, -0.5f, 0});
+    if (MeshRenderer* look = ground ? ground->GetComponent<MeshRenderer>() : nullptr)
+        look->size = {static_cast<float>(Columns(map)) * kCellPitch + 30, 1,
+                      static_cast<float>(map.size()) * kCellPitch + 30};
+}
+
+// A path cell covers its whole cell, so the path is one strip; its template gives its look.
+void BuildPathCell(const glm::vec3& centre) {
+    GameObject* cell = Piece(Names::kPathCell, "PathCell", centre);
+    if (MeshRenderer* look = cell ? cell->GetComponent<MeshRenderer>() : nullptr)
+        look->size.x = look->size.z = kCellPitch;
 }
 
 void BuildCells(const std::vector<std::string>& map) {
@@ -93,20 +95,19 @@ void BuildCells(const std::vector<std::string>& map) {
         for (int column = 0; column < static_cast<int>(Columns(map)); ++column) {
             const glm::ivec2 at{column, row};
             const char cell = Cell(map, at);
-            if (cell == '#') BuildTile(map, at, ++tiles);
+            if (cell == '#')
+                Piece(Names::kNodeTile, "Node" + std::to_string(++tiles), CellCentre(map, at, kTileHeight));
             else if (cell == '.' || cell == 'S' || cell == 'E')
-                Prop("PathCell", MeshShape::Box, {0.72f, 0.64f, 0.48f, 1}, CellCentre(map, at, 0.02f),
-                     {kCellPitch, 0.04f, kCellPitch});
+                BuildPathCell(CellCentre(map, at, kPathHeight));
         }
 }
 
-GameObject& BuildMarker(const std::vector<std::string>& map, char cell, const char* name, glm::vec4 colour) {
+// A marker stands at walking height, where enemies appear or leave; its template lays its
+// slab on the ground.
+GameObject* BuildMarker(const std::vector<std::string>& map, char cell, const char* templateName, const char* name) {
     glm::ivec2 at{0, 0};
     Find(map, cell, at);
-    // The marker stands at walking height, where enemies appear or leave; its slab lies on the ground.
-    GameObject& marker = Prop(name, MeshShape::Box, colour, CellCentre(map, at, kWalkHeight), {4.5f, 0.1f, 4.5f});
-    marker.GetComponent<MeshRenderer>()->offset = {0, 0.08f - kWalkHeight, 0};
-    return marker;
+    return Piece(templateName, name, CellCentre(map, at, kWalkHeight));
 }
 
 // The turning points of the map's path from 'S' to 'E', ending at 'E', as (column, row).
@@ -151,74 +152,69 @@ void BuildWaypoints(const std::vector<std::string>& map) {
     }
 }
 
-void BuildCamera(const std::vector<std::string>& map) {
-    const float depth = static_cast<float>(map.size()) * kCellPitch;
-    GameObject& camera = MainCamera({0, 40, -depth * 0.5f - 10}, {57, 0, 0});
-    camera.AddComponent<CameraController>();
-}
-
 void BuildWorld(LevelParts& parts) {
     const std::vector<std::string>& map = parts.level.map;
     BuildGround(map);
     BuildCells(map);
-    parts.start = &BuildMarker(map, 'S', "START", {0.3f, 0.8f, 0.35f, 1});
-    BuildMarker(map, 'E', "END", {0.85f, 0.25f, 0.25f, 1});
+    parts.start = BuildMarker(map, 'S', Names::kStartMarker, "START");
+    BuildMarker(map, 'E', Names::kEndMarker, "END");
     BuildWaypoints(map);
-    BuildCamera(map);
 }
 
-// ---- the game master -------------------------------------------------------
+// ---- the screens and the game master ------------------------------------------
 
-void BuildGameMaster(LevelParts& parts) {
-    GameObject& master = Engine::Get().CreateObject("GameMaster");
-    auto& stats = master.AddComponent<PlayerStats>();
-    stats.startMoney = parts.level.startMoney;
-    stats.startLives = parts.level.startLives;
-    auto& gameManager = master.AddComponent<GameManager>();
-    auto& spawner = master.AddComponent<WaveSpawner>();
-    spawner.waves = parts.level.waves;
-    spawner.spawnPoint = parts.start;
-    spawner.gameManager = &gameManager;
-    auto& builder = master.AddComponent<BuildManager>();
-    builder.buildEffect = {Names::kBuildEffect};
-    builder.sellEffect = {Names::kSellEffect};
-    builder.money = &PlayerStats::Money;
-    master.AddComponent<BuildPointer>();
-    parts.spawner = &spawner;
-    parts.gameManager = &gameManager;
-    parts.buildManager = &builder;
+// The overhead camera, the HUD, its panels and the game master wired to them are the file
+// scenes/TDLevel.json, the same for every level.
+void BuildScreens(LevelParts& parts) {
+    for (GameObject* object : BuildSceneFile(kTowerDefenseScreens)) parts.screens.emplace_back(object);
 }
 
-// ---- the screens -----------------------------------------------------------
-
-// A part of the HUD by its path of names below it, shown or hidden.
-GameObject* HudPart(GameObject& hud, std::initializer_list<const char*> path) {
-    Transform* at = &hud.transform();
-    for (const char* name : path) at = at ? at->Find(name) : nullptr;
-    return at ? &at->gameObject() : nullptr;
+GameObject* ScreenObject(const LevelParts& parts, const char* top, std::initializer_list<const char*> path = {}) {
+    for (const Ref<GameObject>& object : parts.screens) {
+        if (!object || object->name() != top) continue;
+        Transform* at = &object->transform();
+        for (const char* name : path) at = at ? at->Find(name) : nullptr;
+        return at ? &at->gameObject() : nullptr;
+    }
+    return nullptr;
 }
 
 template <typename T>
-T* HudComponent(GameObject& hud, std::initializer_list<const char*> path) {
-    GameObject* part = HudPart(hud, path);
-    return part ? part->GetComponent<T>() : nullptr;
+T* ScreenComponent(const LevelParts& parts, const char* top, std::initializer_list<const char*> path = {}) {
+    GameObject* object = ScreenObject(parts, top, path);
+    return object ? object->GetComponent<T>() : nullptr;
 }
 
-// The HUD and its panels are the file scenes/TDLevel.json, the same for every level; what
-// differs by level, and the game master built from the level file, is wired here.
-void BuildScreens(LevelParts& parts) {
-    const std::vector<GameObject*> objects = BuildSceneFile(kTowerDefenseScreens);
-    auto named = std::find_if(objects.begin(), objects.end(), [](GameObject* o) { return o && o->name() == "HUD"; });
-    if (named == objects.end()) return;  // a broken file is a fatal content error, already reported
-    GameObject* hud = *named;
-    parts.spawner->waveCountdownText = HudComponent<Text>(*hud, {"WaveCountdownText"});
-    parts.buildManager->nodeUI = hud->GetComponent<NodeUI>();
-    parts.gameManager->gameOverUI = HudPart(*hud, {"GameOverUI"});
-    parts.gameManager->completeLevelUI = HudPart(*hud, {"CompleteLevelUI"});
-    if (auto* complete = HudComponent<CompleteLevel>(*hud, {"CompleteLevelUI", "Box"})) {
-        complete->nextLevel = parts.level.nextLevel;
-        complete->levelToUnlock = parts.level.levelToUnlock;
+// The file places the camera from the middle of the map's near edge; the map's depth says
+// where that edge is.
+void PlaceCamera(Transform& camera, const std::vector<std::string>& map) {
+    const float depth = static_cast<float>(map.size()) * kCellPitch;
+    camera.SetPosition(camera.Position() + glm::vec3(0, 0, -depth * 0.5f));
+}
+
+// What differs by level: the purse, the waves and where they come in, what completing it does,
+// and where the camera stands.
+void ApplyLevel(LevelParts& parts) {
+    if (parts.screens.empty()) return;  // a broken file is a fatal content error, already reported
+    auto* stats = ScreenComponent<PlayerStats>(parts, "GameMaster");
+    auto* spawner = ScreenComponent<WaveSpawner>(parts, "GameMaster");
+    auto* builder = ScreenComponent<BuildManager>(parts, "GameMaster");
+    auto* complete = ScreenComponent<CompleteLevel>(parts, "HUD", {"CompleteLevelUI", "Box"});
+    GameObject* camera = ScreenObject(parts, "Main Camera");
+    if (!stats || !spawner || !builder || !complete || !camera) {
+        Application::FailContent(SceneFilePath(kTowerDefenseScreens) +
+                                 ": expected a GameMaster with a PlayerStats, a WaveSpawner and a BuildManager, "
+                                 "a HUD with CompleteLevelUI/Box holding a CompleteLevel, and a Main Camera");
+        return;
     }
+    PlaceCamera(camera->transform(), parts.level.map);
+    stats->startMoney = parts.level.startMoney;
+    stats->startLives = parts.level.startLives;
+    spawner->waves = parts.level.waves;
+    spawner->spawnPoint = parts.start;
+    builder->money = &PlayerStats::Money;
+    complete->nextLevel = parts.level.nextLevel;
+    complete->levelToUnlock = parts.level.levelToUnlock;
 }
 
 }  // namespace
@@ -227,8 +223,8 @@ void BuildTowerDefenseLevel(SceneBuild& build, const TowerDefenseLevel& level) {
     auto parts = std::make_shared<LevelParts>();
     parts->level = level;
     build.Step([parts] { BuildWorld(*parts); });
-    build.Step([parts] { BuildGameMaster(*parts); });
     build.Step([parts] { BuildScreens(*parts); });
+    build.Step([parts] { ApplyLevel(*parts); });
 }
 
 }  // namespace sb

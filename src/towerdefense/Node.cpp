@@ -9,7 +9,9 @@
 namespace sb {
 
 void Node::Bind(TypeBuilder<Node>& t) {
-    t.SB_FIELD(positionOffset)
+    t.SB_FIELD(hoverColor)
+        .SB_FIELD(notEnoughMoneyColor)
+        .SB_FIELD(positionOffset)
         .SB_FIELD(turret)
         .Property(
             "turretBlueprint",

@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFileCase{"SceneFile", "MainMenu", "scenes/MainMenu.json", "\"Text.fontSize\": 80", "\"Text.fontSize\": true",
                        ":114: objects[14].children[0].children[1]: expected a value that fits \"Text.fontSize\""},
         BrokenFileCase{"TowerDefenseScreens", "MainLevel", "scenes/TDLevel.json", "\"Text.fontSize\": 58",
-                       "\"Text.fontSize\": true", ":42: objects[0].children[2]: expected a value that fits \"Text.fontSize\""}),
+                       "\"Text.fontSize\": true", ":53: objects[2].children[2]: expected a value that fits \"Text.fontSize\""}),
     testing::CaseName{});
 
 class Reload : public testing::DataCopyTest {};

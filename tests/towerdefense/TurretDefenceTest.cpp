@@ -7,14 +7,11 @@
 #include "gameplay/Bullet.h"
 #include "gameplay/Turret.h"
 #include "platform/services/SoundPlayer.h"
-#include "scenes/TowerDefenseTemplates.h"
 #include "support/CaseNames.h"
 #include "towerdefense/TowerDefenseFixture.h"
 
 namespace sb {
 namespace {
-
-namespace Names = TowerDefenseTemplates;
 
 constexpr const char* kLaserBeamer = "TDLaserBeamer";
 constexpr float kStep = 10.0f / 60.0f;  // one frame's walk at the default speed
@@ -35,7 +32,7 @@ protected:
 
 TEST_F(DefenceTurret, ItsRoundsKillAnEnemyAndThePurseTakesItsWorth) {
     WaveSpawner::EnemiesAlive = 1;
-    Build(Names::kStandardTurret);
+    Build("TDStandardTurret");
     EnemyTurret& enemy = Walker({0, 0, 6});
     Ref<GameObject> body = &enemy.gameObject();
     RunSeconds(0.5f);
@@ -82,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Radii, RoundBlast,
                                            BlastCase{0, 1, false}), ::sb::testing::CaseName{});    // no blast: the struck one only
 
 TEST_F(DefenceTurret, AMissileFromTheLauncherHurtsTheWholeClusterAndSparesTheStraggler) {
-    Build(Names::kMissileLauncher);
+    Build("TDMissileLauncher");
     EnemyTurret& centre = Walker({0, 0, 8});
     EnemyTurret& left = Walker({-1.5f, 0, 8});
     EnemyTurret& right = Walker({1.5f, 0, 8});
@@ -135,7 +132,7 @@ protected:
     void SetUp() override {
         DefenceTurret::SetUp();
         laser = &Build(kLaserBeamer);
-        laser->bulletTemplate = {Names::kBullet};  // a laser turret still fires none
+        laser->bulletTemplate = {"TDBullet"};  // a laser turret still fires none
         enemy = &Walker({3, 0, 8});
         Frames(2);
     }

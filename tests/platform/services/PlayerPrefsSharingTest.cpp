@@ -130,19 +130,13 @@ TEST_F(StoreSharing, AFileOneByteShortIsMovedAside) {
 
 // Under a file-size limit the write fails and says so; the game goes on.
 TEST_F(StoreSharing, AFileSizeLimitFailsTheWriteWithoutEndingTheGame) {
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    ASSERT_NO_FATAL_FAILURE(PlayThenKill([&] {
         PlayerPrefs::Open(path_);
         const rlimit limit{64 * 1024, 64 * 1024};
         setrlimit(RLIMIT_FSIZE, &limit);
         PlayerPrefs::SetString("Big", std::string(1 << 20, 'x'));
-        _exit(LoggedContaining("could not save \"Big\"") && PlayerPrefs::GetString("Big").size() == (1u << 20) ? 0 : 3);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status)) << "signal " << WTERMSIG(status);
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+        return LoggedContaining("could not save \"Big\"") && PlayerPrefs::GetString("Big").size() == (1u << 20) ? 0 : 3;
+    }));
 }
 
 // A child writes rewards and reports each one once SetInt returns; it is killed at a

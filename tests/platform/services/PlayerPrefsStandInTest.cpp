@@ -1,8 +1,6 @@
 // The stand-in store a watched replay plays on: the player's values are set
 // aside untouched, in memory and on disk, and come back exactly when it ends.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "platform/services/PlayerPrefs.h"
 #include "support/StoreFolder.h"
@@ -58,19 +56,14 @@ TEST_F(PlayerPrefsStandInTest, AfterItEndsWritesGoToTheFileAgain) {
 }
 
 TEST_F(PlayerPrefsStandInTest, AGameKilledDuringItLosesNothing) {
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    ASSERT_NO_FATAL_FAILURE(PlayThenKill([&] {
         PlayerPrefs::Open(path_);
         PlayerPrefs::SetInt("TotalCoins", 2500);
         PlayerPrefs::BeginStandIn();
         PlayerPrefs::SetInt("TotalCoins", 7);
         PlayerPrefs::DeleteAll();
-        _exit(0);  // killed while watching
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
+        return 0;  // killed while watching
+    }));
     PlayerPrefs::Open(path_);
     EXPECT_EQ(PlayerPrefs::GetInt("TotalCoins"), 2500);
 }

@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -128,18 +126,12 @@ TEST_F(PlayerPrefsTest, OpeningAgainWithoutCloseKeepsCommittedValues) {
 }
 
 TEST_F(PlayerPrefsTest, AGameKilledAfterAWriteLosesNothing) {
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    ASSERT_NO_FATAL_FAILURE(PlayThenKill([&] {
         PlayerPrefs::Open(path_);
         PlayerPrefs::SetInt("TotalCoins", 2500);
         PlayerPrefs::SetString("YouTubeLink", "kept");
-        _exit(0);  // no Close, no destructors: as if the game were killed
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-
+        return 0;
+    }));
     PlayerPrefs::Open(path_);
     EXPECT_EQ(PlayerPrefs::GetInt("TotalCoins"), 2500);
     EXPECT_EQ(PlayerPrefs::GetString("YouTubeLink"), "kept");

@@ -12,23 +12,13 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
-#include "support/EngineFixture.h"
+#include "support/CanvasFixture.h"
 
 namespace sb {
 namespace {
 
-class ScreenLayout : public testing::EngineTest {
+class ScreenLayout : public testing::CanvasTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        Screen::SetSize(1280, 720);
-        canvas = &Make("Canvas");
-        canvas->AddComponent<RectTransform>().Stretch();
-    }
-    void TearDown() override {
-        Screen::SetSize(1280, 720);  // the size every other test lays out in
-        EngineTest::TearDown();
-    }
     GameObject& Element(const char* name, glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
                         GameObject* parent = nullptr) {
         GameObject& o = Engine::Get().CreateObject(name, &(parent ? parent : canvas)->transform());
@@ -46,7 +36,6 @@ protected:
         return std::any_of(problems.begin(), problems.end(),
                            [&](const std::string& p) { return p.find(words) != std::string::npos; });
     }
-    GameObject* canvas = nullptr;
 };
 
 struct WindowCase {

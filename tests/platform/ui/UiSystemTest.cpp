@@ -6,7 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
-#include "support/EngineFixture.h"
+#include "support/CanvasFixture.h"
 
 namespace sb {
 
@@ -27,13 +27,10 @@ SB_REGISTER(ClickCounter)
 
 namespace {
 
-class PointerRouting : public testing::EngineTest {
+class PointerRouting : public testing::CanvasTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        Screen::SetSize(1280, 720);
-        canvas = &Make("Canvas");
-        canvas->AddComponent<RectTransform>().Stretch();
+        CanvasTest::SetUp();
         counter = &Make("Counter").AddComponent<ClickCounter>();
     }
     Button& AddButton(const char* name, glm::vec2 centre, glm::vec2 size, GameObject* parent = nullptr) {
@@ -48,7 +45,6 @@ protected:
         Input::QueuePointer(at, Input::PointerAction::Up);
         Frames(1);
     }
-    GameObject* canvas = nullptr;
     ClickCounter* counter = nullptr;
 };
 

@@ -1,6 +1,6 @@
-// The tower-defence shop as its scene file lists it: the turrets on sale, their prices
-// and upgrade prices come from scenes/TDLevel.json, and each button's caption shows the
-// price the shop charges.
+// The scene file every tower-defence level shares (scenes/TDLevel.json): the shop's turrets,
+// their prices and upgrade prices come from it, each button's caption shows the price the
+// shop charges, and the game master it holds takes each level's purse.
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -15,7 +15,7 @@
 namespace sb {
 namespace {
 
-class ShopFromFile : public testing::DataCopyTest {
+class LevelScreensFile : public testing::DataCopyTest {
 protected:
     static void OpenLevel() {
         SceneManager::LoadScene("MainLevel");
@@ -28,7 +28,7 @@ protected:
     static Node& Tile() { return *Engine::Get().FindActiveFirst("Node1")->GetComponent<Node>(); }
 };
 
-TEST_F(ShopFromFile, ListsTheShippedTurretsWithTheirPricesOnTheButtons) {
+TEST_F(LevelScreensFile, ListsTheShippedTurretsWithTheirPricesOnTheButtons) {
     OpenLevel();
     Shop* shop = FindObjectOfType<Shop>();
     ASSERT_NE(shop, nullptr);
@@ -40,7 +40,7 @@ TEST_F(ShopFromFile, ListsTheShippedTurretsWithTheirPricesOnTheButtons) {
     EXPECT_EQ(Caption("LaserBeamerItemLabel"), "LASER  $350");
 }
 
-TEST_F(ShopFromFile, BuildingAndUpgradingCostWhatTheFileSays) {
+TEST_F(LevelScreensFile, BuildingAndUpgradingCostWhatTheFileSays) {
     Replace("scenes/TDLevel.json", "\"cost\": 250", "\"cost\": 120");
     Replace("scenes/TDLevel.json", "\"upgradeCost\": 150", "\"upgradeCost\": 90");
     OpenLevel();
@@ -60,7 +60,7 @@ TEST_F(ShopFromFile, BuildingAndUpgradingCostWhatTheFileSays) {
     EXPECT_EQ(PlayerStats::Money, 250);  // half of 120 back
 }
 
-TEST_F(ShopFromFile, ABlueprintWithAMisspeltKeyStopsTheLevelNamingItsLine) {
+TEST_F(LevelScreensFile, ABlueprintWithAMisspeltKeyStopsTheLevelNamingItsLine) {
     Replace("scenes/TDLevel.json", "\"upgradeCost\": 250", "\"upgradeCots\": 250");
     const std::string path = (dir_ / "scenes" / "TDLevel.json").string();
     std::ifstream in(path);
@@ -69,8 +69,17 @@ TEST_F(ShopFromFile, ABlueprintWithAMisspeltKeyStopsTheLevelNamingItsLine) {
     OpenLevel();
     EXPECT_EQ(Application::ContentFailure(),
               path + ":" + std::to_string(line) +
-                  ": objects[0].children[3].components[0].set.blueprints[2]: expected one of turretTemplate, cost, "
+                  ": objects[2].children[3].components[0].set.blueprints[2]: expected one of turretTemplate, cost, "
                   "upgradedTemplate, upgradeCost; got \"upgradeCots\" for \"Shop.blueprints\" (left as it was)");
+}
+
+TEST_F(LevelScreensFile, AFileWithoutTheGameMasterStopsTheLevelSayingWhatItLacks) {
+    Replace("scenes/TDLevel.json", "\"name\": \"GameMaster\"", "\"name\": \"Master\"");
+    OpenLevel();
+    EXPECT_EQ(Application::ContentFailure(),
+              (dir_ / "scenes" / "TDLevel.json").string() +
+                  ": expected a GameMaster with a PlayerStats, a WaveSpawner and a BuildManager, a HUD with "
+                  "CompleteLevelUI/Box holding a CompleteLevel, and a Main Camera");
 }
 
 }  // namespace
