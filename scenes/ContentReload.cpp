@@ -27,8 +27,12 @@ bool IsAnyOf(const std::string& scene, std::initializer_list<const char*> names)
 
 // The problems of the data file a scene builds from beyond the templates, read again.
 std::vector<std::string> TrySceneFile(const std::string& scene) {
-    if (IsAnyOf(scene, {SceneNames::kLevel3, SceneNames::kTutorial}))
-        return TryLevelFile(DataPaths::Asset("levels/level3.json"));
+    // Every city scene shares the gorilla's HUD and panels of Level3's own file.
+    if (IsAnyOf(scene, {SceneNames::kLevel3, SceneNames::kTutorial})) {
+        std::vector<std::string> problems = TryLevelFile(DataPaths::Asset("levels/level3.json"));
+        return problems.empty() ? sb::TrySceneFile(SceneFilePath(SceneNames::kLevel3)) : problems;
+    }
+    if (scene == SceneNames::kSandbox) return sb::TrySceneFile(SceneFilePath(SceneNames::kLevel3));
     if (IsAnyOf(scene, {TowerDefenseScenes::kMainLevel, TowerDefenseScenes::kLevel02, TowerDefenseScenes::kLevel03})) {
         std::vector<std::string> problems = ReadTowerDefenseLevels(TowerDefenseLevelPath()).problems;
         return problems.empty() ? sb::TrySceneFile(SceneFilePath(kTowerDefenseScreens)) : problems;

@@ -55,10 +55,11 @@ namespace sb {
 class SceneBuild;
 
 // The steps of a city level scene: the ground, the gorilla with its HUD and
-// cameras, the level controller, then the shared city and one step for each
-// of the fifteen content roots, so a background load shows its progress.
-// Without a layout file the city is empty (the sandbox).  Lives with the
-// "Level3" scene, whose builder it is.
+// cameras and the level controller (Level3's scene file, which every city
+// scene shares), then the shared city and one step for each of the fifteen
+// content roots, so a background load shows its progress.  Without a layout
+// file the city is empty (the sandbox).  Lives with the "Level3" scene, whose
+// builder it is.
 void BuildCityLevel(SceneBuild& build, const char* layoutPath);
 
 }  // namespace sb

@@ -1,6 +1,5 @@
 #include "scenes/MenuWidgets.h"
 
-#include "menus/LinkNotice.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/MenuNavigation.h"
@@ -34,22 +33,7 @@ GameObject& Cover(GameObject& parent, const std::string& name, glm::vec4 colour)
     return cover;
 }
 
-GameObject& Modal(GameObject& parent, const std::string& name) {
-    GameObject& backdrop = Cover(parent, name, Palette::kShade);
-    backdrop.GetComponent<RectTransform>()->layer = kModalLayer;
-    return backdrop;
-}
-
 void Navigable(GameObject& screen, Button* back) { screen.AddComponent<MenuNavigation>().back = back; }
-
-void LinkNoticeBar(GameObject& canvas) {
-    GameObject& bar = Panel(canvas, "LinkNotice", {{0.5f, 1.0f}, {0, -110}, {560, 52}}, Palette::kDialog);
-    bar.GetComponent<RectTransform>()->layer = kNoticeLayer;
-    bar.GetComponent<Image>()->raycastTarget = false;
-    LinkNotice& notice = canvas.AddComponent<LinkNotice>();
-    notice.panel = &bar;
-    notice.message = &Label(bar, "LinkNoticeText", "", {{0.5f, 0.5f}, {0, 0}, {560, 52}}, 26, Palette::kInk);
-}
 
 Text& Label(GameObject& parent, const std::string& name, const std::string& text, const Spot& spot, float fontSize,
             glm::vec4 colour, TextAlign align) {

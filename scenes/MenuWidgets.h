@@ -1,5 +1,5 @@
-// Scene-building helpers for screens: a full-screen canvas, panels, modal
-// screens, labels, captioned buttons and the scene camera.  Every
+// Scene-building helpers for the screens still built in C++: a full-screen
+// canvas, panels, labels, captioned buttons and the scene camera.  Every
 // helper creates named objects under a parent so screens read as a tree and
 // scripts can find each element by name.  Sizes are layout units of the
 // 1280x720 reference screen (scaled to the window), +y down, placed from an
@@ -12,7 +12,6 @@
 #include <string>
 
 #include "platform/engine/GameObject.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -29,21 +28,11 @@ struct Spot {
 
 namespace Palette {
 inline constexpr glm::vec4 kInk{1.0f, 1.0f, 1.0f, 1.0f};
-inline constexpr glm::vec4 kMutedInk{0.80f, 0.84f, 0.90f, 1.0f};
 inline constexpr glm::vec4 kGold{1.0f, 0.80f, 0.20f, 1.0f};
-inline constexpr glm::vec4 kDialog{0.12f, 0.14f, 0.19f, 1.0f};
 inline constexpr glm::vec4 kShade{0.0f, 0.0f, 0.0f, 0.55f};
-inline constexpr glm::vec4 kAction{0.18f, 0.45f, 0.80f, 1.0f};
 inline constexpr glm::vec4 kNeutral{0.32f, 0.35f, 0.42f, 1.0f};
-inline constexpr glm::vec4 kAlert{0.80f, 0.16f, 0.16f, 1.0f};
 inline constexpr glm::vec4 kClear{0.0f, 0.0f, 0.0f, 0.0f};
 }  // namespace Palette
-
-// Draw layers: modal screens over the HUD, link notices over them, the scene
-// fader's cover over everything.
-inline constexpr int kModalLayer = 1;
-inline constexpr int kNoticeLayer = 2;
-inline constexpr int kFaderLayer = 3;
 
 // The root of a screen: fills the window and takes no presses itself.
 GameObject& Canvas(const std::string& name);
@@ -54,18 +43,9 @@ GameObject& Panel(GameObject& parent, const std::string& name, const Spot& spot,
 // A panel filling its parent (a dimming backdrop, a screen's content root).
 GameObject& Cover(GameObject& parent, const std::string& name, glm::vec4 colour);
 
-// A screen that takes over (pause, results, dialogs): a dim backdrop over the
-// whole window that draws above the HUD and takes every press, wherever it was
-// built; its content goes inside.
-GameObject& Modal(GameObject& parent, const std::string& name);
-
 // Lets the keyboard and gamepad drive the buttons under `screen`; Escape
 // presses `back` when given.
 void Navigable(GameObject& screen, Button* back = nullptr);
-
-// The notice a screen shows after one of its buttons opens a link, low in the
-// middle of `canvas`, over everything but the fader.
-void LinkNoticeBar(GameObject& canvas);
 
 Text& Label(GameObject& parent, const std::string& name, const std::string& text, const Spot& spot,
             float fontSize, glm::vec4 colour = Palette::kInk, TextAlign align = TextAlign::Centre);

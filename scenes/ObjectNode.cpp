@@ -258,9 +258,10 @@ struct SettingSpot {
     const ObjectNode& node;
 
     void Complain(const std::string& what) const { ComplainAt(source, line, where, what); }
-    std::string NoField(const std::string& type, const std::string& path) const {
-        return "expected a field of a " + type + " on " + (node.templateName.empty() ? node.name : node.templateName) +
-               ", got \"" + path + "\"";
+    // `on`: the descendant a setting names; empty for the node's own object.
+    std::string NoField(const std::string& type, const std::string& path, const std::string& on = "") const {
+        const std::string& object = !on.empty() ? on : node.templateName.empty() ? node.name : node.templateName;
+        return "expected a field of a " + type + " on " + object + ", got \"" + path + "\"";
     }
 };
 
@@ -297,21 +298,31 @@ void SetField(const SettingSpot& spot, GameObject& root, Behaviour& component, c
     ComplainRefused(spot, setting, path, field->explain ? field->explain(value) : FieldProblem{});
 }
 
-// "Type.field" = value on the object's component of that type.
+// "Type.field" = value on the object's component of that type; "Child/Grandchild/Type.field" on
+// that descendant's, so an instance can word what its template's parts say (a caption, a colour).
 void ApplySetting(const SettingSpot& spot, GameObject& root, GameObject& object, const FieldSetting& setting) {
     const std::string& path = setting.key;
-    const size_t dot = path.find('.');
-    const TypeInfo* type = dot == std::string::npos ? nullptr : TypeRegistry::Find(path.substr(0, dot));
+    const size_t slash = path.rfind('/');
+    const std::string named = slash == std::string::npos ? path : path.substr(slash + 1);
+    Transform* holder = slash == std::string::npos ? &object.transform()
+                                                   : FollowPath(&object.transform(), std::string_view(path).substr(0, slash));
+    if (!holder) {
+        spot.Complain("expected \"" + path.substr(0, slash) + "\" to name a child of " + object.name() + " for \"" +
+                      path + "\"");
+        return;
+    }
+    const size_t dot = named.find('.');
+    const TypeInfo* type = dot == std::string::npos ? nullptr : TypeRegistry::Find(named.substr(0, dot));
     if (!type) {
         spot.Complain("expected \"Type.field\" with a known component type, got \"" + path + "\"");
         return;
     }
-    Behaviour* component = object.GetComponent(*type);
+    Behaviour* component = holder->gameObject().GetComponent(*type);
     if (!component) {
-        spot.Complain(spot.NoField(type->name, path));
+        spot.Complain(spot.NoField(type->name, path, slash == std::string::npos ? "" : holder->gameObject().name()));
         return;
     }
-    SetField(spot, root, *component, path.substr(dot + 1), setting);
+    SetField(spot, root, *component, named.substr(dot + 1), setting);
 }
 
 void CallOperation(const SettingSpot& spot, Behaviour& component, const std::string& op) {

@@ -39,6 +39,27 @@ float FadeFraction(float inside, float zoneWidth) {
     return Clamp01(inside / zoneWidth);
 }
 
+// The marker size as the HUD's files write it: [width, height] in screen pixels.
+bool SetBaseSize(UIRadarV3& radar, const Value& v) {
+    const Value::List* size = v.AsList();
+    auto number = [](const Value& n) { return n.IsNumber() && !n.Is<bool>(); };
+    if (!size || size->size() != 2 || !number((*size)[0]) || !number((*size)[1])) return false;
+    radar.m_BaseSize = {(*size)[0].AsFloat(), (*size)[1].AsFloat()};
+    return true;
+}
+
+Value GetBaseSize(UIRadarV3& radar) { return Value(Value::List{Value(radar.m_BaseSize.x), Value(radar.m_BaseSize.y)}); }
+
+// The ramp as its list of keys; writing it leaves m_UseGradient to its own field.
+bool SetGradientKeys(UIRadarV3& radar, const Value& v) {
+    std::vector<Gradient::Key> keys;
+    if (!FromValue(v, keys)) return false;
+    radar.m_Gradient = Gradient(std::move(keys));
+    return true;
+}
+
+Value GetGradient(UIRadarV3& radar) { return ToValue(radar.m_Gradient.Keys()); }
+
 }  // namespace
 
 SB_REGISTER(UIRadarV3)
@@ -47,6 +68,7 @@ void UIRadarV3::Bind(TypeBuilder<UIRadarV3>& t) {
     t.SB_FIELD(m_Camera)
         .SB_FIELD(m_Tag)
         .SB_FIELD(m_Sprite)
+        .Property("m_BaseSize", GetBaseSize, SetBaseSize)
         .SB_FIELD(m_CloseDistance)
         .SB_FIELD(m_FarDistance)
         .SB_FIELD(m_RotationSpeedMode)
@@ -55,6 +77,7 @@ void UIRadarV3::Bind(TypeBuilder<UIRadarV3>& t) {
         .SB_FIELD(m_CloseScale)
         .SB_FIELD(m_FarScale)
         .SB_FIELD(m_UseGradient)
+        .Property("m_Gradient", GetGradient, SetGradientKeys)
         .SB_FIELD(m_UseLerps)
         .SB_FIELD(m_LerpMoves)
         .SB_FIELD(m_MovingSpeed)

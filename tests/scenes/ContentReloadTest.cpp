@@ -2,6 +2,7 @@
 // file is reported by file and line and the scene keeps running as it was.
 #include "platform/engine/Scenes.h"
 #include "platform/engine/Templates.h"
+#include "platform/ui/Text.h"
 #include "scenes/ContentReload.h"
 #include "support/CaseNames.h"
 #include "support/DataCopy.h"
@@ -45,7 +46,11 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFileCase{"LevelTemplate", "Level3", "levels/level3.json", "\"template\": \"Building\"", "\"template\": \"Castle\"",
                        ":81: city[78]: expected a known template, got \"Castle\""},
         BrokenFileCase{"LevelSyntax", "Level3", "levels/level3.json", "\"city\": [", "\"city\": [[",
-                       ":119: file: expected JSON"},
+                       ":125: file: expected JSON"},
+        BrokenFileCase{"CityHud", "Level3", "scenes/Level3.json", "\"m_FarDistance\": 70", "\"m_FarDistance\": \"far\"",
+                       ":87: objects[5].children[0].components[0]: expected a value that fits \"UIRadarV3.m_FarDistance\""},
+        BrokenFileCase{"SandboxHudPart", "Sandbox", "scenes/Level3.json", "\"Knob/Image.color\"", "\"Nob/Image.color\"",
+                       ":442: objects[5].children[16]: expected \"Nob\" to name a child of DummyJoystick for \"Nob/Image.color\""},
         BrokenFileCase{"SceneFile", "MainMenu", "scenes/MainMenu.json", "\"Text.fontSize\": 80", "\"Text.fontSize\": true",
                        ":114: objects[14].children[0].children[1]: expected a value that fits \"Text.fontSize\""},
         BrokenFileCase{"TowerDefenseScreens", "MainLevel", "scenes/TDLevel.json", "\"Text.fontSize\": 58",
@@ -63,6 +68,17 @@ TEST_F(Reload, ASoundReloadStartsTheSceneAnewFromTheChangedFiles) {
     EXPECT_EQ(SceneManager::GetActiveScene().name, "Level3");
     EXPECT_NE(Engine::Get().FindActiveFirst("Block West 1"), nullptr);
     EXPECT_EQ(Engine::Get().FindActiveFirst("Block W1"), nullptr);
+}
+
+TEST_F(Reload, TheCityLevelsHudIsReadAgainToo) {
+    SceneManager::LoadScene("Level3");
+    Frames(2);
+    Replace("scenes/Level3.json", "\"Text.text\": \"TARGETS\"", "\"Text.text\": \"GOALS\"");
+    EXPECT_TRUE(ContentReload::ReloadRunningScene());
+    Frames(2);
+    GameObject* caption = Engine::Get().FindActiveFirst("TargetCaption");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->GetComponent<Text>()->text, "GOALS");
 }
 
 }  // namespace

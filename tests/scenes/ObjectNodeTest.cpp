@@ -2,9 +2,11 @@
 // through the registry and references into the tree itself; a bad node says file, line,
 // node and what it expected, and the rest of the tree still builds.
 #include <algorithm>
+#include <string_view>
 
 #include "gameplay/LevelFixture.h"
 #include "gameplay/Turret.h"
+#include "platform/engine/TypeRegistry.h"
 #include "platform/packages/BuildManagerShop.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
@@ -127,7 +129,65 @@ INSTANTIATE_TEST_SUITE_P(
         BadNodeCase{"RecordsNotInAList", R"({"name": "A", "components": [{"type": "Shop", "set": {"blueprints": 3}}]})",
                     ".components[0].set.blueprints",
                     "expected a list of records { turretTemplate, cost, upgradedTemplate, upgradeCost } for "
-                    "\"Shop.blueprints\" (left as it was)"}),
+                    "\"Shop.blueprints\" (left as it was)"},
+        BadNodeCase{"SettingOnAMissingChild", R"({"name": "A", "set": {"Nose/MeshRenderer.mesh": "Box"}})", "",
+                    "expected \"Nose\" to name a child of A for \"Nose/MeshRenderer.mesh\""},
+        BadNodeCase{"SettingOnAChildsMissingComponent",
+                    R"({"name": "A", "children": [{"name": "B"}], "set": {"B/Turret.range": 3}})", "",
+                    "expected a field of a Turret on B, got \"B/Turret.range\""}),
+    testing::CaseName{});
+
+// "Child/Type.field" in a node's "set" reaches a part of its own tree, or of the template it
+// makes an instance of: the caption of a screen template's title, the colour of a fader's cover.
+struct PartSettingCase {
+    const char* name;
+    const char* json;
+    const char* part;  // the path of names from the built object to the part; empty: the object
+    const char* field;
+    const char* expected;  // as the console prints it
+};
+SB_PRINTABLE_CASE(PartSettingCase)
+
+class PartSetting : public ObjectNodes, public ::testing::WithParamInterface<PartSettingCase> {};
+
+TEST_P(PartSetting, ReachesThePartItNames) {
+    GameObject* built = Build(GetParam().json);
+    ASSERT_NE(built, nullptr);
+    EXPECT_TRUE(readProblems_.empty() && buildProblems_.empty()) << (buildProblems_.empty() ? "" : buildProblems_[0]);
+    Transform* part = &built->transform();
+    for (std::string_view rest = GetParam().part; part && !rest.empty();) {
+        const size_t slash = std::min(rest.find('/'), rest.size());
+        part = part->Find(rest.substr(0, slash));
+        rest = rest.substr(std::min(slash + 1, rest.size()));
+    }
+    ASSERT_NE(part, nullptr);
+    const std::string field = GetParam().field;
+    const TypeInfo* type = TypeRegistry::Find(field.substr(0, field.find('.')));
+    ASSERT_NE(type, nullptr);
+    Behaviour* component = part->gameObject().GetComponent(*type);
+    ASSERT_NE(component, nullptr);
+    EXPECT_EQ(type->FindField(field.substr(field.find('.') + 1))->get(*component).ToText(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Node, PartSetting,
+    ::testing::Values(
+        PartSettingCase{"OwnComponent", R"({"name": "A", "components": [{"type": "BoxCollider"}], "set": {"BoxCollider.isTrigger": true}})",
+                        "", "BoxCollider.isTrigger", "true"},
+        PartSettingCase{"Child",
+                        R"({"name": "A", "children": [{"name": "B", "components": [{"type": "MeshRenderer"}]}],
+                            "set": {"B/MeshRenderer.mesh": "Sphere"}})",
+                        "B", "MeshRenderer.mesh", "1"},
+        PartSettingCase{"Grandchild",
+                        R"({"name": "A", "children": [{"name": "B", "children": [{"name": "C", "components": [{"type": "Text"}]}]}],
+                            "set": {"B/C/Text.text": "deep"}})",
+                        "B/C", "Text.text", "\"deep\""},
+        PartSettingCase{"PartOfTheTemplate", R"({"template": "SceneFader", "set": {"FadeCover/Image.color": [1, 0, 0, 1]}})",
+                        "FadeCover", "Image.color", "[1, 0, 0, 1]"},
+        PartSettingCase{"ReferenceFromThePart",
+                        R"({"name": "A", "children": [{"name": "B", "components": [{"type": "Turret"}]}, {"name": "Head"}],
+                            "set": {"B/Turret.partToRotate": "@Head"}})",
+                        "B", "Turret.partToRotate", "\"Head\""}),
     testing::CaseName{});
 
 // A record in a list is named at its own line, not its component's.

@@ -63,10 +63,11 @@ void MiniMapView::Bind(TypeBuilder<MiniMapView>& t) {
     t.SB_FIELD(player)
         .SB_FIELD(range)
         .SB_FIELD(edgeMargin)
-        .SB_FIELD(icons);
+        .SB_FIELD(icons)
+        .SB_FIELD(featureKinds);
 }
 
-void MiniMapView::ShowFeatures(std::string tag, glm::vec4 colour) { kinds_.push_back({std::move(tag), colour}); }
+void MiniMapView::ShowFeatures(std::string tag, glm::vec4 colour) { featureKinds.push_back({std::move(tag), colour}); }
 
 GameObject& MiniMapView::MakeShape(GameObject& group, const std::string& name, glm::vec4 colour) {
     GameObject& o = Engine::Get().CreateObject(name, &group.transform());
@@ -109,7 +110,7 @@ glm::vec2 MiniMapView::ToPanel(float worldX, float worldZ) const {
 void MiniMapView::GatherFeatures() {
     gathered_ = true;
     std::vector<GameObject*> tagged;
-    for (const FeatureKind& kind : kinds_) {
+    for (const FeatureKind& kind : featureKinds) {
         Engine::Get().FindGameObjectsWithTag(kind.tag, tagged);
         for (GameObject* o : tagged) {
             const auto* mesh = o->GetComponent<MeshRenderer>();

@@ -32,7 +32,15 @@ public:
     std::vector<Ref<GameObject>> icons;  // the target icons shown now, one per active marker
 
     // Objects tagged `tag` appear as their footprint (from their mesh) in `colour`;
-    // they are gathered once, on the map's first frame.
+    // they are gathered once, on the map's first frame.  Content writes the list as
+    // [{"tag": "Road", "colour": [r, g, b, a]}, ...].
+    struct FeatureKind {
+        using Self = FeatureKind;
+        std::string tag;
+        glm::vec4 colour{1};
+        static void Bind(RecordFields<FeatureKind>& r) { r.SB_FIELD(tag).SB_FIELD(colour); }
+    };
+    std::vector<FeatureKind> featureKinds;
     void ShowFeatures(std::string tag, glm::vec4 colour);
 
     void Start() override;
@@ -41,10 +49,6 @@ public:
     static void Bind(TypeBuilder<MiniMapView>& t);
 
 private:
-    struct FeatureKind {
-        std::string tag;
-        glm::vec4 colour;
-    };
     struct Feature {
         Ref<GameObject> object;
         Ref<GameObject> shape;
@@ -58,7 +62,6 @@ private:
     void PlaceArrow();
     GameObject& MakeShape(GameObject& group, const std::string& name, glm::vec4 colour);
 
-    std::vector<FeatureKind> kinds_;
     std::vector<Feature> features_;
     std::vector<Ref<GameObject>> iconPool_;
     std::vector<Ref<GameObject>> arrow_;  // shaft, then the two barbs

@@ -6,7 +6,8 @@ void Image::Bind(TypeBuilder<Image>& t) {
     t.SB_FIELD(color)
         .SB_FIELD(fillAmount)
         .SB_FIELD(sprite)
-        .SB_FIELD(raycastTarget);
+        .SB_FIELD(raycastTarget)
+        .SB_FIELD(ring);
 }
 
 SB_REGISTER(Image)
