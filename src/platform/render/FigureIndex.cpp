@@ -36,11 +36,13 @@ void FigureIndex::Join(FigureRenderer& figure) {
     FigureRenderer::Placement& p = figure.placement;
     if (p.slot >= 0) return;
     Place(figure);
-    p.changed = false;
     p.slot = grid_.Add(p.bounds);
     if (bySlot_.size() <= static_cast<size_t>(p.slot)) bySlot_.resize(static_cast<size_t>(p.slot) + 1, nullptr);
     bySlot_[static_cast<size_t>(p.slot)] = &figure;
     figure.transform().Watch(kChannel);
+    // Its transform may have been heard already in this epoch (it moved, left and came back),
+    // so a move later in the epoch could go unheard: it is filed again before the next drawing.
+    Changed(figure);
 }
 
 void FigureIndex::Leave(FigureRenderer& figure) {
@@ -63,8 +65,17 @@ void FigureIndex::Leave(FigureRenderer& figure) {
 void FigureIndex::Changed(FigureRenderer& figure) {
     FigureRenderer::Placement& p = figure.placement;
     if (p.slot < 0 || p.changed) return;
+    // A figure that leaves before it is filed again stays listed; with no frame drawn (headless)
+    // such slots would pile up, so the list is swept once it holds as many as there are slots.
+    if (changed_.size() >= bySlot_.size()) ListOnlyWaiting();
     p.changed = true;
     changed_.push_back(p.slot);
+}
+
+void FigureIndex::ListOnlyWaiting() {
+    changed_.clear();
+    for (size_t slot = 0; slot < bySlot_.size(); ++slot)
+        if (bySlot_[slot] && bySlot_[slot]->placement.changed) changed_.push_back(static_cast<int>(slot));
 }
 
 void FigureIndex::HeardMove(Transform& moved) {

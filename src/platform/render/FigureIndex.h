@@ -33,12 +33,11 @@ public:
     // that culling keeps (in view, or throwing a shadow into it), oldest first.
     void Gather(const render::FrameCulling& culling, std::vector<FigureRenderer*>& seen);
 
-    int Count() const { return grid_.Count(); }
-
 private:
     FigureIndex();
     static void HeardMove(Transform& moved);
     void FileChanged();
+    void ListOnlyWaiting();
 
     render::SpatialGrid grid_;
     std::vector<FigureRenderer*> bySlot_;

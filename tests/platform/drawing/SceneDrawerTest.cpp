@@ -139,6 +139,14 @@ INSTANTIATE_TEST_SUITE_P(
                          c.walker.SetActive(true);
                      },
                      {"Walker"}},
+        FigureChange{"MovedHiddenShownAndMovedInOneFrame",
+                     [](Crowd& c) {
+                         c.walker.transform().SetLocalPosition({1, 0, 1});
+                         c.walker.SetActive(false);
+                         c.walker.SetActive(true);
+                         c.walker.transform().SetLocalPosition({-1, 0, 3});
+                     },
+                     {"Walker"}},
         FigureChange{"Disabled", [](Crowd& c) { RendererOf(c.walker).SetEnabled(false); }, {}},
         FigureChange{"Reenabled",
                      [](Crowd& c) {
@@ -179,6 +187,24 @@ INSTANTIATE_TEST_SUITE_P(
                          newcomer.transform().SetPosition({-2, 0, 2});
                      },
                      {"Walker", "Newcomer"}},
+        FigureChange{"ManyCameAndWentBetweenFrames",
+                     [](Crowd& c) {
+                         std::vector<GameObject*> extras;
+                         for (int i = 0; i < 4; ++i) {
+                             extras.push_back(&Engine::Get().CreateObject("Extra"));
+                             extras.back()->transform().SetPosition({static_cast<float>(i), 0, -300});
+                             extras.back()->AddComponent<FigureRenderer>();
+                         }
+                         c.walker.transform().SetPosition({1, 0, 1});
+                         c.stranger.transform().SetPosition({-1, 0, 2});
+                         for (int round = 0; round < 2; ++round)
+                             for (GameObject* extra : extras) {
+                                 extra->SetActive(true);
+                                 extra->transform().Translate({0, 0, -1});
+                                 extra->SetActive(false);
+                             }
+                     },
+                     {"Walker", "Stranger"}},
         FigureChange{"ShapeSetByName",
                      [](Crowd& c) {
                          FieldInfo const* field = FigureRenderer::StaticType().FindField("scale");
