@@ -4,8 +4,9 @@
 // "Level3" (simulation, draw list, shadows, lit pass, UI).  FlatFloor: the same level's draw
 // list in one pass of a flat shader, no shadows, no lighting, no UI.  OffscreenCrowd/N: only
 // the drawing of that frame (draw list and GL work) with N extra people standing behind the
-// camera, which should cost next to nothing; OffscreenCrowdWalking/N: the same with every one
-// of them taking a step each frame, which should cost what the steps cost.  Without a display
+// camera, which should cost next to nothing (OffscreenCrowdDrawList/N: its draw list alone);
+// OffscreenCrowdWalking/N: the same with every one of them taking a step each frame, which
+// should cost what the steps cost.  Without a display
 // each skips with the reason.
 #include "LevelBench.h"
 
@@ -231,6 +232,23 @@ void OffscreenCrowd(benchmark::State& state) {
     sb::Engine::Reset();
 }
 BENCHMARK(OffscreenCrowd)->Arg(0)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Only the draw list of that frame, no GL work (and no display needed): the part the crowd
+// could cost, measured without the noise of the pixels.
+void OffscreenCrowdDrawList(benchmark::State& state) {
+    sb::bench::StartLevel();
+    sb::SceneDrawer drawer;
+    DrawList list;
+    drawer.Build(list, {}, sb::bench::kFrame);
+    PlaceCrowdBehind(list.camera, static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        drawer.Build(list, {}, sb::bench::kFrame);
+        benchmark::DoNotOptimize(list.meshes.data());
+    }
+    state.counters["instances"] = static_cast<double>(list.meshes.size());
+    sb::Engine::Reset();
+}
+BENCHMARK(OffscreenCrowdDrawList)->Arg(0)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
 // The same crowd with every one of them taking a step each frame, still out of view: what
 // moves is filed again, so this costs what the steps cost, not what drawing them would.
