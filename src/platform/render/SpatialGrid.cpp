@@ -11,6 +11,7 @@ namespace {
 // Spheres further out than this many cells (thousands of kilometres) are not placed, so no
 // cell number overflows.
 constexpr float kFarthestCell = 1 << 20;
+constexpr glm::ivec2 kEverywhere{std::numeric_limits<int>::max()};
 
 std::uint64_t KeyOf(glm::ivec2 cell) {
     return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(cell.x)) << 32) |
@@ -31,7 +32,7 @@ int SpatialGrid::Add(const glm::vec4& sphere) {
         entries_.emplace_back();
     }
     entries_[static_cast<size_t>(slot)].sphere = sphere;
-    Join(slot, CellFor(sphere));
+    Join(slot, CellFor(KeyFor(sphere)));
     ++count_;
     return slot;
 }
@@ -39,15 +40,15 @@ int SpatialGrid::Add(const glm::vec4& sphere) {
 void SpatialGrid::Move(int slot, const glm::vec4& sphere) {
     if (slot < 0 || static_cast<size_t>(slot) >= entries_.size() || entries_[static_cast<size_t>(slot)].cell < 0)
         return;
-    const int cell = CellFor(sphere);
     Entry& entry = entries_[static_cast<size_t>(slot)];
     entry.sphere = sphere;
-    if (cell == entry.cell) {
-        Widen(cells_[static_cast<size_t>(cell)], sphere);
+    const glm::ivec2 key = KeyFor(sphere);
+    if (key == cells_[static_cast<size_t>(entry.cell)].key) {  // most moves stay in their cell
+        Widen(cells_[static_cast<size_t>(entry.cell)], sphere);
         return;
     }
     Leave(slot);
-    Join(slot, cell);
+    Join(slot, CellFor(key));
 }
 
 void SpatialGrid::Remove(int slot) {
@@ -69,17 +70,19 @@ void SpatialGrid::Clear() {
 
 // A sphere that cannot be placed (not finite, or beyond the farthest cell) goes to the one
 // cell that is never culled.
-int SpatialGrid::CellFor(const glm::vec4& sphere) {
-    const glm::vec4 cells(std::floor(sphere.x / cellSize_), 0, std::floor(sphere.z / cellSize_), 0);
-    const bool placeable = std::isfinite(sphere.y) && std::isfinite(sphere.w) && std::abs(cells.x) < kFarthestCell &&
-                           std::abs(cells.z) < kFarthestCell;
-    const glm::ivec2 key = placeable ? glm::ivec2(static_cast<int>(cells.x), static_cast<int>(cells.z))
-                                     : glm::ivec2(std::numeric_limits<int>::max());
+glm::ivec2 SpatialGrid::KeyFor(const glm::vec4& sphere) const {
+    const float x = std::floor(sphere.x / cellSize_), z = std::floor(sphere.z / cellSize_);
+    const bool placeable = std::isfinite(sphere.y) && std::isfinite(sphere.w) && std::abs(x) < kFarthestCell &&
+                           std::abs(z) < kFarthestCell;
+    return placeable ? glm::ivec2(static_cast<int>(x), static_cast<int>(z)) : kEverywhere;
+}
+
+int SpatialGrid::CellFor(glm::ivec2 key) {
     const auto [it, added] = cellByKey_.try_emplace(KeyOf(key), static_cast<int>(cells_.size()));
     if (added) {
         Cell& cell = cells_.emplace_back();
         cell.key = key;
-        cell.everywhere = !placeable;
+        cell.everywhere = key == kEverywhere;
     }
     return it->second;
 }

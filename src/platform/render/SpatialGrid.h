@@ -50,7 +50,8 @@ private:
         int at = -1;    // place in the cell's members
     };
 
-    int CellFor(const glm::vec4& sphere);
+    glm::ivec2 KeyFor(const glm::vec4& sphere) const;
+    int CellFor(glm::ivec2 key);
     void Join(int slot, int cell);
     void Leave(int slot);
     void Widen(Cell& cell, const glm::vec4& sphere);
