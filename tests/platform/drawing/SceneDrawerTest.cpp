@@ -1,6 +1,7 @@
 // What the scene drawer hands the renderer: only active things, in drawing
 // order, with the fill the game set.
 #include <glm/gtc/matrix_transform.hpp>
+#include <utility>
 #include <variant>
 
 #include "platform/drawing/SceneDrawer.h"
@@ -114,6 +115,22 @@ TEST_P(FigureIndexing, DrawsWhatAFreshLookAtEveryFigureWould) {
 
 FigureRenderer& RendererOf(GameObject& o) { return *o.GetComponent<FigureRenderer>(); }
 
+// Brings a newcomer into view from inside a frame, as a spawner in a level does.
+class FigureSpawner : public Behaviour {
+    SB_TYPE(FigureSpawner, Behaviour)
+public:
+    void Update() override {
+        if (std::exchange(spawned_, true)) return;
+        GameObject& newcomer = Engine::Get().CreateObject("Newcomer");
+        newcomer.AddComponent<FigureRenderer>();
+        newcomer.transform().SetPosition({-2, 0, 2});
+    }
+
+private:
+    bool spawned_ = false;
+};
+SB_REGISTER(FigureSpawner)
+
 // Draws a frame between two changes, so the index has filed the first one.
 void Redraw() {
     SceneDrawer drawer;
@@ -185,6 +202,12 @@ INSTANTIATE_TEST_SUITE_P(
                          newcomer.transform().SetPosition({-2, 0, 1});
                          newcomer.AddComponent<FigureRenderer>().SetFigure(FigureShape::Dino);  // set after it joined
                          newcomer.transform().SetPosition({-2, 0, 2});
+                     },
+                     {"Walker", "Newcomer"}},
+        FigureChange{"JoinedMidFrame",
+                     [](Crowd& c) {
+                         c.parent.AddComponent<FigureSpawner>();
+                         Engine::Get().RunFrame(1.0f / 60.0f);
                      },
                      {"Walker", "Newcomer"}},
         FigureChange{"ManyCameAndWentBetweenFrames",
