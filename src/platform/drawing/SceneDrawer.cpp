@@ -125,7 +125,7 @@ void SceneDrawer::AddFigures(render::DrawList& list, const render::FrameCulling&
     std::string state;
     float time = 0;
     for (FigureRenderer* f : figures_) {
-        const FigureRenderer::Placement& placed = f->placement;
+        const FigureRenderer::Placement& placed = f->placement();
         const bool far = glm::distance(glm::vec3(placed.bounds), list.camera.position) > kFarFigureDistance * f->scale();
         FigureState(f->gameObject(), state, time);
         render::AppendFigure(list, FigureKindOf(f->figure()), placed.root, state, time, f->tint,

@@ -14,8 +14,7 @@ namespace {
 
 constexpr Transform::MoveChannel kChannel = Transform::MoveChannel::Drawing;
 
-void Place(FigureRenderer& f) {
-    FigureRenderer::Placement& p = f.placement;
+void Place(const FigureRenderer& f, FigureRenderer::Placement& p) {
     p.root = glm::scale(f.transform().LocalToWorld(), glm::vec3(f.scale()));
     p.bounds = render::FigureBounds(FigureKindOf(f.figure()), p.root);
 }
@@ -33,9 +32,9 @@ FigureIndex& FigureIndex::Get() {
 FigureIndex::FigureIndex() { Transform::SetMoveListener(&FigureIndex::HeardMove, kChannel); }
 
 void FigureIndex::Join(FigureRenderer& figure) {
-    FigureRenderer::Placement& p = figure.placement;
+    FigureRenderer::Placement& p = figure.placement_;
     if (p.slot >= 0) return;
-    Place(figure);
+    Place(figure, p);
     p.slot = grid_.Add(p.bounds);
     if (bySlot_.size() <= static_cast<size_t>(p.slot)) bySlot_.resize(static_cast<size_t>(p.slot) + 1, nullptr);
     bySlot_[static_cast<size_t>(p.slot)] = &figure;
@@ -46,7 +45,7 @@ void FigureIndex::Join(FigureRenderer& figure) {
 }
 
 void FigureIndex::Leave(FigureRenderer& figure) {
-    FigureRenderer::Placement& p = figure.placement;
+    FigureRenderer::Placement& p = figure.placement_;
     if (p.slot < 0) return;
     figure.transform().Unwatch(kChannel);
     grid_.Remove(p.slot);
@@ -63,7 +62,7 @@ void FigureIndex::Leave(FigureRenderer& figure) {
 }
 
 void FigureIndex::Changed(FigureRenderer& figure) {
-    FigureRenderer::Placement& p = figure.placement;
+    FigureRenderer::Placement& p = figure.placement_;
     if (p.slot < 0 || p.changed) return;
     // A figure that leaves before it is filed again stays listed; with no frame drawn (headless)
     // such slots would pile up, so the list is swept once it holds as many as there are slots.
@@ -75,7 +74,7 @@ void FigureIndex::Changed(FigureRenderer& figure) {
 void FigureIndex::ListOnlyWaiting() {
     changed_.clear();
     for (size_t slot = 0; slot < bySlot_.size(); ++slot)
-        if (bySlot_[slot] && bySlot_[slot]->placement.changed) changed_.push_back(static_cast<int>(slot));
+        if (bySlot_[slot] && bySlot_[slot]->placement_.changed) changed_.push_back(static_cast<int>(slot));
 }
 
 void FigureIndex::HeardMove(Transform& moved) {
@@ -89,10 +88,10 @@ void FigureIndex::HeardMove(Transform& moved) {
 void FigureIndex::FileChanged() {
     for (int slot : changed_) {
         FigureRenderer* figure = bySlot_[static_cast<size_t>(slot)];
-        if (!figure || !figure->placement.changed) continue;
-        figure->placement.changed = false;
-        Place(*figure);
-        grid_.Move(slot, figure->placement.bounds);
+        if (!figure || !figure->placement_.changed) continue;
+        figure->placement_.changed = false;
+        Place(*figure, figure->placement_);
+        grid_.Move(slot, figure->placement_.bounds);
     }
     changed_.clear();
     Transform::NextMoveEpoch(kChannel);

@@ -55,9 +55,11 @@ public:
         glm::mat4 root{1};
         glm::vec4 bounds{0};
     };
-    Placement placement;
+    const Placement& placement() const { return placement_; }
 
 private:
+    friend class FigureIndex;
+    Placement placement_;
     FigureShape figure_ = FigureShape::Human;
     float scale_ = 1;
 };
