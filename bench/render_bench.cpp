@@ -4,7 +4,10 @@
 // "Level3" (simulation, draw list, shadows, lit pass, UI).  FlatFloor: the same level's draw
 // list in one pass of a flat shader, no shadows, no lighting, no UI.  OffscreenCrowd/N: only
 // the drawing of that frame (draw list and GL work) with N extra people standing behind the
-// camera, which should cost next to nothing.  Without a display each skips with the reason.
+// camera, which should cost next to nothing (OffscreenCrowdDrawList/N: its draw list alone);
+// OffscreenCrowdWalking/N: the same with every one of them taking a step each frame, which
+// should cost what the steps cost.  Without a display
+// each skips with the reason.
 #include "LevelBench.h"
 
 #include "platform/drawing/SceneDrawer.h"
@@ -229,6 +232,53 @@ void OffscreenCrowd(benchmark::State& state) {
     sb::Engine::Reset();
 }
 BENCHMARK(OffscreenCrowd)->Arg(0)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Only the draw list of that frame, no GL work (and no display needed): the part the crowd
+// could cost, measured without the noise of the pixels.
+void OffscreenCrowdDrawList(benchmark::State& state) {
+    sb::bench::StartLevel();
+    sb::SceneDrawer drawer;
+    DrawList list;
+    drawer.Build(list, {}, sb::bench::kFrame);
+    PlaceCrowdBehind(list.camera, static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        drawer.Build(list, {}, sb::bench::kFrame);
+        benchmark::DoNotOptimize(list.meshes.data());
+    }
+    state.counters["instances"] = static_cast<double>(list.meshes.size());
+    sb::Engine::Reset();
+}
+BENCHMARK(OffscreenCrowdDrawList)->Arg(0)->Arg(20000)->Unit(benchmark::kMicrosecond);
+
+// The same crowd with every one of them taking a step each frame, still out of view: what
+// moves is filed again, so this costs what the steps cost, not what drawing them would.
+void OffscreenCrowdWalking(benchmark::State& state) {
+    Gpu gpu;
+    if (!gpu.Start(state)) return;
+    sb::bench::StartLevel();
+    sb::SceneDrawer drawer;
+    DrawList list;
+    drawer.Build(list, {}, sb::bench::kFrame);
+    std::vector<sb::GameObject*> crowd;
+    sb::Engine::Get().FindGameObjectsWithTag("Human", crowd);
+    const std::size_t levelsOwn = crowd.size();
+    PlaceCrowdBehind(list.camera, static_cast<int>(state.range(0)));
+    sb::Engine::Get().FindGameObjectsWithTag("Human", crowd);
+    crowd.erase(crowd.begin(), crowd.begin() + static_cast<std::ptrdiff_t>(levelsOwn));  // oldest first
+    const glm::vec3 forward = list.camera.rotation * glm::vec3(0, 0, 1);
+    glm::vec3 step = glm::normalize(glm::vec3(forward.x, 0, forward.z)) * -0.02f;
+    for (auto _ : state) {
+        for (sb::GameObject* person : crowd) person->transform().Translate(step, sb::Space::World);
+        step = -step;  // to and fro, so the crowd stays behind the camera
+        drawer.Build(list, {}, sb::bench::kFrame);
+        gpu.renderer.Draw(list, kFrameSize);
+        glFinish();
+    }
+    Report(state, gpu.renderer.Stats(), list.meshes.size());
+    state.counters["walking"] = static_cast<double>(crowd.size());
+    sb::Engine::Reset();
+}
+BENCHMARK(OffscreenCrowdWalking)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

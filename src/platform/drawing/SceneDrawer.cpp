@@ -10,6 +10,7 @@
 #include "platform/packages/ClipAnimation.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Figure.h"
+#include "platform/render/FigureIndex.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/ui/Button.h"
@@ -31,8 +32,6 @@ constexpr float kFarFigureDistance = 45;
 render::Mesh ToMesh(MeshShape s) { return static_cast<render::Mesh>(static_cast<int>(s)); }
 
 render::Surface ToSurface(MeshSurface s) { return static_cast<render::Surface>(static_cast<int>(s)); }
-
-render::FigureKind ToFigure(FigureShape s) { return static_cast<render::FigureKind>(static_cast<int>(s)); }
 
 render::Effect ToEffect(ParticleEffect e) { return static_cast<render::Effect>(static_cast<int>(e)); }
 
@@ -120,36 +119,16 @@ void SceneDrawer::AddMeshes(render::DrawList& list, const render::FrameCulling& 
     }
 }
 
-namespace {
-
-// The figure's root and bounds, worked out again only when it or a parent has moved.
-const FigureRenderer::Placement& Placed(FigureRenderer& f) {
-    FigureRenderer::Placement& p = f.placement;
-    const std::uint64_t stamp = f.transform().MoveStamp();
-    if (stamp != p.moveStamp || f.scale != p.scale || f.figure != p.figure) {
-        p.moveStamp = stamp;
-        p.scale = f.scale;
-        p.figure = f.figure;
-        p.root = glm::scale(f.transform().LocalToWorld(), glm::vec3(f.scale));
-        p.bounds = render::FigureBounds(ToFigure(f.figure), p.root);
-    }
-    return p;
-}
-
-}  // namespace
-
-// A figure is looked at (bounds, then pose) only as far as it can be seen.
+// A figure is looked at (pose and level of detail) only when it or its shadow can be seen.
 void SceneDrawer::AddFigures(render::DrawList& list, const render::FrameCulling& culling) {
-    FindObjectsOfType(figures_);
+    FigureIndex::Get().Gather(culling, figures_);
     std::string state;
     float time = 0;
     for (FigureRenderer* f : figures_) {
-        if (!f->isActiveAndEnabled()) continue;
-        const FigureRenderer::Placement& placed = Placed(*f);
-        if (!culling.Drawn(placed.bounds)) continue;
-        const bool far = glm::distance(glm::vec3(placed.bounds), list.camera.position) > kFarFigureDistance * f->scale;
+        const FigureRenderer::Placement& placed = f->placement();
+        const bool far = glm::distance(glm::vec3(placed.bounds), list.camera.position) > kFarFigureDistance * f->scale();
         FigureState(f->gameObject(), state, time);
-        render::AppendFigure(list, ToFigure(f->figure), placed.root, state, time, f->tint,
+        render::AppendFigure(list, FigureKindOf(f->figure()), placed.root, state, time, f->tint,
                              far ? render::FigureDetail::Far : render::FigureDetail::Full);
     }
 }

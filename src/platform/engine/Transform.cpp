@@ -12,8 +12,10 @@
 namespace sb {
 namespace {
 std::uint64_t moveCounter = 0;
-std::uint64_t moveEpoch = 1;
-Transform::MoveListener moveListener = nullptr;
+std::uint64_t moveEpoch[Transform::kMoveChannels] = {1, 1};
+Transform::MoveListener moveListener[Transform::kMoveChannels] = {};
+
+int Index(Transform::MoveChannel channel) { return static_cast<int>(channel); }
 
 float Wrap360(float degrees) {
     float d = std::fmod(degrees, 360.0f);
@@ -47,31 +49,34 @@ glm::vec3 QuatToEuler(const glm::quat& q) {
 
 void Transform::Moved() {
     stamp_ = ++moveCounter;
-    if (watchedBelow_ > 0 && moveListener) NotifyWatched();
+    if (watchedBelow_ > 0) NotifyWatched();
 }
 
 void Transform::NotifyWatched() {
-    if (watchers_ > 0 && notifiedEpoch_ != moveEpoch) {
-        notifiedEpoch_ = moveEpoch;
-        moveListener(*this);
+    for (int c = 0; c < kMoveChannels; ++c) {
+        if (watchers_[c] > 0 && notifiedEpoch_[c] != moveEpoch[c] && moveListener[c]) {
+            notifiedEpoch_[c] = moveEpoch[c];
+            moveListener[c](*this);
+        }
     }
     for (Transform* child : children_)
         if (child->watchedBelow_ > 0) child->NotifyWatched();
 }
 
-Transform::MoveListener Transform::SetMoveListener(MoveListener listener) {
-    return std::exchange(moveListener, listener);
+Transform::MoveListener Transform::SetMoveListener(MoveListener listener, MoveChannel channel) {
+    return std::exchange(moveListener[Index(channel)], listener);
 }
-void Transform::NextMoveEpoch() { ++moveEpoch; }
+void Transform::NextMoveEpoch(MoveChannel channel) { ++moveEpoch[Index(channel)]; }
 
-void Transform::Watch() {
-    ++watchers_;
+void Transform::Watch(MoveChannel channel) {
+    ++watchers_[Index(channel)];
     AddWatchedBelow(1);
 }
 
-void Transform::Unwatch() {
-    if (watchers_ == 0) return;
-    --watchers_;
+void Transform::Unwatch(MoveChannel channel) {
+    int& watchers = watchers_[Index(channel)];
+    if (watchers == 0) return;
+    --watchers;
     AddWatchedBelow(-1);
 }
 

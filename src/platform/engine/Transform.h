@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -73,14 +74,18 @@ public:
     // that mirror poses (physics, drawing) can tell what changed.
     std::uint64_t MoveStamp() const;
 
-    // Watched transforms tell the move listener when they (or an ancestor)
-    // move, so a system mirroring poses looks only at what moved.  The
-    // listener hears each watched transform at most once per epoch.
+    // Watched transforms tell the move listener of their channel when they (or
+    // an ancestor) move, so a system mirroring poses looks only at what moved.
+    // Each system has a channel of its own: a listener hears each transform
+    // watched on its channel at most once per epoch of that channel.
+    enum class MoveChannel { Physics, Drawing };
+    static constexpr int kMoveChannels = 2;
     using MoveListener = void (*)(Transform& moved);
-    static MoveListener SetMoveListener(MoveListener listener);  // returns the one it replaces
-    static void NextMoveEpoch();
-    void Watch();
-    void Unwatch();
+    // Returns the listener it replaces.
+    static MoveListener SetMoveListener(MoveListener listener, MoveChannel channel = MoveChannel::Physics);
+    static void NextMoveEpoch(MoveChannel channel = MoveChannel::Physics);
+    void Watch(MoveChannel channel = MoveChannel::Physics);
+    void Unwatch(MoveChannel channel = MoveChannel::Physics);
 
 private:
     friend class Engine;
@@ -95,9 +100,9 @@ private:
     glm::quat localRotation_{1, 0, 0, 0};
     glm::vec3 localScale_{1.0f};
     std::uint64_t stamp_ = 0;
-    int watchers_ = 0;        // systems watching this transform
-    int watchedBelow_ = 0;    // watchers on this transform and everything below it
-    std::uint64_t notifiedEpoch_ = 0;
+    int watchers_[kMoveChannels] = {};  // watchers of this transform, per channel
+    int watchedBelow_ = 0;              // watchers on this transform and everything below it
+    std::uint64_t notifiedEpoch_[kMoveChannels] = {};
 };
 
 }  // namespace sb

@@ -1,5 +1,7 @@
 #include "platform/render/MeshRenderer.h"
 
+#include "platform/render/FigureIndex.h"
+
 namespace sb {
 
 void MeshRenderer::Bind(TypeBuilder<MeshRenderer>& t) {
@@ -16,8 +18,39 @@ MeshRenderer& MeshRenderer::Set(MeshShape shape, glm::vec4 colour, glm::vec3 mes
 }
 
 void FigureRenderer::Bind(TypeBuilder<FigureRenderer>& t) {
-    t.SB_FIELD(figure).SB_FIELD(scale).SB_FIELD(tint);
+    t.Property(
+         "figure", [](FigureRenderer& f) { return f.figure_; },
+         [](FigureRenderer& f, const Value& v) {
+             FigureShape shape{};
+             if (!FromValue(v, shape)) return false;
+             f.SetFigure(shape);
+             return true;
+         })
+        .Property(
+            "scale", [](FigureRenderer& f) { return f.scale_; },
+            [](FigureRenderer& f, const Value& v) {
+                float scale = 0;
+                if (!FromValue(v, scale)) return false;
+                f.SetScale(scale);
+                return true;
+            })
+        .SB_FIELD(tint);
 }
+
+void FigureRenderer::SetFigure(FigureShape shape) {
+    if (shape == figure_) return;
+    figure_ = shape;
+    FigureIndex::Get().Changed(*this);
+}
+
+void FigureRenderer::SetScale(float scale) {
+    if (scale == scale_) return;
+    scale_ = scale;
+    FigureIndex::Get().Changed(*this);
+}
+
+void FigureRenderer::OnEnable() { FigureIndex::Get().Join(*this); }
+void FigureRenderer::OnDisable() { FigureIndex::Get().Leave(*this); }
 
 SB_REGISTER(FigureRenderer)
 

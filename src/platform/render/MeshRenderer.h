@@ -3,7 +3,6 @@
 // animation controller or clip animation found on the object or its parents.
 #pragma once
 
-#include <cstdint>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -35,21 +34,34 @@ public:
 class FigureRenderer : public Behaviour {
     SB_TYPE(FigureRenderer, Behaviour)
 public:
-    FigureShape figure = FigureShape::Human;
     glm::vec4 tint{1, 1, 1, 1};
-    float scale = 1;
     static void Bind(TypeBuilder<FigureRenderer>& t);
 
-    // Where the drawer last placed the figure: a crowd standing out of view is culled each
-    // frame without working its place out again until it (or a parent) moves.
+    // Shape and scale decide where the figure reaches, so they change through these and the
+    // drawing hears of it.
+    FigureShape figure() const { return figure_; }
+    void SetFigure(FigureShape shape);
+    float scale() const { return scale_; }
+    void SetScale(float scale);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // Where the figure index last filed the figure: a crowd standing out of view costs nothing
+    // a frame until it (or a parent) moves.
     struct Placement {
-        std::uint64_t moveStamp = ~std::uint64_t{0};
-        float scale = 0;
-        FigureShape figure = FigureShape::Human;
+        int slot = -1;         // in the index; -1 while not drawn
+        bool changed = false;  // waiting to be filed again
         glm::mat4 root{1};
         glm::vec4 bounds{0};
     };
-    Placement placement;
+    const Placement& placement() const { return placement_; }
+
+private:
+    friend class FigureIndex;
+    Placement placement_;
+    FigureShape figure_ = FigureShape::Human;
+    float scale_ = 1;
 };
 
 }  // namespace sb

@@ -1,10 +1,14 @@
 // What the scene drawer hands the renderer: only active things, in drawing
 // order, with the fill the game set.
+#include <glm/gtc/matrix_transform.hpp>
+#include <utility>
 #include <variant>
 
 #include "platform/drawing/SceneDrawer.h"
 #include "platform/engine/Scenes.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Figure.h"
+#include "platform/render/FigureIndex.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Material.h"
@@ -59,41 +63,178 @@ TEST_F(SceneDrawing, HiddenObjectsAndPanelsAreNotDrawn) {
     EXPECT_TRUE(hidden.ui.empty());
 }
 
-// The drawer keeps where a figure stands between frames; whatever moves it, it is drawn
-// where it stands now, as if its place were worked out afresh.
+// The drawer keeps figures filed by where they stand and looks only near the view.  Whatever
+// happens to a figure between two frames, the second frame draws exactly the figures a fresh
+// look at every one would: those in view, where they stand now, in their shape and scale.
+struct Crowd {
+    GameObject& parent;    // in view, at the origin
+    GameObject& walker;    // its child, in view
+    GameObject& stranger;  // far off to the side, out of view
+};
+
 struct FigureChange {
     const char* name;
-    void (*apply)(GameObject& figure, GameObject& parent);
+    void (*apply)(Crowd& crowd);
+    std::vector<const char*> seen;  // the figures drawn afterwards, oldest first
 };
 [[maybe_unused]] void PrintTo(const FigureChange& c, std::ostream* os) { *os << c.name; }
 
-class FigurePlacement : public SceneDrawing, public ::testing::WithParamInterface<FigureChange> {};
+class FigureIndexing : public SceneDrawing, public ::testing::WithParamInterface<FigureChange> {
+protected:
+    // Every named figure drawn whole where it stands, in the pose it holds without an animator.
+    static std::vector<render::MeshInstance> FreshLook(const std::vector<const char*>& names) {
+        render::DrawList list;
+        for (const char* name : names) {
+            const FigureRenderer* f = Engine::Get().FindIncludingInactive(name)->GetComponent<FigureRenderer>();
+            const glm::mat4 root = glm::scale(f->transform().LocalToWorld(), glm::vec3(f->scale()));
+            render::AppendFigure(list, FigureKindOf(f->figure()), root, "Idle", Time::time(), f->tint);
+        }
+        return list.meshes;
+    }
+};
 
-TEST_P(FigurePlacement, FollowsWhatChangedSinceTheLastFrame) {
+TEST_P(FigureIndexing, DrawsWhatAFreshLookAtEveryFigureWould) {
     Make("Eye").AddComponent<Camera>().transform().SetPosition({0, 2, -12});
     GameObject& parent = Make("Parent");
-    GameObject& figure = Engine::Get().CreateObject("Walker", &parent.transform());
-    FigureRenderer& renderer = figure.AddComponent<FigureRenderer>();
-    const std::vector<render::MeshInstance> before = Draw().meshes;
-    GetParam().apply(figure, parent);
-    const std::vector<render::MeshInstance> after = Draw().meshes;
-    renderer.placement = {};
-    const std::vector<render::MeshInstance> afresh = Draw().meshes;
-    ASSERT_FALSE(after.empty());
-    ASSERT_EQ(after.size(), afresh.size());
-    EXPECT_NE(after.front().model, before.front().model);
-    for (size_t i = 0; i < after.size(); ++i) EXPECT_EQ(after[i].model, afresh[i].model) << "part " << i;
+    GameObject& walker = Engine::Get().CreateObject("Walker", &parent.transform());
+    walker.AddComponent<FigureRenderer>();
+    GameObject& stranger = Make("Stranger");
+    stranger.transform().SetPosition({400, 0, -12});
+    stranger.AddComponent<FigureRenderer>();
+    ASSERT_EQ(Draw().meshes.size(), FreshLook({"Walker"}).size());
+    Crowd crowd{parent, walker, stranger};
+    GetParam().apply(crowd);
+    const std::vector<render::MeshInstance> drawn = Draw().meshes;
+    const std::vector<render::MeshInstance> expected = FreshLook(GetParam().seen);
+    ASSERT_EQ(drawn.size(), expected.size());
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        EXPECT_EQ(drawn[i].model, expected[i].model) << "part " << i;
+        EXPECT_EQ(drawn[i].colour, expected[i].colour) << "part " << i;
+    }
+}
+
+FigureRenderer& RendererOf(GameObject& o) { return *o.GetComponent<FigureRenderer>(); }
+
+// Brings a newcomer into view from inside a frame, as a spawner in a level does.
+class FigureSpawner : public Behaviour {
+    SB_TYPE(FigureSpawner, Behaviour)
+public:
+    void Update() override {
+        if (std::exchange(spawned_, true)) return;
+        GameObject& newcomer = Engine::Get().CreateObject("Newcomer");
+        newcomer.AddComponent<FigureRenderer>();
+        newcomer.transform().SetPosition({-2, 0, 2});
+    }
+
+private:
+    bool spawned_ = false;
+};
+SB_REGISTER(FigureSpawner)
+
+// Draws a frame between two changes, so the index has filed the first one.
+void Redraw() {
+    SceneDrawer drawer;
+    render::DrawList list;
+    drawer.Build(list, {}, 1.0f / 60.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Changes, FigurePlacement,
+    Changes, FigureIndexing,
     ::testing::Values(
-        FigureChange{"ItStepped", [](GameObject& f, GameObject&) { f.transform().SetLocalPosition({1.5f, 0, 2}); }},
-        FigureChange{"ItsParentMoved", [](GameObject&, GameObject& p) { p.transform().SetPosition({0, 0, 4}); }},
-        FigureChange{"ItsParentTurned", [](GameObject&, GameObject& p) { p.transform().SetEulerAngles({0, 90, 0}); }},
-        FigureChange{"ItGrew", [](GameObject& f, GameObject&) { f.GetComponent<FigureRenderer>()->scale = 2; }},
-        FigureChange{"ItBecameADino",
-                     [](GameObject& f, GameObject&) { f.GetComponent<FigureRenderer>()->figure = FigureShape::Dino; }}),
+        FigureChange{"Moved", [](Crowd& c) { c.walker.transform().SetLocalPosition({1.5f, 0, 2}); }, {"Walker"}},
+        FigureChange{"MovedOutOfView", [](Crowd& c) { c.walker.transform().SetPosition({0, 0, -300}); }, {}},
+        FigureChange{"ParentMoved", [](Crowd& c) { c.parent.transform().SetPosition({0, 0, 4}); }, {"Walker"}},
+        FigureChange{"ParentTurned", [](Crowd& c) { c.parent.transform().SetEulerAngles({0, 90, 0}); }, {"Walker"}},
+        FigureChange{"ParentCarriedItAway", [](Crowd& c) { c.parent.transform().SetPosition({0, 0, -300}); }, {}},
+        FigureChange{"Deactivated", [](Crowd& c) { c.walker.SetActive(false); }, {}},
+        FigureChange{"ParentDeactivated", [](Crowd& c) { c.parent.SetActive(false); }, {}},
+        FigureChange{"Reactivated",
+                     [](Crowd& c) {
+                         c.walker.SetActive(false);
+                         Redraw();
+                         c.walker.transform().SetLocalPosition({-1, 0, 3});  // moved while hidden
+                         c.walker.SetActive(true);
+                     },
+                     {"Walker"}},
+        FigureChange{"MovedHiddenShownAndMovedInOneFrame",
+                     [](Crowd& c) {
+                         c.walker.transform().SetLocalPosition({1, 0, 1});
+                         c.walker.SetActive(false);
+                         c.walker.SetActive(true);
+                         c.walker.transform().SetLocalPosition({-1, 0, 3});
+                     },
+                     {"Walker"}},
+        FigureChange{"Disabled", [](Crowd& c) { RendererOf(c.walker).SetEnabled(false); }, {}},
+        FigureChange{"Reenabled",
+                     [](Crowd& c) {
+                         RendererOf(c.walker).SetEnabled(false);
+                         Redraw();
+                         RendererOf(c.walker).SetEnabled(true);
+                     },
+                     {"Walker"}},
+        FigureChange{"Destroyed",
+                     [](Crowd& c) {
+                         Destroy(&c.walker);
+                         Engine::Get().RunFrame(1.0f / 60.0f);
+                     },
+                     {}},
+        FigureChange{"ScaleChanged", [](Crowd& c) { RendererOf(c.walker).SetScale(2); }, {"Walker"}},
+        FigureChange{"FigureChanged", [](Crowd& c) { RendererOf(c.walker).SetFigure(FigureShape::Dino); }, {"Walker"}},
+        FigureChange{"FarAwayThenNear", [](Crowd& c) { c.stranger.transform().SetPosition({1, 0, 2}); },
+                     {"Walker", "Stranger"}},
+        FigureChange{"FarAwayAndGrewIntoView",
+                     [](Crowd& c) {
+                         c.stranger.transform().SetPosition({30, 0, -12});
+                         Redraw();
+                         RendererOf(c.stranger).SetScale(40);
+                     },
+                     {"Walker", "Stranger"}},
+        FigureChange{"CarriedInByANewParent",
+                     [](Crowd& c) {
+                         c.stranger.transform().SetParent(&c.parent.transform());
+                         Redraw();
+                         c.parent.transform().SetPosition({-398, 0, 12});  // the walker goes, the stranger comes
+                     },
+                     {"Stranger"}},
+        FigureChange{"JoinedBetweenFrames",
+                     [](Crowd&) {
+                         GameObject& newcomer = Engine::Get().CreateObject("Newcomer");
+                         newcomer.transform().SetPosition({-2, 0, 1});
+                         newcomer.AddComponent<FigureRenderer>().SetFigure(FigureShape::Dino);  // set after it joined
+                         newcomer.transform().SetPosition({-2, 0, 2});
+                     },
+                     {"Walker", "Newcomer"}},
+        FigureChange{"JoinedMidFrame",
+                     [](Crowd& c) {
+                         c.parent.AddComponent<FigureSpawner>();
+                         Engine::Get().RunFrame(1.0f / 60.0f);
+                     },
+                     {"Walker", "Newcomer"}},
+        FigureChange{"ManyCameAndWentBetweenFrames",
+                     [](Crowd& c) {
+                         std::vector<GameObject*> extras;
+                         for (int i = 0; i < 4; ++i) {
+                             extras.push_back(&Engine::Get().CreateObject("Extra"));
+                             extras.back()->transform().SetPosition({static_cast<float>(i), 0, -300});
+                             extras.back()->AddComponent<FigureRenderer>();
+                         }
+                         c.walker.transform().SetPosition({1, 0, 1});
+                         c.stranger.transform().SetPosition({-1, 0, 2});
+                         for (int round = 0; round < 2; ++round)
+                             for (GameObject* extra : extras) {
+                                 extra->SetActive(true);
+                                 extra->transform().Translate({0, 0, -1});
+                                 extra->SetActive(false);
+                             }
+                     },
+                     {"Walker", "Stranger"}},
+        FigureChange{"ShapeSetByName",
+                     [](Crowd& c) {
+                         FieldInfo const* field = FigureRenderer::StaticType().FindField("scale");
+                         ASSERT_NE(field, nullptr);
+                         field->set(RendererOf(c.walker), Value(3.0f));
+                     },
+                     {"Walker"}}),
     ::sb::testing::CaseName{});
 
 TEST_F(SceneDrawing, BarsDrawTheirFillAmountOrTheMaterialsProgress) {

@@ -95,5 +95,36 @@ TEST_F(Transforms, WatchersHearOncePerEpochWhenTheyOrAnAncestorMove) {
     Transform::SetMoveListener(previous);
 }
 
+std::vector<std::string> drawingHeard;
+void HearForDrawing(Transform& t) { drawingHeard.push_back(t.gameObject().name()); }
+
+// Physics and drawing watch the same transforms apart: each hears only what it watches, and
+// a new epoch of one channel does not make the other hear a move twice.
+TEST_F(Transforms, EachChannelHearsOnlyItsOwnWatchedTransforms) {
+    using Channel = Transform::MoveChannel;
+    heard.clear();
+    drawingHeard.clear();
+    const Transform::MoveListener physics = Transform::SetMoveListener(&Hear, Channel::Physics);
+    const Transform::MoveListener drawing = Transform::SetMoveListener(&HearForDrawing, Channel::Drawing);
+    GameObject& body = Make("body");
+    GameObject& figure = Engine::Get().CreateObject("figure", &body.transform());
+    body.transform().Watch(Channel::Physics);
+    figure.transform().Watch(Channel::Drawing);
+    body.transform().SetPosition({1, 0, 0});
+    Transform::NextMoveEpoch(Channel::Drawing);
+    body.transform().SetPosition({2, 0, 0});
+    EXPECT_EQ(heard, (std::vector<std::string>{"body"}));
+    EXPECT_EQ(drawingHeard, (std::vector<std::string>{"figure", "figure"}));
+    figure.transform().Unwatch(Channel::Physics);  // never watched there: no change
+    figure.transform().Unwatch(Channel::Drawing);
+    drawingHeard.clear();
+    Transform::NextMoveEpoch(Channel::Drawing);
+    body.transform().SetPosition({3, 0, 0});
+    EXPECT_TRUE(drawingHeard.empty());
+    body.transform().Unwatch(Channel::Physics);
+    Transform::SetMoveListener(physics, Channel::Physics);
+    Transform::SetMoveListener(drawing, Channel::Drawing);
+}
+
 }  // namespace
 }  // namespace sb

@@ -1,0 +1,67 @@
+// Where the bounding spheres of things that are drawn lie, filed in square cells on the
+// ground, so a frame looks only at the cells its view can touch instead of at everything in
+// the level.  A sphere is filed by its centre; each cell keeps a sphere around all it holds
+// (it may grow looser as things come and go, never too tight), so a cell the view misses
+// holds nothing the view could see.  Plain data: slots, spheres and cells, no game objects.
+#pragma once
+
+#include <cstdint>
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+#include <unordered_map>
+#include <vector>
+
+namespace sb::render {
+
+class SpatialGrid {
+public:
+    explicit SpatialGrid(float cellSize = 16);
+
+    // Files a sphere; returns its slot, kept until Remove (then reused).
+    int Add(const glm::vec4& sphere);
+    void Move(int slot, const glm::vec4& sphere);
+    void Remove(int slot);
+    void Clear();
+
+    const glm::vec4& Sphere(int slot) const { return entries_[static_cast<size_t>(slot)].sphere; }
+    int Count() const { return count_; }
+
+    // Calls visit(slot) for every sphere filed in a cell whose bounding sphere `keepsCell`
+    // accepts.  The spheres themselves are not tested: the caller does that.
+    template <typename KeepsCell, typename Visit>
+    void ForEachInKeptCells(KeepsCell&& keepsCell, Visit&& visit) const {
+        for (const Cell& cell : cells_) {
+            if (cell.members.empty() || !keepsCell(cell.bounds)) continue;
+            for (int slot : cell.members) visit(slot);
+        }
+    }
+
+private:
+    struct Cell {
+        glm::ivec2 key{0};
+        bool everywhere = false;  // holds spheres with no finite centre; never culled
+        std::vector<int> members;
+        float yLow = 0, yHigh = 0, reach = 0;  // the centres' heights, the largest radius
+        glm::vec4 bounds{0};
+    };
+    struct Entry {
+        glm::vec4 sphere{0};
+        int cell = -1;  // -1: a free slot
+        int at = -1;    // place in the cell's members
+    };
+
+    glm::ivec2 KeyFor(const glm::vec4& sphere) const;
+    int CellFor(glm::ivec2 key);
+    void Join(int slot, int cell);
+    void Leave(int slot);
+    void Widen(Cell& cell, const glm::vec4& sphere);
+
+    float cellSize_;
+    std::vector<Cell> cells_;
+    std::unordered_map<std::uint64_t, int> cellByKey_;
+    std::vector<Entry> entries_;
+    std::vector<int> freeSlots_;
+    int count_ = 0;
+};
+
+}  // namespace sb::render
