@@ -5,6 +5,8 @@
 
 #include "common/LookRotation.h"
 #include "platform/engine/Time.h"
+#include "platform/physics/Rigidbody.h"
+#include "world/FarTraffic.h"
 #include "world/SimulationDetail.h"
 
 namespace sb {
@@ -33,7 +35,12 @@ void MoveOnEditorPath::Bind(TypeBuilder<MoveOnEditorPath>& t) {
         .SB_FIELD(reachDistance)
         .SB_FIELD(rotationSpeed)
         .SB_FIELD(farDistance)
-        .SB_FIELD(farStepEvery)
+        .Property("farStepEvery", [](MoveOnEditorPath& m) { return m.farStepEvery(); },
+                  [](MoveOnEditorPath& m, const Value& v) {
+                      if (!v.Is<int>()) return false;
+                      m.SetFarStepEvery(v.AsInt());
+                      return true;
+                  })
         // What the car last judged; the car alone decides it.
         .Property("isFar", [](MoveOnEditorPath& m) { return m.IsFar(); },
                   [](MoveOnEditorPath&, const Value&) { return false; });
@@ -49,17 +56,46 @@ GameObject* MoveOnEditorPath::CurrentPoint() {
     return points[static_cast<size_t>(CurretWayPointID)].Get();
 }
 
-// Cars take their turns by their number, so of a city's far cars only one
-// in `farStepEvery` drives on any one step.
-void MoveOnEditorPath::Start() { turn_ = static_cast<std::uint32_t>(gameObject().id()); }
+void MoveOnEditorPath::Start() { body_ = GetComponent<Rigidbody>(); }
+
+bool MoveOnEditorPath::JudgeFar() const {
+    return farStepEvery_ > 1 && SimulationDetail::IsFar(transform().Position(), farDistance);
+}
+
+void MoveOnEditorPath::SetFarStepEvery(int every) {
+    farStepEvery_ = every;
+    if (farSlot_ >= 0) ComeNear();
+}
 
 void MoveOnEditorPath::FixedUpdate() {
-    ++step_;
-    if (far_ && farStepEvery > 1 && (step_ + turn_) % static_cast<std::uint32_t>(farStepEvery) != 0) return;
-    const int steps = static_cast<int>(step_ - drivenAt_);
-    drivenAt_ = step_;
-    far_ = farStepEvery > 1 && SimulationDetail::IsFar(transform().Position(), farDistance);
+    far_ = JudgeFar();
+    if (GameObject* point = CurrentPoint()) Drive(*point, 1);
+    if (far_) GoFar();
+}
+
+bool MoveOnEditorPath::DriveFar(int steps) {
+    far_ = JudgeFar();
     if (GameObject* point = CurrentPoint()) Drive(*point, steps);
+    return far_;
+}
+
+// Out of sight and reach nothing can touch the car, so it leaves the physics world too.
+void MoveOnEditorPath::GoFar() {
+    SetFixedUpdating(false);
+    if (Rigidbody* body = body_.Get()) body->SetDetectCollisions(false);
+    FarTraffic::Get().Add(*this);
+}
+
+void MoveOnEditorPath::ComeNear() {
+    far_ = false;
+    FarTraffic::Get().Remove(*this);
+    if (Rigidbody* body = body_.Get()) body->SetDetectCollisions(true);
+    SetFixedUpdating(true);
+}
+
+// A car that stops driving (disabled, or going with its object) stands where it is, solid.
+void MoveOnEditorPath::OnDisable() {
+    if (farSlot_ >= 0) ComeNear();
 }
 
 // `steps` fixed steps at once: as far as they take the car at its speed, and
