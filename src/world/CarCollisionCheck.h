@@ -40,6 +40,7 @@ private:
     bool ActsAsFront() const;
     bool IsObstacle(const Behaviour& otherCollider) const;
     void StartBraking();
+    void UpdateWhileRamping();
     float Ramp(float from, float to);
 };
 

@@ -47,6 +47,7 @@ void FarTraffic::FixedStep(float) {
             const Car& later = cars_[due_[i + kFetchAhead]];
             __builtin_prefetch(later.car);
             __builtin_prefetch(later.transform);
+            __builtin_prefetch(reinterpret_cast<const char*>(later.transform) + 64);
         }
         Drive(cars_[due_[i]]);
     }

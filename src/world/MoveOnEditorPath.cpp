@@ -67,15 +67,26 @@ void MoveOnEditorPath::SetFarStepEvery(int every) {
     if (farSlot_ >= 0) ComeNear();
 }
 
+bool MoveOnEditorPath::ReadPoint() {
+    const GameObject* point = CurrentPoint();
+    pointFor_ = point ? CurretWayPointID : -1;
+    if (!point) return false;
+    pointAt_ = point->transform().Position();
+    pointCount_ = static_cast<int>(pathToFollow->path_objs.size());
+    return true;
+}
+
 void MoveOnEditorPath::FixedUpdate() {
     far_ = JudgeFar();
-    if (GameObject* point = CurrentPoint()) Drive(*point, 1);
+    if (ReadPoint()) Drive(1);
     if (far_) GoFar();
 }
 
+// Out of sight the point is read once per point reached: nothing in the city moves a path's
+// points, and reading one is a walk through three objects.
 bool MoveOnEditorPath::DriveFar(int steps) {
     far_ = JudgeFar();
-    if (GameObject* point = CurrentPoint()) Drive(*point, steps);
+    if (pointFor_ == CurretWayPointID || ReadPoint()) Drive(steps);
     return far_;
 }
 
@@ -100,13 +111,13 @@ void MoveOnEditorPath::OnDisable() {
 
 // `steps` fixed steps at once: as far as they take the car at its speed, and
 // turned as far as that many single steps would turn it.
-void MoveOnEditorPath::Drive(GameObject& point, int steps) {
-    const glm::vec3 p = point.transform().Position();
+void MoveOnEditorPath::Drive(int steps) {
+    const glm::vec3 p = pointAt_;
     const float distanceBefore = glm::distance(p, transform().Position());
     transform().SetPosition(MoveTowards(transform().Position(), p, speed * Time::deltaTime() * static_cast<float>(steps)));
     TurnTowards(p, steps);
     if (distanceBefore <= reachDistance) ++CurretWayPointID;
-    if (CurretWayPointID >= static_cast<int>(pathToFollow->path_objs.size())) CurretWayPointID = 0;
+    if (CurretWayPointID >= pointCount_) CurretWayPointID = 0;
 }
 
 // Sitting right on the point there is nothing to face; the car keeps its heading.

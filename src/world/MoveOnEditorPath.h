@@ -47,8 +47,9 @@ private:
     friend class FarTraffic;
 
     GameObject* CurrentPoint();
+    bool ReadPoint();
     bool JudgeFar() const;
-    void Drive(GameObject& point, int steps);
+    void Drive(int steps);
     void TurnTowards(const glm::vec3& point, int steps);
     // The far traffic's drive of `steps` steps at once; whether the car is still far.
     bool DriveFar(int steps);
@@ -58,6 +59,10 @@ private:
     int farStepEvery_ = 4;
     bool far_ = false;
     int farSlot_ = -1;  // its place among the far traffic's cars, while far
+    // The point driven to, where it was when read, and how many points its path has.
+    glm::vec3 pointAt_{0};
+    int pointFor_ = -1;  // the point index it was read for; -1: none read
+    int pointCount_ = 0;
     Ref<Rigidbody> body_;
 };
 
