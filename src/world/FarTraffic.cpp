@@ -1,5 +1,7 @@
 #include "world/FarTraffic.h"
 
+#include <glm/geometric.hpp>
+
 #include "world/MoveOnEditorPath.h"
 
 namespace sb {
@@ -49,6 +51,12 @@ void FarTraffic::FixedStep(float) {
             __builtin_prefetch(later.transform);
             __builtin_prefetch(reinterpret_cast<const char*>(later.transform) + 64);
         }
+        // By half way the car itself has arrived, and with it where the car it follows is.
+        if (i + kFetchAhead / 2 < due_.size())
+            if (const Transform* ahead = cars_[due_[i + kFetchAhead / 2]].car->aheadTransform_) {
+                __builtin_prefetch(ahead);
+                __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
+            }
         Drive(cars_[due_[i]]);
     }
     for (MoveOnEditorPath* car : nearer_) car->ComeNear();
@@ -68,8 +76,59 @@ void FarTraffic::Drive(Car& car) {
     if (!car.car->DriveFar(steps)) nearer_.push_back(car.car);
 }
 
+void FarTraffic::Enrol(MoveOnEditorPath& car) {
+    const EditorPathCreate* path = car.pathToFollow.Get();
+    if (car.route_ == path && car.enrolled_) return;
+    Leave(car);
+    if (!path) return;
+    routes_[path].push_back(&car);
+    car.route_ = path;
+    car.enrolled_ = true;
+}
+
+void FarTraffic::Leave(MoveOnEditorPath& car) {
+    if (!car.enrolled_) return;
+    car.enrolled_ = false;
+    const auto route = routes_.find(car.route_);
+    if (route == routes_.end()) return;
+    std::erase(route->second, &car);
+    for (MoveOnEditorPath* behind : route->second)
+        if (behind->ahead_ == &car) behind->KeepBehind(nullptr);
+    car.KeepBehind(nullptr);
+    if (route->second.empty()) routes_.erase(route);
+}
+
+// Ahead means driving to a point further on round the loop, or to the same point and nearer
+// to it; of those, the nearest.  Cars on a path never overtake one another, so the car ahead
+// stays the same until it goes.
+MoveOnEditorPath* FarTraffic::AheadOf(MoveOnEditorPath& car) {
+    Enrol(car);
+    const auto route = routes_.find(car.route_);
+    if (route == routes_.end() || car.pointCount_ <= 0) return nullptr;
+    const int points = car.pointCount_;
+    const float toGo = glm::distance(car.pointAt_, car.transform().Position());
+    MoveOnEditorPath* ahead = nullptr;
+    int bestPoints = points + 1;
+    float bestNearer = 0;
+    for (MoveOnEditorPath* other : route->second) {
+        if (other == &car || !other->ReadPoint()) continue;
+        const int pointsOn = ((other->CurretWayPointID - car.CurretWayPointID) % points + points) % points;
+        const float otherToGo = glm::distance(other->pointAt_, other->transform().Position());
+        // Of two cars bound for the same point ahead, the one with more road left is nearer.
+        const float nearer = pointsOn == 0 ? toGo - otherToGo : -otherToGo;
+        if (pointsOn == 0 && nearer <= 0) continue;  // behind, bound for the same point
+        if (pointsOn < bestPoints || (pointsOn == bestPoints && nearer < bestNearer)) {
+            ahead = other;
+            bestPoints = pointsOn;
+            bestNearer = nearer;
+        }
+    }
+    return ahead;
+}
+
 // The cars went with the objects; none will call again.
 void FarTraffic::EngineReset() {
+    routes_.clear();
     cars_.clear();
     due_.clear();
     nearer_.clear();

@@ -56,7 +56,10 @@ GameObject* MoveOnEditorPath::CurrentPoint() {
     return points[static_cast<size_t>(CurretWayPointID)].Get();
 }
 
-void MoveOnEditorPath::Start() { body_ = GetComponent<Rigidbody>(); }
+void MoveOnEditorPath::Start() {
+    body_ = GetComponent<Rigidbody>();
+    FarTraffic::Get().Enrol(*this);
+}
 
 bool MoveOnEditorPath::JudgeFar() const {
     return farStepEvery_ > 1 && SimulationDetail::IsFar(transform().Position(), farDistance);
@@ -86,13 +89,27 @@ void MoveOnEditorPath::FixedUpdate() {
 // points, and reading one is a walk through three objects.
 bool MoveOnEditorPath::DriveFar(int steps) {
     far_ = JudgeFar();
-    if (pointFor_ == CurretWayPointID || ReadPoint()) Drive(steps);
+    if ((pointFor_ == CurretWayPointID || ReadPoint()) && !(far_ && WaitsInQueue())) Drive(steps);
     return far_;
+}
+
+// The car ahead is looked for again only when the one it kept behind has gone.
+bool MoveOnEditorPath::WaitsInQueue() {
+    if (!ahead_) KeepBehind(FarTraffic::Get().AheadOf(*this));
+    if (!aheadTransform_) return false;
+    const glm::vec3 seen = glm::inverse(transform().Rotation()) * (aheadTransform_->Position() - transform().Position());
+    return seen.z > 0 && seen.z <= FarTraffic::kQueueGap && std::abs(seen.x) <= FarTraffic::kQueueHalfWidth;
+}
+
+void MoveOnEditorPath::KeepBehind(MoveOnEditorPath* ahead) {
+    ahead_ = ahead;
+    aheadTransform_ = ahead ? &ahead->transform() : nullptr;
 }
 
 // Out of sight and reach nothing can touch the car, so it leaves the physics world too.
 void MoveOnEditorPath::GoFar() {
     SetFixedUpdating(false);
+    KeepBehind(FarTraffic::Get().AheadOf(*this));
     if (Rigidbody* body = body_.Get()) body->SetDetectCollisions(false);
     FarTraffic::Get().Add(*this);
 }
@@ -108,6 +125,8 @@ void MoveOnEditorPath::ComeNear() {
 void MoveOnEditorPath::OnDisable() {
     if (farSlot_ >= 0) ComeNear();
 }
+
+void MoveOnEditorPath::OnDestroy() { FarTraffic::Get().Leave(*this); }
 
 // `steps` fixed steps at once: as far as they take the car at its speed, and
 // turned as far as that many single steps would turn it.

@@ -7,7 +7,8 @@
 // `farStepEvery`-th step, as far as all those steps take it, cars taking
 // turns, so the cost is the same every step.  Whether it is far is judged
 // when it drives, so a car coming near is back to every step, and back in
-// the physics world, within that many steps.
+// the physics world, within that many steps.  While far it waits behind the
+// car ahead of it on its path instead of braking for it.
 #pragma once
 
 #include "platform/engine/Binding.h"
@@ -35,6 +36,7 @@ public:
     void Start() override;
     void FixedUpdate() override;
     void OnDisable() override;
+    void OnDestroy() override;
     bool IsFar() const { return far_; }
     // 1 (or less) drives every step, far or not; a far car given a new cadence comes near at
     // once and is judged again at its next step.
@@ -53,6 +55,8 @@ private:
     void TurnTowards(const glm::vec3& point, int steps);
     // The far traffic's drive of `steps` steps at once; whether the car is still far.
     bool DriveFar(int steps);
+    bool WaitsInQueue();
+    void KeepBehind(MoveOnEditorPath* ahead);
     void GoFar();
     void ComeNear();
 
@@ -64,6 +68,11 @@ private:
     int pointFor_ = -1;  // the point index it was read for; -1: none read
     int pointCount_ = 0;
     Ref<Rigidbody> body_;
+    // The path it is listed with in the far traffic, and the car it keeps behind while far.
+    const EditorPathCreate* route_ = nullptr;
+    bool enrolled_ = false;
+    MoveOnEditorPath* ahead_ = nullptr;  // cleared by the far traffic when that car goes
+    const Transform* aheadTransform_ = nullptr;
 };
 
 }  // namespace sb
