@@ -10,6 +10,12 @@ namespace {
 // Far cars are scattered through memory; the ones a few drives ahead are fetched while the
 // present one drives, so the walk does not wait on each in turn.
 constexpr std::size_t kFetchAhead = 8;
+constexpr std::size_t kCacheLine = 64;
+
+void Fetch(const void* object, std::size_t size) {
+    const auto* bytes = static_cast<const char*>(object);
+    for (std::size_t at = 0; at < size; at += kCacheLine) __builtin_prefetch(bytes + at);
+}
 
 }  // namespace
 
@@ -47,16 +53,13 @@ void FarTraffic::FixedStep(float) {
     for (std::size_t i = 0; i < due_.size(); ++i) {
         if (i + kFetchAhead < due_.size()) {
             const Car& later = cars_[due_[i + kFetchAhead]];
-            __builtin_prefetch(later.car);
-            __builtin_prefetch(later.transform);
-            __builtin_prefetch(reinterpret_cast<const char*>(later.transform) + 64);
+            Fetch(later.car, sizeof(MoveOnEditorPath));
+            Fetch(later.transform, sizeof(Transform));
         }
         // By half way the car itself has arrived, and with it where the car it follows is.
         if (i + kFetchAhead / 2 < due_.size())
-            if (const Transform* ahead = cars_[due_[i + kFetchAhead / 2]].car->aheadTransform_) {
-                __builtin_prefetch(ahead);
-                __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
-            }
+            if (const Transform* ahead = cars_[due_[i + kFetchAhead / 2]].car->aheadTransform_)
+                Fetch(ahead, sizeof(Transform));
         Drive(cars_[due_[i]]);
     }
     for (MoveOnEditorPath* car : nearer_) car->ComeNear();
