@@ -4,6 +4,8 @@
 // those the gorilla has come near rejoin the pass and react in that same frame.  A margin
 // beyond the radius keeps the watch exact for a gorilla that moves less than that in a frame,
 // and a city's crowd costs a few sums per person instead of a visit to each.
+// Nothing moves a person standing idle but the person itself, so where it
+// stood when it went idle is where it stands.
 #pragma once
 
 #include <vector>
