@@ -126,7 +126,9 @@ void MoveOnEditorPath::OnDisable() {
     if (farSlot_ >= 0) ComeNear();
 }
 
-void MoveOnEditorPath::OnDestroy() { FarTraffic::Get().Leave(*this); }
+void MoveOnEditorPath::OnDestroy() {
+    if (enrolled_) FarTraffic::Get().Leave(*this);
+}
 
 // `steps` fixed steps at once: as far as they take the car at its speed, and
 // turned as far as that many single steps would turn it.
