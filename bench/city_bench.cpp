@@ -75,9 +75,9 @@ void ReportDriving(benchmark::State& state, const std::vector<GameObject*>& cars
 void CityScale(benchmark::State& state) {
     bench::StartLevel();
     PlaceCity(static_cast<int>(state.range(0)));
-    // Let everything placed start and settle before measuring: the distant traffic, driving
-    // only every few steps, moves over to the broadphase's resting tree, which is rebuilt
-    // as it grows, in the first second.
+    // Let everything placed start and settle before measuring: the distant traffic hands
+    // itself over to the far traffic and the people out of the gorilla's reach to the idle
+    // crowd, and the broadphase's resting tree is rebuilt as it grows, in the first second.
     for (int i = 0; i < kSettleFrames; ++i) {
         bench::KeepLive();
         Engine::Get().RunFrame(bench::kFrame);

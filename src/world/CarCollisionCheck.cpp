@@ -17,8 +17,20 @@ constexpr const char* kFrontName = "Front";
 SB_REGISTER(CarCollisionCheck)
 
 void CarCollisionCheck::Bind(TypeBuilder<CarCollisionCheck>& t) {
-    t.SB_FIELD(isLerpToZero)
-        .SB_FIELD(isLerpToMax)
+    t.Property("isLerpToZero", [](CarCollisionCheck& c) { return c.isLerpToZero; },
+               [](CarCollisionCheck& c, const Value& v) {
+                   if (!v.Is<bool>()) return false;
+                   c.isLerpToZero = v.AsBool();
+                   c.UpdateWhileRamping();
+                   return true;
+               })
+        .Property("isLerpToMax", [](CarCollisionCheck& c) { return c.isLerpToMax; },
+                  [](CarCollisionCheck& c, const Value& v) {
+                      if (!v.Is<bool>()) return false;
+                      c.isLerpToMax = v.AsBool();
+                      c.UpdateWhileRamping();
+                      return true;
+                  })
         .SB_FIELD(lerp)
         .SB_FIELD(prevSpeedVal)
         .SB_FIELD(isOnce)
@@ -49,12 +61,18 @@ bool CarCollisionCheck::IsObstacle(const Behaviour& otherCollider) const {
 
 void CarCollisionCheck::Start() {
     if (MoveOnEditorPath* car = Car()) prevSpeedVal = car->speed;
+    UpdateWhileRamping();
 }
+
+// A cruising car's trigger has nothing to do each frame; the city's traffic would otherwise
+// cost a visit per car per frame.
+void CarCollisionCheck::UpdateWhileRamping() { SetUpdating(isLerpToZero || isLerpToMax); }
 
 void CarCollisionCheck::StartBraking() {
     lerp = 0;
     isLerpToZero = true;
     isLerpToMax = false;
+    UpdateWhileRamping();
 }
 
 void CarCollisionCheck::OnTriggerEnter(Behaviour& otherCollider) {
@@ -78,6 +96,7 @@ void CarCollisionCheck::ChangeSpeed() {
     lerp = 0;
     isLerpToZero = false;
     isLerpToMax = true;
+    UpdateWhileRamping();
 }
 
 void CarCollisionCheck::Update() {

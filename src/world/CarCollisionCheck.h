@@ -2,6 +2,8 @@
 // car's body): another traffic car or the gorilla inside it brakes the car
 // to a standstill over about a second; once the obstacle has left, the car
 // speeds back up to its cruising speed.  Speeds stay whole numbers on the way.
+// Only a trigger with a ramp under way is updated every frame: the ramp flags
+// are raised by its own events and operations, or by the console's `set`.
 #pragma once
 
 #include "platform/engine/Binding.h"
@@ -40,6 +42,7 @@ private:
     bool ActsAsFront() const;
     bool IsObstacle(const Behaviour& otherCollider) const;
     void StartBraking();
+    void UpdateWhileRamping();
     float Ramp(float from, float to);
 };
 

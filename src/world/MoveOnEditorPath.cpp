@@ -5,6 +5,8 @@
 
 #include "common/LookRotation.h"
 #include "platform/engine/Time.h"
+#include "platform/physics/Rigidbody.h"
+#include "world/FarTraffic.h"
 #include "world/SimulationDetail.h"
 
 namespace sb {
@@ -33,7 +35,12 @@ void MoveOnEditorPath::Bind(TypeBuilder<MoveOnEditorPath>& t) {
         .SB_FIELD(reachDistance)
         .SB_FIELD(rotationSpeed)
         .SB_FIELD(farDistance)
-        .SB_FIELD(farStepEvery)
+        .Property("farStepEvery", [](MoveOnEditorPath& m) { return m.farStepEvery(); },
+                  [](MoveOnEditorPath& m, const Value& v) {
+                      if (!v.Is<int>()) return false;
+                      m.SetFarStepEvery(v.AsInt());
+                      return true;
+                  })
         // What the car last judged; the car alone decides it.
         .Property("isFar", [](MoveOnEditorPath& m) { return m.IsFar(); },
                   [](MoveOnEditorPath&, const Value&) { return false; });
@@ -49,28 +56,89 @@ GameObject* MoveOnEditorPath::CurrentPoint() {
     return points[static_cast<size_t>(CurretWayPointID)].Get();
 }
 
-// Cars take their turns by their number, so of a city's far cars only one
-// in `farStepEvery` drives on any one step.
-void MoveOnEditorPath::Start() { turn_ = static_cast<std::uint32_t>(gameObject().id()); }
+void MoveOnEditorPath::Start() {
+    body_ = GetComponent<Rigidbody>();
+    FarTraffic::Get().Enrol(*this);
+}
+
+bool MoveOnEditorPath::JudgeFar() const {
+    return farStepEvery_ > 1 && SimulationDetail::IsFar(transform().Position(), farDistance);
+}
+
+void MoveOnEditorPath::SetFarStepEvery(int every) {
+    farStepEvery_ = every;
+    if (farSlot_ >= 0) ComeNear();
+}
+
+bool MoveOnEditorPath::ReadPoint() {
+    const GameObject* point = CurrentPoint();
+    pointFor_ = point ? CurretWayPointID : -1;
+    if (!point) return false;
+    pointAt_ = point->transform().Position();
+    pointCount_ = static_cast<int>(pathToFollow->path_objs.size());
+    return true;
+}
 
 void MoveOnEditorPath::FixedUpdate() {
-    ++step_;
-    if (far_ && farStepEvery > 1 && (step_ + turn_) % static_cast<std::uint32_t>(farStepEvery) != 0) return;
-    const int steps = static_cast<int>(step_ - drivenAt_);
-    drivenAt_ = step_;
-    far_ = farStepEvery > 1 && SimulationDetail::IsFar(transform().Position(), farDistance);
-    if (GameObject* point = CurrentPoint()) Drive(*point, steps);
+    far_ = JudgeFar();
+    if (ReadPoint()) Drive(1);
+    if (far_) GoFar();
+}
+
+// Out of sight the point is read once per point reached: nothing in the city moves a path's
+// points, and reading one is a walk through three objects.
+bool MoveOnEditorPath::DriveFar(int steps) {
+    far_ = JudgeFar();
+    if ((pointFor_ == CurretWayPointID || ReadPoint()) && !(far_ && WaitsInQueue())) Drive(steps);
+    return far_;
+}
+
+// The car ahead is looked for again only when the one it kept behind has gone.
+bool MoveOnEditorPath::WaitsInQueue() {
+    if (!ahead_) KeepBehind(FarTraffic::Get().AheadOf(*this));
+    if (!aheadTransform_) return false;
+    const glm::vec3 seen = glm::inverse(transform().Rotation()) * (aheadTransform_->Position() - transform().Position());
+    return seen.z > 0 && seen.z <= FarTraffic::kQueueGap && std::abs(seen.x) <= FarTraffic::kQueueHalfWidth;
+}
+
+void MoveOnEditorPath::KeepBehind(MoveOnEditorPath* ahead) {
+    ahead_ = ahead;
+    aheadTransform_ = ahead ? &ahead->transform() : nullptr;
+}
+
+// Out of sight and reach nothing can touch the car, so it leaves the physics world too.
+void MoveOnEditorPath::GoFar() {
+    SetFixedUpdating(false);
+    KeepBehind(FarTraffic::Get().AheadOf(*this));
+    if (Rigidbody* body = body_.Get()) body->SetDetectCollisions(false);
+    FarTraffic::Get().Add(*this);
+}
+
+void MoveOnEditorPath::ComeNear() {
+    far_ = false;
+    FarTraffic::Get().Remove(*this);
+    if (Rigidbody* body = body_.Get()) body->SetDetectCollisions(true);
+    SetFixedUpdating(true);
+}
+
+// A car that stops driving (disabled, or going with its object) stands where it is, solid.
+void MoveOnEditorPath::OnDisable() {
+    if (farSlot_ >= 0) ComeNear();
+}
+
+void MoveOnEditorPath::OnDestroy() {
+    if (enrolled_) FarTraffic::Get().Leave(*this);
 }
 
 // `steps` fixed steps at once: as far as they take the car at its speed, and
 // turned as far as that many single steps would turn it.
-void MoveOnEditorPath::Drive(GameObject& point, int steps) {
-    const glm::vec3 p = point.transform().Position();
+void MoveOnEditorPath::Drive(int steps) {
+    const glm::vec3 p = pointAt_;
     const float distanceBefore = glm::distance(p, transform().Position());
     transform().SetPosition(MoveTowards(transform().Position(), p, speed * Time::deltaTime() * static_cast<float>(steps)));
     TurnTowards(p, steps);
     if (distanceBefore <= reachDistance) ++CurretWayPointID;
-    if (CurretWayPointID >= static_cast<int>(pathToFollow->path_objs.size())) CurretWayPointID = 0;
+    if (CurretWayPointID >= pointCount_) CurretWayPointID = 0;
 }
 
 // Sitting right on the point there is nothing to face; the car keeps its heading.

@@ -7,6 +7,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 #include "platform/services/DebugLog.h"
+#include "world/IdleCrowd.h"
 
 namespace sb {
 namespace {
@@ -24,7 +25,16 @@ void RoamAnim1::Bind(TypeBuilder<RoamAnim1>& t) {
     t.SB_FIELD(Animal1)
         .SB_FIELD(Animal1Speed)
         .SB_FIELD(Dinos)
-        .SB_FIELD(DistanceBt)
+        .Property("DistanceBt",
+                  [](RoamAnim1& r) {
+                      if (r.idleSlot_ >= 0) r.FindDist();
+                      return r.DistanceBt;
+                  },
+                  [](RoamAnim1& r, const Value& v) {
+                      if (!v.IsNumber()) return false;
+                      r.DistanceBt = v.AsFloat();
+                      return true;
+                  })
         .SB_FIELD(SpeedToLook)
         .SB_FIELD(DistanceToFind)
         .SB_FIELD(TowardsDino)
@@ -52,7 +62,20 @@ void RoamAnim1::Update() {
         React();
     } else if (SpeedToLook > 0) {
         SpeedToLook -= kLookRampStep;
+    } else {
+        IdleWhenFarOut();
     }
+}
+
+// Until the gorilla comes near, every frame would measure and do nothing else.
+void RoamAnim1::IdleWhenFarOut() {
+    const float reach = static_cast<float>(DistanceToFind);
+    if (DistanceBt <= reach + IdleCrowd::kWakeMargin) return;
+    IdleCrowd::Get().Add(*this, Animal1->transform().Position(), reach, *Dinos);
+}
+
+void RoamAnim1::OnDisable() {
+    if (idleSlot_ >= 0) IdleCrowd::Get().Remove(*this);
 }
 
 // The step uses the speed in force before hunting sets it, so a hunter's

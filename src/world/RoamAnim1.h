@@ -1,6 +1,8 @@
 // A person or small creature of the city: it stands still until the gorilla
 // comes within its reaction radius, then turns, steps and walks or runs; a
 // blow from the gorilla kills it and it is cleared away three seconds later.
+// Standing well out of reach it waits in the idle crowd (IdleCrowd) rather
+// than measuring every frame; `DistanceBt` is measured afresh when read then.
 #pragma once
 
 #include "platform/engine/Binding.h"
@@ -25,6 +27,7 @@ public:
 
     void Start() override;
     void Update() override;
+    void OnDisable() override;
     void OnCollisionEnter(const Collision& collision) override;
 
     void FindDist();
@@ -35,12 +38,16 @@ public:
     static void Bind(TypeBuilder<RoamAnim1>& t);
 
 private:
+    friend class IdleCrowd;
+
     void React();
+    void IdleWhenFarOut();
     void StepAlong(float direction);
     void RaiseLookRamp();
     Task destroyObj();
 
     Ref<ClipAnimation> clips_;  // the model's, found at start
+    int idleSlot_ = -1;         // its place in the idle crowd, while out of the update pass
 };
 
 }  // namespace sb

@@ -130,6 +130,20 @@ TEST_F(FrontTrigger, ABrakeWhileSpeedingUpRampsDownFromTheCruisingSpeed) {
     EXPECT_FLOAT_EQ(car->speed, 9);
 }
 
+// A cruising car's trigger waits out of the update pass; a ramp set from a script still runs.
+TEST_F(FrontTrigger, OnlyARampingTriggerIsUpdatedEveryFrame) {
+    Build(10);
+    EXPECT_FALSE(check->updating());
+    ASSERT_TRUE(check->Type().FindField("isLerpToZero")->set(*check, Value(true)));
+    EXPECT_TRUE(check->updating());
+    Frames(1);
+    EXPECT_FLOAT_EQ(car->speed, 9);
+    ASSERT_TRUE(check->Type().FindField("isLerpToZero")->set(*check, Value(false)));
+    EXPECT_FALSE(check->updating());
+    check->ChangeSpeed();
+    EXPECT_TRUE(check->updating());
+}
+
 TEST_F(FrontTrigger, RestartsATenthOfASecondAfterTheObstacleLeaves) {
     Build(10);
     Collider& ahead = Other(Tags::kAICar);

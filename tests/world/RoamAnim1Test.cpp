@@ -160,6 +160,57 @@ INSTANTIATE_TEST_SUITE_P(Flags, TurningRules,
                                            TurnCase{true, false, false, -1}, TurnCase{false, true, false, -1}),
                          ::sb::testing::CaseName{});
 
+// Standing well out of reach it leaves the update pass, yet reacts in the very frame the
+// gorilla comes within its radius, and its distance reads true all the while.
+struct WaitCase {
+    const char* name;
+    float distance;
+    bool waits;  // out of the update pass
+};
+SB_PRINTABLE_CASE(WaitCase)
+
+class WaitingOutOfReach : public Roamer, public ::testing::WithParamInterface<WaitCase> {};
+
+TEST_P(WaitingOutOfReach, ReactsTheFrameTheGorillaComesWithinItsRadius) {
+    PlaceGorilla({0, 0, GetParam().distance});
+    Frames(2);
+    EXPECT_EQ(!roam->updating(), GetParam().waits);
+    // Waiting, it measures when asked; in the pass it holds its last frame's measure.
+    PlaceGorilla({0, 0, GetParam().distance + 7});
+    EXPECT_FLOAT_EQ(roam->Type().FindField("DistanceBt")->get(*roam).AsFloat(),
+                    GetParam().distance + (GetParam().waits ? 7 : 0));
+    PlaceGorilla({0, 0, 9});
+    Frames(1);
+    EXPECT_TRUE(roam->updating());
+    EXPECT_FLOAT_EQ(roam->DistanceBt, 9);
+    EXPECT_EQ(Clip(), "WalkNew");
+    EXPECT_NEAR(ActorAt().z, -2.0f / 60, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Distance, WaitingOutOfReach,
+                         ::testing::Values(WaitCase{"JustOutOfItsRadius", 10.5f, false},
+                                           WaitCase{"WithinTheWakingMargin", 29, false},
+                                           WaitCase{"BeyondTheWakingMargin", 31, true},
+                                           WaitCase{"FarAway", 500, true}),
+                         ::sb::testing::CaseName{});
+
+TEST_F(Roamer, AWaitingActorDestroyedLeavesTheWatchAndAGorillaGoneWakesTheRest) {
+    PlaceGorilla({0, 0, 500});
+    GameObject& other = Make("Other");
+    RoamAnim1& second = other.AddComponent<RoamAnim1>();
+    second.Animal1 = &other;
+    second.DistanceToFind = 10;
+    Frames(2);
+    ASSERT_FALSE(roam->updating());
+    ASSERT_FALSE(second.updating());
+    Destroy(actor);
+    Frames(1);
+    Destroy(gorilla);
+    Frames(2);
+    EXPECT_TRUE(second.updating());
+    EXPECT_EQ(other.transform().Position(), glm::vec3(0));
+}
+
 TEST_F(Roamer, TheGorillasBlowKillsItAndItIsClearedThreeSecondsLater) {
     Ref<GameObject> self = actor;
     Frames(1);

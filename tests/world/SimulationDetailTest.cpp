@@ -125,14 +125,14 @@ TEST_F(DistantTraffic, AFarCarDrivesEveryFewStepsAsFarAsANearCarDrivesInThem) {
     for (int round = 0; round < 3; ++round) {
         const float farFrom = Z(*far_), nearFrom = Z(*near_);
         std::vector<float> farAlong;
-        for (int s = 0; s < far_->farStepEvery; ++s) {
+        for (int s = 0; s < far_->farStepEvery(); ++s) {
             Step();
             farAlong.push_back(Z(*far_));
         }
         // Still for its first steps, then as far as the near car went over all of them.
         for (size_t s = 0; s + 1 < farAlong.size(); ++s) EXPECT_EQ(farAlong[s], farFrom) << round << " " << s;
         EXPECT_NEAR(farAlong.back() - farFrom, Z(*near_) - nearFrom, 1e-4f) << round;
-        EXPECT_NEAR(Z(*near_) - nearFrom, 5 * Time::kFixedDeltaTime * static_cast<float>(far_->farStepEvery), 1e-4f);
+        EXPECT_NEAR(Z(*near_) - nearFrom, 5 * Time::kFixedDeltaTime * static_cast<float>(far_->farStepEvery()), 1e-4f);
     }
 }
 
@@ -141,7 +141,7 @@ TEST_F(DistantTraffic, AFarCarComingNearDrivesEveryStepAgainWithinItsTurn) {
     gorilla_->transform().SetPosition(far_->transform().Position());
     const int turn = StepsUntilItDrives(*far_);
     EXPECT_GT(turn, 0);
-    EXPECT_LE(turn, far_->farStepEvery);
+    EXPECT_LE(turn, far_->farStepEvery());
     EXPECT_FALSE(far_->IsFar());
     for (int s = 0; s < 8; ++s) {
         const float before = Z(*far_);
@@ -168,7 +168,7 @@ TEST_F(DistantTraffic, FarCarsTakeTurnsSoEveryStepCostsTheSame) {
 }
 
 TEST_F(DistantTraffic, ACarToldToDriveEveryStepIsNeverFar) {
-    far_->farStepEvery = 1;
+    far_->SetFarStepEvery(1);
     for (int s = 0; s < 8; ++s) {
         const float before = Z(*far_);
         Step();

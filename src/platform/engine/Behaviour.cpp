@@ -29,6 +29,18 @@ void Behaviour::SetEnabled(bool on) {
     Engine::Get().OnEnabledChanged(*this);
 }
 
+void Behaviour::SetUpdating(bool on) {
+    if (updateHeld_ != on) return;
+    updateHeld_ = !on;
+    Engine::Get().OnPassesChanged(*this);
+}
+
+void Behaviour::SetFixedUpdating(bool on) {
+    if (fixedUpdateHeld_ != on) return;
+    fixedUpdateHeld_ = !on;
+    Engine::Get().OnPassesChanged(*this);
+}
+
 void Behaviour::Invoke(std::string_view operation, float delay) {
     Engine::Get().scheduler().Invoke(*this, operation, delay);
 }

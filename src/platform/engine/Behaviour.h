@@ -74,6 +74,13 @@ public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool on);
     bool isActiveAndEnabled() const { return live_; }
+    // A behaviour with nothing to do for a while leaves the update (or fixed update) pass and
+    // costs nothing there, staying enabled, until it asks back in; back in, it runs after those
+    // already there.  Only its own pass changes: its other hooks are called as before.
+    void SetUpdating(bool on);
+    void SetFixedUpdating(bool on);
+    bool updating() const { return !updateHeld_; }
+    bool fixedUpdating() const { return !fixedUpdateHeld_; }
 
     template <typename T>
     T* GetComponent() const;
@@ -105,6 +112,8 @@ private:
     bool started_ = false;
     bool live_ = false;     // enabled and its object active in the hierarchy
     bool pendingStart_ = false;
+    bool updateHeld_ = false;
+    bool fixedUpdateHeld_ = false;
     int hookSlots_[3] = {-1, -1, -1};
 };
 

@@ -196,8 +196,7 @@ void Engine::SetLive(Behaviour& b, bool live) {
             }
             return;
         }
-        if (hooks & kHookUpdate) updates_.Add(b);
-        if (hooks & kHookFixedUpdate) fixedUpdates_.Add(b);
+        JoinPasses(b);
         if (hooks & kHookLateUpdate) lateUpdates_.Add(b);
     } else if (b.live_) {
         b.live_ = false;
@@ -206,6 +205,19 @@ void Engine::SetLive(Behaviour& b, bool live) {
         lateUpdates_.Remove(b);
         b.OnDisable();
     }
+}
+
+// The update and fixed update passes of a started live behaviour, as it has asked for them.
+void Engine::JoinPasses(Behaviour& b) {
+    const std::uint32_t hooks = b.Type().hooks;
+    if ((hooks & kHookUpdate) && !b.updateHeld_) updates_.Add(b);
+    else updates_.Remove(b);
+    if ((hooks & kHookFixedUpdate) && !b.fixedUpdateHeld_) fixedUpdates_.Add(b);
+    else fixedUpdates_.Remove(b);
+}
+
+void Engine::OnPassesChanged(Behaviour& b) {
+    if (b.live_ && b.started_) JoinPasses(b);
 }
 
 void Engine::OnComponentAttached(Behaviour& b) {

@@ -98,6 +98,7 @@ public:
     void OnComponentAttached(Behaviour& b);
     void OnActivationChanged(GameObject& object);
     void OnEnabledChanged(Behaviour& b);
+    void OnPassesChanged(Behaviour& b);
     void OnTagChanged(GameObject& object, const std::string& oldTag);
     void OnNameChanged(GameObject& object, const std::string& oldName);
     std::uint64_t NextId() { return nextId_++; }
@@ -106,6 +107,7 @@ private:
     Engine();
     ~Engine();
     void SetLive(Behaviour& b, bool live);
+    void JoinPasses(Behaviour& b);
     void Wake(GameObject& object);
     void RunStarts();
     void RunFixedSteps();

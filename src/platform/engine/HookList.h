@@ -1,6 +1,8 @@
 // The behaviours whose update (or fixed or late update) hook runs each frame,
-// in the order they started.  Removal leaves a hole that the next pass
-// sweeps, so a behaviour may disable itself or others mid-pass.
+// in the order they joined: when they started, or came back after leaving
+// (disabled, or out of the pass while they had nothing to do).  Removal
+// leaves a hole that the next pass sweeps, so a behaviour may disable itself
+// or others mid-pass.
 #pragma once
 
 #include <cstddef>

@@ -172,14 +172,13 @@ void PhysicsSystem::SyncTransforms() {
 
 void PhysicsSystem::Enter(Rigidbody& b) {
     if (b.handle) {
-        world_->SetPose(b.handle, WorldPose(b.transform()));
-        world_->SetBodyEnabled(b.handle, true);
-        b.syncedStamp = b.transform().MoveStamp();
+        if (b.detectCollisions()) Rejoin(b);
         return;
     }
     b.handle = world_->CreateBody(b.mass, b.isKinematic, b.useGravity, WorldPose(b.transform()), b.id());
     bodies_[b.handle] = &b;
-    Watch(b);
+    if (b.detectCollisions()) Watch(b);
+    else world_->SetBodyEnabled(b.handle, false);
     b.syncedStamp = b.transform().MoveStamp();
     world_->SetConstraints(b.handle, static_cast<physics::Constraints>(static_cast<int>(b.constraints())));
     std::vector<Collider*> below;
@@ -201,8 +200,27 @@ void PhysicsSystem::Remove(Rigidbody& b, bool destroyed) {
     }
     world_->DestroyBody(b.handle);  // its colliders stay behind as static ones
     bodies_.erase(b.handle);
-    Unwatch(b);
+    if (b.detectCollisions()) Unwatch(b);
     b.handle = 0;
+}
+
+// Back where its object is now, which it may have reached by any path meanwhile.
+void PhysicsSystem::Rejoin(Rigidbody& b) {
+    world_->SetPose(b.handle, WorldPose(b.transform()));
+    world_->SetBodyEnabled(b.handle, true);
+    b.syncedStamp = b.transform().MoveStamp();
+}
+
+// Out of the world its moves are not mirrored, so its transform is not watched either.
+void PhysicsSystem::DetectCollisionsChanged(Rigidbody& b) {
+    if (!b.handle) return;
+    if (b.detectCollisions()) {
+        Watch(b);
+        if (b.isActiveAndEnabled()) Rejoin(b);
+    } else {
+        Unwatch(b);
+        world_->SetBodyEnabled(b.handle, false);
+    }
 }
 
 void PhysicsSystem::Enter(Collider& c) {

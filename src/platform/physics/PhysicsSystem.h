@@ -33,6 +33,8 @@ public:
     void Remove(Collider& c, bool destroyed);
     void Add(Rigidbody& b);
     void Remove(Rigidbody& b, bool destroyed);
+    // The body leaves the world, or comes back where its object is now (see Rigidbody).
+    void DetectCollisionsChanged(Rigidbody& b);
 
     // Components enabled since the last step enter the world now, so fields
     // set right after AddComponent count.  Queries and steps call it first.
@@ -56,6 +58,7 @@ private:
     void LeaveTriggers(Collider& c);
     void Enter(Collider& c);
     void Enter(Rigidbody& b);
+    void Rejoin(Rigidbody& b);
 
     std::unique_ptr<physics::PhysicsWorld> world_;
     double stepSeconds_ = 0;

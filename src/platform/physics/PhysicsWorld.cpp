@@ -473,8 +473,8 @@ void PhysicsWorld::RefreshBoundsAhead(btCollisionObject& object, const btVector3
     if (Contains(*proxy, min, max)) {
         // What moves every step is told again where it is, so the broadphase keeps it among
         // what moves rather than filing it with the resting things for a step or two and
-        // taking it out again.  What moves only every few steps (distant traffic) has been
-        // filed with the resting things meanwhile and stays there until it leaves its bounds:
+        // taking it out again.  What moves only every few steps has been filed with the
+        // resting things meanwhile and stays there until it leaves its bounds:
         // what it could newly touch is found when it, or the other thing, is re-filed.
         if (IsResting(*proxy)) return;
         const btVector3 keptMin = proxy->m_aabbMin, keptMax = proxy->m_aabbMax;

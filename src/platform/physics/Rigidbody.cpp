@@ -29,6 +29,13 @@ void Rigidbody::Bind(TypeBuilder<Rigidbody>& t) {
     t.Property("constraints", ConstraintName, SetConstraintByName);
     t.SB_FIELD(mass).SB_FIELD(isKinematic).SB_FIELD(useGravity);
     t.Property(
+        "detectCollisions", [](Rigidbody& b) { return b.detectCollisions(); },
+        [](Rigidbody& b, const Value& v) {
+            if (!v.Is<bool>()) return false;
+            b.SetDetectCollisions(v.AsBool());
+            return true;
+        });
+    t.Property(
         "velocity", [](Rigidbody& b) { return b.velocity(); },
         [](Rigidbody& b, const Value& v) {
             if (!v.Is<glm::vec3>()) return false;
@@ -85,6 +92,12 @@ void Rigidbody::SetMass(float m) {
 void Rigidbody::SetConstraints(RigidbodyConstraints c) {
     constraints_ = c;
     if (auto* w = WorldOf(*this)) w->SetConstraints(handle, static_cast<physics::Constraints>(static_cast<int>(c)));
+}
+void Rigidbody::SetDetectCollisions(bool on) {
+    if (detectCollisions_ == on) return;
+    detectCollisions_ = on;
+    PhysicsSystem::Get().Flush();
+    if (handle) PhysicsSystem::Get().DetectCollisionsChanged(*this);
 }
 void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
     if (auto* w = WorldOf(*this)) w->AddForce(handle, Scaled(force, mode, mass), ToWorld(mode));

@@ -29,6 +29,12 @@ public:
     void SetMass(float m);
     RigidbodyConstraints constraints() const { return constraints_; }
     void SetConstraints(RigidbodyConstraints c);
+    // Off, the body and its colliders are out of the physics world: nothing touches them, no
+    // trigger sees them (the triggers they were in hear them leave in the next step), queries
+    // miss them and moving the object costs physics nothing.  On again, they come back where
+    // the object is then.  For what cannot touch anything for a while, such as distant traffic.
+    bool detectCollisions() const { return detectCollisions_; }
+    void SetDetectCollisions(bool on);
 
     void AddForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
     void AddForceAtPosition(const glm::vec3& force, const glm::vec3& position, ForceMode mode = ForceMode::Force);
@@ -47,6 +53,7 @@ public:
 
 private:
     RigidbodyConstraints constraints_ = RigidbodyConstraints::None;
+    bool detectCollisions_ = true;
 };
 
 }  // namespace sb

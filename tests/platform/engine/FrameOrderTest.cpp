@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,17 @@ public:
     }
 };
 SB_REGISTER(Regrower)
+
+// Steps out of the update pass in its first update.
+class SelfHolder : public Behaviour {
+    SB_TYPE(SelfHolder, Behaviour)
+public:
+    void Update() override {
+        gHookLog.push_back("held");
+        SetUpdating(false);
+    }
+};
+SB_REGISTER(SelfHolder)
 
 namespace {
 
@@ -124,6 +136,66 @@ TEST_F(FrameOrder, InactiveObjectsWakeWhenActivated) {
     EXPECT_EQ(gHookLog, (std::vector<std::string>{"OnDisable"}));
     Frames(2);
     EXPECT_EQ(gHookLog, (std::vector<std::string>{"OnDisable"}));  // no updates while inactive
+}
+
+// A behaviour out of a pass: held out before it starts, across being disabled and enabled
+// again, and only out of the pass it left.
+struct PassCase {
+    const char* name;
+    bool holdUpdate;
+    bool holdFixedUpdate;
+    bool beforeStart;
+    bool disableAndEnable;
+    std::vector<std::string> frame;  // one frame of one fixed step
+};
+
+void PrintTo(const PassCase& c, std::ostream* os) { *os << c.name; }
+
+class PassesLeft : public EngineTest, public ::testing::WithParamInterface<PassCase> {};
+
+TEST_P(PassesLeft, RunOnlyThePassesAskedFor) {
+    const PassCase& c = GetParam();
+    HookRecorder& recorder = Make("recorder").AddComponent<HookRecorder>();
+    if (!c.beforeStart) Engine::Get().RunFrame(0.02f);
+    recorder.SetUpdating(!c.holdUpdate);
+    recorder.SetFixedUpdating(!c.holdFixedUpdate);
+    if (c.disableAndEnable) {
+        recorder.SetEnabled(false);
+        recorder.SetEnabled(true);
+    }
+    Engine::Get().RunFrame(0.02f);
+    gHookLog.clear();
+    Engine::Get().RunFrame(0.02f);
+    std::erase_if(gHookLog, [](const std::string& hook) { return hook.starts_with("Sequence"); });
+    EXPECT_EQ(gHookLog, c.frame);
+    EXPECT_TRUE(recorder.isActiveAndEnabled());
+    recorder.SetUpdating(true);
+    recorder.SetFixedUpdating(true);
+    gHookLog.clear();
+    Engine::Get().RunFrame(0.02f);
+    EXPECT_EQ(gHookLog, (std::vector<std::string>{"FixedUpdate", "Update", "LateUpdate"})) << "back in";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Holds, PassesLeft,
+    ::testing::Values(PassCase{"NothingHeld", false, false, false, false, {"FixedUpdate", "Update", "LateUpdate"}},
+                      PassCase{"UpdateHeld", true, false, false, false, {"FixedUpdate", "LateUpdate"}},
+                      PassCase{"FixedUpdateHeld", false, true, false, false, {"Update", "LateUpdate"}},
+                      PassCase{"BothHeldBeforeItStarts", true, true, true, false, {"LateUpdate"}},
+                      PassCase{"HeldAcrossDisablingAndEnabling", true, true, false, true, {"LateUpdate"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FrameOrder, ABehaviourLeavingItsPassDuringItLeavesTheOthersTheirTurn) {
+    gHookLog.clear();
+    Make("first").AddComponent<SelfHolder>();
+    Make("second").AddComponent<HookRecorder>();
+    Frames(1);
+    EXPECT_EQ(std::count(gHookLog.begin(), gHookLog.end(), "held"), 1);
+    EXPECT_EQ(std::count(gHookLog.begin(), gHookLog.end(), "Update"), 1);
+    gHookLog.clear();
+    Frames(1);
+    EXPECT_EQ(std::count(gHookLog.begin(), gHookLog.end(), "Update"), 1);
+    EXPECT_EQ(std::count(gHookLog.begin(), gHookLog.end(), "held"), 0);
 }
 
 }  // namespace

@@ -181,6 +181,59 @@ TEST_F(PhysicsComponents, ADeactivatedColliderLeavesTheTriggerAndComesBack) {
     EXPECT_EQ(log.events, (std::vector<std::string>{"enter A", "exit A", "enter A"}));
 }
 
+// A body out of the world while it moves: the trigger it was in hears it leave, rays miss it
+// and its own riding trigger sees nothing; back, it is where its object went meanwhile.
+TEST_F(PhysicsComponents, ABodyThatStopsDetectingCollisionsLeavesTheWorldAndComesBackWhereItWent) {
+    GameObject& zone = Box("Zone", {0, 1, 0}, {4, 2, 4}, true);
+    ContactLog& zoneLog = zone.AddComponent<ContactLog>();
+    Box("Post", {0, 1, 20}, {1, 1, 1});
+    GameObject& car = Box("Car", {0, 1, 0}, {1, 1, 1});
+    Rigidbody& body = car.AddComponent<Rigidbody>();
+    body.isKinematic = true;
+    GameObject& nose = Engine::Get().CreateObject("Nose", &car.transform());
+    nose.transform().SetLocalPosition({0, 0, 3});
+    nose.AddComponent<BoxCollider>().isTrigger = true;
+    ContactLog& noseLog = nose.AddComponent<ContactLog>();
+    Frames(2);
+    body.SetDetectCollisions(false);
+    Frames(2);
+    EXPECT_EQ(zoneLog.events, (std::vector<std::string>{"enter Car", "exit Car"}));
+    car.transform().SetPosition({0, 1, 16});  // its nose on the post, unseen
+    Frames(2);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 1, 10}, {0, 0, 1}, hit, 100));
+    EXPECT_EQ(hit.gameObject()->name(), "Post");
+    EXPECT_TRUE(noseLog.events.empty());
+    body.SetDetectCollisions(true);
+    Frames(2);
+    EXPECT_EQ(noseLog.events, (std::vector<std::string>{"enter Post"}));
+    ASSERT_TRUE(Physics::Raycast({0, 1, 10}, {0, 0, 1}, hit, 100));
+    EXPECT_EQ(hit.gameObject()->name(), "Car");
+    EXPECT_EQ(zoneLog.events.size(), 2u);
+}
+
+// Switched off before its object first enters the world, or while its component is disabled.
+TEST_F(PhysicsComponents, ABodyKeepsOutOfTheWorldUntilItDetectsCollisionsAgain) {
+    GameObject& car = Box("Car", {0, 1, 10}, {1, 1, 1});
+    Rigidbody& body = car.AddComponent<Rigidbody>();
+    body.isKinematic = true;
+    body.SetDetectCollisions(false);
+    Frames(1);
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast({0, 1, 0}, {0, 0, 1}, hit, 100));
+    body.SetEnabled(false);
+    body.SetEnabled(true);
+    Frames(1);
+    EXPECT_FALSE(Physics::Raycast({0, 1, 0}, {0, 0, 1}, hit, 100));
+    body.SetEnabled(false);
+    body.SetDetectCollisions(true);
+    Frames(1);
+    EXPECT_FALSE(Physics::Raycast({0, 1, 0}, {0, 0, 1}, hit, 100));
+    body.SetEnabled(true);
+    Frames(1);
+    EXPECT_TRUE(Physics::Raycast({0, 1, 0}, {0, 0, 1}, hit, 100));
+}
+
 TEST_F(PhysicsComponents, RayCastsFindTheNearestColliderAndItsOwnObject) {
     GameObject& truck = Make("Truck");
     truck.transform().SetPosition({0, 1, 10});
