@@ -27,10 +27,14 @@ bool IsAnyOf(const std::string& scene, std::initializer_list<const char*> names)
 
 // The problems of the data file a scene builds from beyond the templates, read again.
 std::vector<std::string> TrySceneFile(const std::string& scene) {
-    // Every city scene shares the gorilla's HUD and panels of Level3's own file.
+    // Every city scene shares the gorilla's HUD and panels of Level3's own file; the tutorial
+    // adds its prompts from its own.
     if (IsAnyOf(scene, {SceneNames::kLevel3, SceneNames::kTutorial})) {
         std::vector<std::string> problems = TryLevelFile(DataPaths::Asset("levels/level3.json"));
-        return problems.empty() ? sb::TrySceneFile(SceneFilePath(SceneNames::kLevel3)) : problems;
+        if (problems.empty()) problems = sb::TrySceneFile(SceneFilePath(SceneNames::kLevel3));
+        if (problems.empty() && scene == SceneNames::kTutorial)
+            problems = sb::TrySceneFile(SceneFilePath(SceneNames::kTutorial));
+        return problems;
     }
     if (scene == SceneNames::kSandbox) return sb::TrySceneFile(SceneFilePath(SceneNames::kLevel3));
     if (IsAnyOf(scene, {TowerDefenseScenes::kMainLevel, TowerDefenseScenes::kLevel02, TowerDefenseScenes::kLevel03})) {

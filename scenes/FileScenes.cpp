@@ -2,6 +2,8 @@
 // folder): the whole scene is one step that builds the file.
 //
 // Boot: the title card while the first-run defaults are written (its VideoHandler).
+// Intro: the story's line over a dark backdrop, and a skip button (its IntroHandler hands
+//   over to the main menu after a while, or at once on skip).
 // Loading: its label and the progress bar drawn from its material's "_Progress", both
 //   driven by its LoadGameScript.
 // GorillaSelection: five gorillas on pedestals in a row, a camera stand in front of each for
@@ -34,6 +36,7 @@ void RegisterFileScenes() {
     namespace Names = SceneNames;
     namespace TD = TowerDefenseScenes;
     SceneCatalogue::Register(Names::kBoot, Names::kBootIndex, FileOnly(Names::kBoot));
+    SceneCatalogue::Register(Names::kIntro, Names::kIntroIndex, FileOnly(Names::kIntro));
     SceneCatalogue::Register(Names::kLoading, Names::kLoadingIndex, FileOnly(Names::kLoading));
     SceneCatalogue::Register(Names::kGorillaSelection, Names::kGorillaSelectionIndex,
                              FileOnly(Names::kGorillaSelection));

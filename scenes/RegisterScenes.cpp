@@ -4,7 +4,6 @@ namespace sb {
 
 void RegisterScenes() {
     RegisterFileScenes();
-    RegisterIntroScene();
     RegisterLevel3Scene();
     RegisterMainMenuScene();
     RegisterSandboxScene();

@@ -8,7 +8,6 @@ void RegisterScenes();
 
 // Each file's own, called by RegisterScenes.
 void RegisterFileScenes();  // the scenes that are only their scene file
-void RegisterIntroScene();
 void RegisterLevel3Scene();
 void RegisterMainMenuScene();
 void RegisterSandboxScene();
