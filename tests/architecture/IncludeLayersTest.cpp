@@ -2,6 +2,7 @@
 // and no folders of one layer include each other in a circle.  A small tree of files shows
 // that the checks catch each kind of fault and name the place.
 #include "architecture/IncludeLayers.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,7 @@ struct Case {
     std::vector<std::string> againstLayers;
     std::vector<std::string> circles;
 };
+SB_PRINTABLE_CASE(Case)
 
 class SmallTree : public ::testing::TestWithParam<Case> {
 protected:

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <concepts>
 #include <cstdio>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -99,11 +100,13 @@ std::string Show(const T& v) {
     else if constexpr (requires { v.x; v.y; v.z; }) return Number(v.x) + "," + Number(v.y) + "," + Number(v.z);
     else if constexpr (requires { v.x; v.y; }) return Number(v.x) + "," + Number(v.y);
     else if constexpr (requires { v.has_value(); *v; }) return v ? Show(*v) : "unset";
+    else if constexpr (requires { v.first; v.second; }) return Show(v.first) + ": " + Show(v.second);
     else if constexpr (requires { v.size(); v.begin(); }) {
         std::string out = "[";
         for (const auto& item : v) out += (out.size() > 1 ? " " : "") + Show(item);
         return out + "]";
-    } else return ::testing::PrintToString(v);
+    } else if constexpr (requires { { v.ToText() } -> std::convertible_to<std::string>; }) return v.ToText();
+    else return ::testing::PrintToString(v);
 }
 
 template <typename Case>

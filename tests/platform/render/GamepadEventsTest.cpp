@@ -1,5 +1,6 @@
 // A game controller's buttons and left stick as the game's keys and axes.
 #include "platform/render/GamepadEvents.h"
+#include "support/CaseNames.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@ struct PadButton {
     Uint8 button;
     const char* key;
 };
+SB_PRINTABLE_CASE(PadButton)
 
 class GamepadButtons : public ::testing::TestWithParam<PadButton> {};
 

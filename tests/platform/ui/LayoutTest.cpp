@@ -13,6 +13,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "support/CanvasFixture.h"
+#include "support/CaseNames.h"
 
 namespace sb {
 namespace {
@@ -43,6 +44,7 @@ struct WindowCase {
     glm::ivec2 window;
     float factor;
 };
+SB_PRINTABLE_CASE(WindowCase)
 
 class CanvasScaleByWindow : public ScreenLayout, public ::testing::WithParamInterface<WindowCase> {};
 
