@@ -58,6 +58,21 @@ void SetShown(GameObject* o, bool shown) {
     if (o && o->activeSelf() != shown) o->SetActive(shown);
 }
 
+// Whether a column lies wholly left or right of the screen, a diamond's width
+// of slack either side.
+bool OffToOneSide(glm::vec2 from, glm::vec2 to, float screenWidth) {
+    const float slack = kDiamondSize * CanvasScale::Factor();
+    return (from.x < -slack && to.x < -slack) || (from.x > screenWidth + slack && to.x > screenWidth + slack);
+}
+
+// The distance reading under a diamond near the screen's side is pushed in, so
+// it reads whole however narrow the screen; the diamond stays over its target.
+glm::vec2 ReadingCentre(glm::vec2 under, float screenWidth) {
+    const float half = kDistanceSize.x * CanvasScale::Factor() / 2;
+    if (screenWidth <= 2 * half) return {screenWidth / 2, under.y};
+    return {std::clamp(under.x, half, screenWidth - half), under.y};
+}
+
 // Places a rect centred at `centre`, its height along `direction`.
 void Place(GameObject& o, glm::vec2 centre, glm::vec2 size, float clockwiseRadians) {
     auto* rect = o.GetComponent<RectTransform>();
@@ -129,6 +144,7 @@ void TargetBeacons::LateUpdate() {
         const float alpha = 1 - far * (1 - faintestAlpha);
         const glm::vec2 from = toScreen(baseView);
         const glm::vec2 to = VisibleTop(from, toScreen(topView));
+        if (OffToOneSide(from, to, size.x)) return;  // beside the view: the radar's to tell of
         const glm::vec2 rise = to - from;
 
         Beacon& beacon = BeaconAt(used++);
@@ -142,7 +158,7 @@ void TargetBeacons::LateUpdate() {
         column.GetComponent<Image>()->color = {colour.r, colour.g, colour.b, colour.a * alpha * kColumnStrength};
         Place(diamond, to, glm::vec2(kDiamondSize), glm::radians(45.0f));
         diamond.GetComponent<Image>()->color = {colour.r, colour.g, colour.b, colour.a * alpha};
-        Place(distance, to + glm::vec2(0, kDiamondSize), kDistanceSize, 0);
+        Place(distance, ReadingCentre(to + glm::vec2(0, kDiamondSize), size.x), kDistanceSize, 0);
         Text& label = *distance.GetComponent<Text>();
         label.color = {1, 1, 1, alpha};
         const std::string reading = std::to_string(static_cast<int>(metres)) + " m";

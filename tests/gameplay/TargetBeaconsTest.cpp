@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "platform/packages/MapMarker.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "support/CaseNames.h"
 #include "support/EngineFixture.h"
 
 namespace sb {
@@ -68,6 +71,14 @@ TEST_F(Beacons, AColumnRisingOffTheScreenIsCutShortUnderTheHud) {
     EXPECT_LE(At(0, "diamond").y, 150.5f);
 }
 
+TEST_F(Beacons, ATargetBesideTheViewHasNoBeacon) {
+    Target("Beside", {80, -5, 40});
+    Target("Ahead", {0, -5, 40});
+    Frames(2);
+    EXPECT_EQ(beacons->shown, 1);
+    EXPECT_EQ(Part(0, "distance").GetComponent<Text>()->text, "40 m");
+}
+
 TEST_F(Beacons, ADestroyedTargetTakesItsBeaconWithIt) {
     GameObject& depot = Target("Depot", {0, -5, 40});
     Target("Silo", {10, -5, 60});
@@ -78,6 +89,39 @@ TEST_F(Beacons, ADestroyedTargetTakesItsBeaconWithIt) {
     EXPECT_EQ(beacons->shown, 1);
     EXPECT_FALSE(Part(1, "diamond").activeSelf());
 }
+
+// A target at the side of the view: its reading stays whole on the screen,
+// whatever the window's shape, and is not moved when it already fits.
+struct SideCase {
+    const char* name;
+    glm::ivec2 window;
+    float targetX;  // metres right of the view's axis, 40 m ahead
+    bool pushedIn;
+};
+SB_PRINTABLE_CASE(SideCase)
+
+class BeaconAtTheSide : public Beacons, public ::testing::WithParamInterface<SideCase> {};
+
+TEST_P(BeaconAtTheSide, ItsReadingStaysOnTheScreen) {
+    const SideCase& c = GetParam();
+    Screen::SetSize(c.window.x, c.window.y);
+    Target("Side", {c.targetX, -5, 40});
+    Frames(2);
+    ASSERT_EQ(beacons->shown, 1);
+    const ScreenRect reading = Part(0, "distance").GetComponent<RectTransform>()->Rect();
+    EXPECT_GE(reading.min.x, -0.01f);
+    EXPECT_LE(reading.max.x, static_cast<float>(c.window.x) + 0.01f);
+    const ScreenRect diamond = Part(0, "diamond").GetComponent<RectTransform>()->Rect();
+    const float diamondX = (diamond.min.x + diamond.max.x) / 2;
+    EXPECT_EQ(std::abs((reading.min.x + reading.max.x) / 2 - diamondX) > 0.5f, c.pushedIn) << "diamond at " << diamondX;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, BeaconAtTheSide,
+                         ::testing::Values(SideCase{"WideMiddle", {1280, 720}, 0, false},
+                                           SideCase{"PortraitLeftEdge", {720, 1280}, -12.8f, true},
+                                           SideCase{"PortraitRightEdge", {720, 1280}, 12.8f, true},
+                                           SideCase{"PortraitMiddle", {720, 1280}, 0, false}),
+                         testing::CaseName{});
 
 }  // namespace
 }  // namespace sb
