@@ -8,7 +8,7 @@
 #include "platform/engine/Scenes.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Figure.h"
-#include "platform/render/FigureIndex.h"
+#include "platform/render/RendererIndex.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Material.h"
