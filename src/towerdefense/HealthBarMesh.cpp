@@ -18,7 +18,8 @@ void HealthBarMesh::LateUpdate() {
     if (!image || !renderer) return;
     const float width = fullWidth * std::clamp(image->fillAmount, 0.0f, 1.0f);
     renderer->SetSize({width, renderer->size().y, renderer->size().z});
-    renderer->SetOffset({(width - fullWidth) * 0.5f, renderer->offset().y, renderer->offset().z});  // keeps the left end in place
+    // Shifted by half what it lost, so its left end stays in place.
+    renderer->SetOffset({(width - fullWidth) * 0.5f, renderer->offset().y, renderer->offset().z});
 }
 
 }  // namespace sb
