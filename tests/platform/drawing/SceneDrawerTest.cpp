@@ -97,7 +97,7 @@ FigureRenderer& FigureOf(GameObject& o) { return *o.GetComponent<FigureRenderer>
 MeshRenderer& BallOf(GameObject& o) { return *o.GetComponent<MeshRenderer>(); }
 GameObject& Named(const char* name) { return *Engine::Get().FindIncludingInactive(name); }
 
-class FigureIndexing : public SceneDrawing, public ::testing::WithParamInterface<RendererChange> {
+class RendererIndexing : public SceneDrawing, public ::testing::WithParamInterface<RendererChange> {
 protected:
     // Every named mesh, then every named figure, drawn whole where it stands (a figure in the
     // pose it holds without an animator).
@@ -117,7 +117,7 @@ protected:
     }
 };
 
-TEST_P(FigureIndexing, DrawsWhatAFreshLookAtEveryRendererWould) {
+TEST_P(RendererIndexing, DrawsWhatAFreshLookAtEveryRendererWould) {
     Make("Eye").AddComponent<Camera>().transform().SetPosition({0, 2, -12});
     GameObject& parent = Make("Parent");
     GameObject& walker = Dressed(Engine::Get().CreateObject("Walker", &parent.transform()));
@@ -166,7 +166,7 @@ void SetByName(Behaviour& renderer, const char* field, const Value& value) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Changes, FigureIndexing,
+    Changes, RendererIndexing,
     ::testing::Values(
         Both("Moved", [](Crowd& c) { c.walker.transform().SetLocalPosition({1.5f, 0, 2}); }, {"Walker"}),
         Both("MovedOutOfView", [](Crowd& c) { c.walker.transform().SetPosition({0, 0, -300}); }, {}),
