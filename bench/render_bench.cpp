@@ -6,7 +6,8 @@
 // the drawing of that frame (draw list and GL work) with N extra people standing behind the
 // camera, which should cost next to nothing (OffscreenCrowdDrawList/N: its draw list alone);
 // OffscreenCrowdWalking/N: the same with every one of them taking a step each frame, which
-// should cost what the steps cost.  Without a display
+// should cost what the steps cost.  OffscreenCityDrawList/N: that draw list with N extra
+// buildings far behind the camera, which should cost next to nothing.  Without a display
 // each skips with the reason.
 #include "LevelBench.h"
 
@@ -249,6 +250,36 @@ void OffscreenCrowdDrawList(benchmark::State& state) {
     sb::Engine::Reset();
 }
 BENCHMARK(OffscreenCrowdDrawList)->Arg(0)->Arg(20000)->Unit(benchmark::kMicrosecond);
+
+// Buildings stand in rows from 90 m behind the camera backwards, 24 m apart: out of view, and
+// their shadows fall short of it.
+void PlaceBlocksBehind(const Camera& camera, int count) {
+    glm::vec3 forward = camera.rotation * glm::vec3(0, 0, 1);
+    forward = glm::normalize(glm::vec3(forward.x, 0, forward.z));
+    const glm::vec3 right(forward.z, 0, -forward.x);
+    const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
+    const glm::vec3 start = glm::vec3(camera.position.x, 0, camera.position.z) - forward * 90.0f -
+                            right * (static_cast<float>(side) * 12.0f);
+    sb::bench::PlaceGrid("Building", count, start, right, -forward, 24);
+}
+
+// The meshes' side of the same question: a city's worth of buildings out of view costs the
+// draw list next to nothing, since a frame walks only the cells its view can touch.
+void OffscreenCityDrawList(benchmark::State& state) {
+    sb::bench::StartLevel();
+    sb::SceneDrawer drawer;
+    DrawList list;
+    drawer.Build(list, {}, sb::bench::kFrame);
+    PlaceBlocksBehind(list.camera, static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        drawer.Build(list, {}, sb::bench::kFrame);
+        benchmark::DoNotOptimize(list.meshes.data());
+    }
+    state.counters["instances"] = static_cast<double>(list.meshes.size());
+    state.counters["objects"] = static_cast<double>(sb::Engine::Get().ObjectCount());
+    sb::Engine::Reset();
+}
+BENCHMARK(OffscreenCityDrawList)->Arg(0)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 // The same crowd with every one of them taking a step each frame, still out of view: what
 // moves is filed again, so this costs what the steps cost, not what drawing them would.

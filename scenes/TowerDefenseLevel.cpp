@@ -78,15 +78,15 @@ GameObject* Piece(const char* templateName, const std::string& name, const glm::
 void BuildGround(const std::vector<std::string>& map) {
     GameObject* ground = Piece(Names::kGround, "Ground", {0, -0.5f, 0});
     if (MeshRenderer* look = ground ? ground->GetComponent<MeshRenderer>() : nullptr)
-        look->size = {static_cast<float>(Columns(map)) * kCellPitch + 30, 1,
-                      static_cast<float>(map.size()) * kCellPitch + 30};
+        look->SetSize({static_cast<float>(Columns(map)) * kCellPitch + 30, 1,
+                       static_cast<float>(map.size()) * kCellPitch + 30});
 }
 
 // A path cell covers its whole cell, so the path is one strip; its template gives its look.
 void BuildPathCell(const glm::vec3& centre) {
     GameObject* cell = Piece(Names::kPathCell, "PathCell", centre);
     if (MeshRenderer* look = cell ? cell->GetComponent<MeshRenderer>() : nullptr)
-        look->size.x = look->size.z = kCellPitch;
+        look->SetSize({kCellPitch, look->size().y, kCellPitch});
 }
 
 void BuildCells(const std::vector<std::string>& map) {

@@ -17,8 +17,9 @@ void HealthBarMesh::LateUpdate() {
     MeshRenderer* renderer = mesh.Get();
     if (!image || !renderer) return;
     const float width = fullWidth * std::clamp(image->fillAmount, 0.0f, 1.0f);
-    renderer->size.x = width;
-    renderer->offset.x = (width - fullWidth) * 0.5f;  // keeps the left end in place
+    renderer->SetSize({width, renderer->size().y, renderer->size().z});
+    // Shifted by half what it lost, so its left end stays in place.
+    renderer->SetOffset({(width - fullWidth) * 0.5f, renderer->offset().y, renderer->offset().z});
 }
 
 }  // namespace sb

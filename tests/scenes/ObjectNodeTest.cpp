@@ -48,9 +48,9 @@ TEST_F(ObjectNodes, BuildTheirTreeWithComponentsFieldsAndPoses) {
     EXPECT_EQ(guard->tag(), "MissileLauncher");
     auto* look = guard->GetComponent<MeshRenderer>();
     ASSERT_NE(look, nullptr);
-    EXPECT_EQ(look->mesh, MeshShape::Cylinder);
+    EXPECT_EQ(look->mesh(), MeshShape::Cylinder);
     EXPECT_FLOAT_EQ(look->color.b, 0.3f);
-    EXPECT_FLOAT_EQ(look->offset.y, 0.5f);
+    EXPECT_FLOAT_EQ(look->offset().y, 0.5f);
     Transform* head = guard->transform().Find("Head");
     ASSERT_NE(head, nullptr);
     EXPECT_FLOAT_EQ(head->LocalPosition().y, 1.5f);

@@ -10,9 +10,10 @@
 #include "platform/packages/ClipAnimation.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Figure.h"
-#include "platform/render/FigureIndex.h"
+#include "platform/render/FrameCulling.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEmitter.h"
+#include "platform/render/RendererIndex.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Material.h"
@@ -28,8 +29,6 @@ constexpr float kWidestAspect = 2.5f;
 // Beyond this many metres (per unit of figure scale) a figure is a few pixels tall and is
 // drawn in its far form.
 constexpr float kFarFigureDistance = 45;
-
-render::Mesh ToMesh(MeshShape s) { return static_cast<render::Mesh>(static_cast<int>(s)); }
 
 render::Surface ToSurface(MeshSurface s) { return static_cast<render::Surface>(static_cast<int>(s)); }
 
@@ -78,8 +77,9 @@ void SceneDrawer::Build(render::DrawList& list, const Effects& effects, float dt
     list.Clear();
     AddCamera(list, effects);
     const render::FrameCulling culling(list.camera, list.lighting, kWidestAspect, render::ShadowFrustumSettings{});
-    AddMeshes(list, culling);
-    AddFigures(list, culling);
+    RendererIndex::Get().Gather(culling, meshes_, figures_);
+    AddMeshes(list);
+    AddFigures(list);
     ForgetEffectsOfAnEndedScene();
     for (const ParticleEmitter::Burst& burst : ParticleEmitter::Pending()) particles_.Emit(ToEffect(burst.effect), burst.at);
     ParticleEmitter::Pending().clear();
@@ -108,27 +108,24 @@ void SceneDrawer::AddCamera(render::DrawList& list, const Effects& effects) {
     list.camera.farPlane = camera->farClipPlane;
 }
 
-void SceneDrawer::AddMeshes(render::DrawList& list, const render::FrameCulling& culling) {
-    FindObjectsOfType(meshes_);
-    for (MeshRenderer* m : meshes_) {
-        if (!m->isActiveAndEnabled()) continue;
-        const glm::mat4 model = glm::scale(glm::translate(m->transform().LocalToWorld(), m->offset), m->size);
-        const render::MeshInstance instance =
-            render::PlacedInstance(ToMesh(m->mesh), model, m->color, ToSurface(m->surface));
-        if (culling.Drawn(instance.bounds)) list.meshes.push_back(instance);
+// Only what culling kept is looked at: a mesh's colour and surface, its placement as filed.
+void SceneDrawer::AddMeshes(render::DrawList& list) const {
+    for (const MeshRenderer* m : meshes_) {
+        const RendererPlacement& placed = m->placement();
+        list.meshes.push_back(
+            render::MeshInstance{MeshOf(m->mesh()), placed.model, m->color, ToSurface(m->surface), placed.bounds});
     }
 }
 
 // A figure is looked at (pose and level of detail) only when it or its shadow can be seen.
-void SceneDrawer::AddFigures(render::DrawList& list, const render::FrameCulling& culling) {
-    FigureIndex::Get().Gather(culling, figures_);
+void SceneDrawer::AddFigures(render::DrawList& list) const {
     std::string state;
     float time = 0;
-    for (FigureRenderer* f : figures_) {
-        const FigureRenderer::Placement& placed = f->placement();
+    for (const FigureRenderer* f : figures_) {
+        const RendererPlacement& placed = f->placement();
         const bool far = glm::distance(glm::vec3(placed.bounds), list.camera.position) > kFarFigureDistance * f->scale();
         FigureState(f->gameObject(), state, time);
-        render::AppendFigure(list, FigureKindOf(f->figure()), placed.root, state, time, f->tint,
+        render::AppendFigure(list, FigureKindOf(f->figure()), placed.model, state, time, f->tint,
                              far ? render::FigureDetail::Far : render::FigureDetail::Full);
     }
 }

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "platform/render/DrawList.h"
-#include "platform/render/FrameCulling.h"
 #include "platform/render/Particles.h"
 
 namespace sb {
@@ -28,8 +27,8 @@ public:
 
 private:
     void AddCamera(render::DrawList& list, const Effects& effects);
-    void AddMeshes(render::DrawList& list, const render::FrameCulling& culling);
-    void AddFigures(render::DrawList& list, const render::FrameCulling& culling);
+    void AddMeshes(render::DrawList& list) const;
+    void AddFigures(render::DrawList& list) const;
     void AddInterface(render::DrawList& list);
 
     void ForgetEffectsOfAnEndedScene();

@@ -118,7 +118,7 @@ void MiniMapView::GatherFeatures() {
             const glm::vec3 scale = o->transform().LossyScale();
             Feature f;
             f.object = o;
-            f.footprint = {std::abs(mesh->size.x * scale.x), std::abs(mesh->size.z * scale.z)};
+            f.footprint = {std::abs(mesh->size().x * scale.x), std::abs(mesh->size().z * scale.z)};
             f.shape = &MakeShape(*groundGroup_, o->name() + " on map", kind.colour);
             features_.push_back(std::move(f));
         }

@@ -18,17 +18,47 @@ enum class MeshShape { Box, Sphere, Capsule, Cylinder, Plane };
 enum class MeshSurface { Matte, Figure, Fur, Facade, Ground, Translucent };
 enum class FigureShape { Gorilla, Human, Dino };
 
+template <typename Renderer>
+class RendererFiling;
+
+// Where the renderer index last filed a renderer: what stands out of view costs nothing a
+// frame until it (or a parent) moves.
+struct RendererPlacement {
+    int slot = -1;         // in the index; -1 while not drawn
+    bool changed = false;  // waiting to be filed again
+    glm::mat4 model{1};    // a mesh's model matrix; a figure's root
+    glm::vec4 bounds{0};
+};
+
 class MeshRenderer : public Behaviour {
     SB_TYPE(MeshRenderer, Behaviour)
 public:
-    MeshShape mesh = MeshShape::Box;
     glm::vec4 color{0.8f, 0.8f, 0.8f, 1};
-    glm::vec3 offset{0};  // in the object's local space
-    glm::vec3 size{1};    // on top of the object's scale
     MeshSurface surface = MeshSurface::Matte;
+
+    // Shape, size and offset decide where the mesh reaches, so they change through these and
+    // the drawing hears of it.
+    MeshShape mesh() const { return mesh_; }
+    void SetMesh(MeshShape shape);
+    const glm::vec3& size() const { return size_; }  // on top of the object's scale
+    void SetSize(const glm::vec3& size);
+    const glm::vec3& offset() const { return offset_; }  // in the object's local space
+    void SetOffset(const glm::vec3& offset);
 
     MeshRenderer& Set(MeshShape shape, glm::vec4 colour, glm::vec3 meshSize = glm::vec3(1));
     static void Bind(TypeBuilder<MeshRenderer>& t);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    const RendererPlacement& placement() const { return placement_; }
+
+private:
+    friend class RendererFiling<MeshRenderer>;
+    RendererPlacement placement_;
+    MeshShape mesh_ = MeshShape::Box;
+    glm::vec3 offset_{0};
+    glm::vec3 size_{1};
 };
 
 class FigureRenderer : public Behaviour {
@@ -47,19 +77,11 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    // Where the figure index last filed the figure: a crowd standing out of view costs nothing
-    // a frame until it (or a parent) moves.
-    struct Placement {
-        int slot = -1;         // in the index; -1 while not drawn
-        bool changed = false;  // waiting to be filed again
-        glm::mat4 root{1};
-        glm::vec4 bounds{0};
-    };
-    const Placement& placement() const { return placement_; }
+    const RendererPlacement& placement() const { return placement_; }
 
 private:
-    friend class FigureIndex;
-    Placement placement_;
+    friend class RendererFiling<FigureRenderer>;
+    RendererPlacement placement_;
     FigureShape figure_ = FigureShape::Human;
     float scale_ = 1;
 };

@@ -8,7 +8,7 @@
 #include "platform/engine/Scenes.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Figure.h"
-#include "platform/render/FigureIndex.h"
+#include "platform/render/RendererIndex.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Material.h"
@@ -63,73 +63,93 @@ TEST_F(SceneDrawing, HiddenObjectsAndPanelsAreNotDrawn) {
     EXPECT_TRUE(hidden.ui.empty());
 }
 
-// The drawer keeps figures filed by where they stand and looks only near the view.  Whatever
-// happens to a figure between two frames, the second frame draws exactly the figures a fresh
-// look at every one would: those in view, where they stand now, in their shape and scale.
+// The drawer keeps meshes and figures filed by where they reach and looks only near the view.
+// Whatever happens to them between two frames, the second frame draws exactly what a fresh
+// look at every renderer would: those in view, where they stand now, in their shape and size.
+// Each of the crowd wears a mesh (a ball above its head) as well as its figure.
 struct Crowd {
     GameObject& parent;    // in view, at the origin
     GameObject& walker;    // its child, in view
     GameObject& stranger;  // far off to the side, out of view
 };
 
-struct FigureChange {
+struct RendererChange {
     const char* name;
     void (*apply)(Crowd& crowd);
-    std::vector<const char*> seen;  // the figures drawn afterwards, oldest first
+    std::vector<const char*> figures;  // the objects whose figures are drawn afterwards, oldest first
+    std::vector<const char*> meshes;   // and whose meshes are
 };
-[[maybe_unused]] void PrintTo(const FigureChange& c, std::ostream* os) { *os << c.name; }
+[[maybe_unused]] void PrintTo(const RendererChange& c, std::ostream* os) { *os << c.name; }
 
-class FigureIndexing : public SceneDrawing, public ::testing::WithParamInterface<FigureChange> {
+// A change after which each object draws both its renderers or neither.
+RendererChange Both(const char* name, void (*apply)(Crowd&), std::vector<const char*> seen) {
+    return {name, apply, seen, seen};
+}
+
+// The crowd's look: a figure with a small ball a little above its head.
+GameObject& Dressed(GameObject& o) {
+    o.AddComponent<FigureRenderer>();
+    o.AddComponent<MeshRenderer>().Set(MeshShape::Sphere, {0.9f, 0.2f, 0.1f, 1}, glm::vec3(0.4f)).SetOffset({0, 2.4f, 0});
+    return o;
+}
+
+FigureRenderer& FigureOf(GameObject& o) { return *o.GetComponent<FigureRenderer>(); }
+MeshRenderer& BallOf(GameObject& o) { return *o.GetComponent<MeshRenderer>(); }
+GameObject& Named(const char* name) { return *Engine::Get().FindIncludingInactive(name); }
+
+class RendererIndexing : public SceneDrawing, public ::testing::WithParamInterface<RendererChange> {
 protected:
-    // Every named figure drawn whole where it stands, in the pose it holds without an animator.
-    static std::vector<render::MeshInstance> FreshLook(const std::vector<const char*>& names) {
+    // Every named mesh, then every named figure, drawn whole where it stands (a figure in the
+    // pose it holds without an animator).
+    static std::vector<render::MeshInstance> FreshLook(const RendererChange& change) {
         render::DrawList list;
-        for (const char* name : names) {
-            const FigureRenderer* f = Engine::Get().FindIncludingInactive(name)->GetComponent<FigureRenderer>();
-            const glm::mat4 root = glm::scale(f->transform().LocalToWorld(), glm::vec3(f->scale()));
-            render::AppendFigure(list, FigureKindOf(f->figure()), root, "Idle", Time::time(), f->tint);
+        for (const char* name : change.meshes) {
+            const MeshRenderer& m = BallOf(Named(name));
+            const glm::mat4 model = glm::scale(glm::translate(m.transform().LocalToWorld(), m.offset()), m.size());
+            list.meshes.push_back(render::PlacedInstance(MeshOf(m.mesh()), model, m.color));
+        }
+        for (const char* name : change.figures) {
+            const FigureRenderer& f = FigureOf(Named(name));
+            const glm::mat4 root = glm::scale(f.transform().LocalToWorld(), glm::vec3(f.scale()));
+            render::AppendFigure(list, FigureKindOf(f.figure()), root, "Idle", Time::time(), f.tint);
         }
         return list.meshes;
     }
 };
 
-TEST_P(FigureIndexing, DrawsWhatAFreshLookAtEveryFigureWould) {
+TEST_P(RendererIndexing, DrawsWhatAFreshLookAtEveryRendererWould) {
     Make("Eye").AddComponent<Camera>().transform().SetPosition({0, 2, -12});
     GameObject& parent = Make("Parent");
-    GameObject& walker = Engine::Get().CreateObject("Walker", &parent.transform());
-    walker.AddComponent<FigureRenderer>();
-    GameObject& stranger = Make("Stranger");
+    GameObject& walker = Dressed(Engine::Get().CreateObject("Walker", &parent.transform()));
+    GameObject& stranger = Dressed(Make("Stranger"));
     stranger.transform().SetPosition({400, 0, -12});
-    stranger.AddComponent<FigureRenderer>();
-    ASSERT_EQ(Draw().meshes.size(), FreshLook({"Walker"}).size());
+    ASSERT_EQ(Draw().meshes.size(), FreshLook(Both("", nullptr, {"Walker"})).size());
     Crowd crowd{parent, walker, stranger};
     GetParam().apply(crowd);
     const std::vector<render::MeshInstance> drawn = Draw().meshes;
-    const std::vector<render::MeshInstance> expected = FreshLook(GetParam().seen);
+    const std::vector<render::MeshInstance> expected = FreshLook(GetParam());
     ASSERT_EQ(drawn.size(), expected.size());
     for (size_t i = 0; i < drawn.size(); ++i) {
+        EXPECT_EQ(drawn[i].mesh, expected[i].mesh) << "part " << i;
         EXPECT_EQ(drawn[i].model, expected[i].model) << "part " << i;
         EXPECT_EQ(drawn[i].colour, expected[i].colour) << "part " << i;
+        EXPECT_EQ(drawn[i].bounds, expected[i].bounds) << "part " << i;
     }
 }
 
-FigureRenderer& RendererOf(GameObject& o) { return *o.GetComponent<FigureRenderer>(); }
-
 // Brings a newcomer into view from inside a frame, as a spawner in a level does.
-class FigureSpawner : public Behaviour {
-    SB_TYPE(FigureSpawner, Behaviour)
+class RendererSpawner : public Behaviour {
+    SB_TYPE(RendererSpawner, Behaviour)
 public:
     void Update() override {
         if (std::exchange(spawned_, true)) return;
-        GameObject& newcomer = Engine::Get().CreateObject("Newcomer");
-        newcomer.AddComponent<FigureRenderer>();
-        newcomer.transform().SetPosition({-2, 0, 2});
+        Dressed(Engine::Get().CreateObject("Newcomer")).transform().SetPosition({-2, 0, 2});
     }
 
 private:
     bool spawned_ = false;
 };
-SB_REGISTER(FigureSpawner)
+SB_REGISTER(RendererSpawner)
 
 // Draws a frame between two changes, so the index has filed the first one.
 void Redraw() {
@@ -138,103 +158,123 @@ void Redraw() {
     drawer.Build(list, {}, 1.0f / 60.0f);
 }
 
+// Writes a field by its name, as a content file or the console does.
+void SetByName(Behaviour& renderer, const char* field, const Value& value) {
+    FieldInfo const* info = renderer.Type().FindField(field);
+    ASSERT_NE(info, nullptr) << field;
+    EXPECT_TRUE(info->set(renderer, value)) << field;
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Changes, FigureIndexing,
+    Changes, RendererIndexing,
     ::testing::Values(
-        FigureChange{"Moved", [](Crowd& c) { c.walker.transform().SetLocalPosition({1.5f, 0, 2}); }, {"Walker"}},
-        FigureChange{"MovedOutOfView", [](Crowd& c) { c.walker.transform().SetPosition({0, 0, -300}); }, {}},
-        FigureChange{"ParentMoved", [](Crowd& c) { c.parent.transform().SetPosition({0, 0, 4}); }, {"Walker"}},
-        FigureChange{"ParentTurned", [](Crowd& c) { c.parent.transform().SetEulerAngles({0, 90, 0}); }, {"Walker"}},
-        FigureChange{"ParentCarriedItAway", [](Crowd& c) { c.parent.transform().SetPosition({0, 0, -300}); }, {}},
-        FigureChange{"Deactivated", [](Crowd& c) { c.walker.SetActive(false); }, {}},
-        FigureChange{"ParentDeactivated", [](Crowd& c) { c.parent.SetActive(false); }, {}},
-        FigureChange{"Reactivated",
-                     [](Crowd& c) {
-                         c.walker.SetActive(false);
-                         Redraw();
-                         c.walker.transform().SetLocalPosition({-1, 0, 3});  // moved while hidden
-                         c.walker.SetActive(true);
-                     },
-                     {"Walker"}},
-        FigureChange{"MovedHiddenShownAndMovedInOneFrame",
-                     [](Crowd& c) {
-                         c.walker.transform().SetLocalPosition({1, 0, 1});
-                         c.walker.SetActive(false);
-                         c.walker.SetActive(true);
-                         c.walker.transform().SetLocalPosition({-1, 0, 3});
-                     },
-                     {"Walker"}},
-        FigureChange{"Disabled", [](Crowd& c) { RendererOf(c.walker).SetEnabled(false); }, {}},
-        FigureChange{"Reenabled",
-                     [](Crowd& c) {
-                         RendererOf(c.walker).SetEnabled(false);
-                         Redraw();
-                         RendererOf(c.walker).SetEnabled(true);
-                     },
-                     {"Walker"}},
-        FigureChange{"Destroyed",
-                     [](Crowd& c) {
-                         Destroy(&c.walker);
-                         Engine::Get().RunFrame(1.0f / 60.0f);
-                     },
-                     {}},
-        FigureChange{"ScaleChanged", [](Crowd& c) { RendererOf(c.walker).SetScale(2); }, {"Walker"}},
-        FigureChange{"FigureChanged", [](Crowd& c) { RendererOf(c.walker).SetFigure(FigureShape::Dino); }, {"Walker"}},
-        FigureChange{"FarAwayThenNear", [](Crowd& c) { c.stranger.transform().SetPosition({1, 0, 2}); },
-                     {"Walker", "Stranger"}},
-        FigureChange{"FarAwayAndGrewIntoView",
-                     [](Crowd& c) {
-                         c.stranger.transform().SetPosition({30, 0, -12});
-                         Redraw();
-                         RendererOf(c.stranger).SetScale(40);
-                     },
-                     {"Walker", "Stranger"}},
-        FigureChange{"CarriedInByANewParent",
-                     [](Crowd& c) {
-                         c.stranger.transform().SetParent(&c.parent.transform());
-                         Redraw();
-                         c.parent.transform().SetPosition({-398, 0, 12});  // the walker goes, the stranger comes
-                     },
-                     {"Stranger"}},
-        FigureChange{"JoinedBetweenFrames",
-                     [](Crowd&) {
-                         GameObject& newcomer = Engine::Get().CreateObject("Newcomer");
-                         newcomer.transform().SetPosition({-2, 0, 1});
-                         newcomer.AddComponent<FigureRenderer>().SetFigure(FigureShape::Dino);  // set after it joined
-                         newcomer.transform().SetPosition({-2, 0, 2});
-                     },
-                     {"Walker", "Newcomer"}},
-        FigureChange{"JoinedMidFrame",
-                     [](Crowd& c) {
-                         c.parent.AddComponent<FigureSpawner>();
-                         Engine::Get().RunFrame(1.0f / 60.0f);
-                     },
-                     {"Walker", "Newcomer"}},
-        FigureChange{"ManyCameAndWentBetweenFrames",
-                     [](Crowd& c) {
-                         std::vector<GameObject*> extras;
-                         for (int i = 0; i < 4; ++i) {
-                             extras.push_back(&Engine::Get().CreateObject("Extra"));
-                             extras.back()->transform().SetPosition({static_cast<float>(i), 0, -300});
-                             extras.back()->AddComponent<FigureRenderer>();
-                         }
-                         c.walker.transform().SetPosition({1, 0, 1});
-                         c.stranger.transform().SetPosition({-1, 0, 2});
-                         for (int round = 0; round < 2; ++round)
-                             for (GameObject* extra : extras) {
-                                 extra->SetActive(true);
-                                 extra->transform().Translate({0, 0, -1});
-                                 extra->SetActive(false);
-                             }
-                     },
-                     {"Walker", "Stranger"}},
-        FigureChange{"ShapeSetByName",
-                     [](Crowd& c) {
-                         FieldInfo const* field = FigureRenderer::StaticType().FindField("scale");
-                         ASSERT_NE(field, nullptr);
-                         field->set(RendererOf(c.walker), Value(3.0f));
-                     },
-                     {"Walker"}}),
+        Both("Moved", [](Crowd& c) { c.walker.transform().SetLocalPosition({1.5f, 0, 2}); }, {"Walker"}),
+        Both("MovedOutOfView", [](Crowd& c) { c.walker.transform().SetPosition({0, 0, -300}); }, {}),
+        Both("ParentMoved", [](Crowd& c) { c.parent.transform().SetPosition({0, 0, 4}); }, {"Walker"}),
+        Both("ParentTurned", [](Crowd& c) { c.parent.transform().SetEulerAngles({0, 90, 0}); }, {"Walker"}),
+        Both("ParentCarriedItAway", [](Crowd& c) { c.parent.transform().SetPosition({0, 0, -300}); }, {}),
+        Both("Deactivated", [](Crowd& c) { c.walker.SetActive(false); }, {}),
+        Both("ParentDeactivated", [](Crowd& c) { c.parent.SetActive(false); }, {}),
+        Both("Reactivated",
+             [](Crowd& c) {
+                 c.walker.SetActive(false);
+                 Redraw();
+                 c.walker.transform().SetLocalPosition({-1, 0, 3});  // moved while hidden
+                 c.walker.SetActive(true);
+             },
+             {"Walker"}),
+        Both("MovedHiddenShownAndMovedInOneFrame",
+             [](Crowd& c) {
+                 c.walker.transform().SetLocalPosition({1, 0, 1});
+                 c.walker.SetActive(false);
+                 c.walker.SetActive(true);
+                 c.walker.transform().SetLocalPosition({-1, 0, 3});
+             },
+             {"Walker"}),
+        RendererChange{"FigureDisabled", [](Crowd& c) { FigureOf(c.walker).SetEnabled(false); }, {}, {"Walker"}},
+        RendererChange{"MeshDisabled", [](Crowd& c) { BallOf(c.walker).SetEnabled(false); }, {"Walker"}, {}},
+        Both("Reenabled",
+             [](Crowd& c) {
+                 FigureOf(c.walker).SetEnabled(false);
+                 BallOf(c.walker).SetEnabled(false);
+                 Redraw();
+                 c.walker.transform().SetLocalPosition({1, 0, 2});  // moved while not drawn
+                 FigureOf(c.walker).SetEnabled(true);
+                 BallOf(c.walker).SetEnabled(true);
+             },
+             {"Walker"}),
+        Both("Destroyed",
+             [](Crowd& c) {
+                 Destroy(&c.walker);
+                 Engine::Get().RunFrame(1.0f / 60.0f);
+             },
+             {}),
+        Both("ScaleChanged", [](Crowd& c) { FigureOf(c.walker).SetScale(2); }, {"Walker"}),
+        Both("FigureChanged", [](Crowd& c) { FigureOf(c.walker).SetFigure(FigureShape::Dino); }, {"Walker"}),
+        Both("SizeChanged", [](Crowd& c) { BallOf(c.walker).SetSize({3, 0.5f, 1}); }, {"Walker"}),
+        Both("OffsetChanged", [](Crowd& c) { BallOf(c.walker).SetOffset({1, 3, -1}); }, {"Walker"}),
+        Both("MeshChanged", [](Crowd& c) { BallOf(c.walker).SetMesh(MeshShape::Cylinder); }, {"Walker"}),
+        RendererChange{"OffsetCarriedTheMeshOutOfView",
+                       [](Crowd& c) { BallOf(c.walker).SetOffset({0, 0, -300}); }, {"Walker"}, {}},
+        RendererChange{"OffsetBroughtAFarMeshIntoView",
+                       [](Crowd& c) { BallOf(c.stranger).SetOffset({-400, 2, 12}); }, {"Walker"},
+                       {"Walker", "Stranger"}},
+        Both("FarAwayThenNear", [](Crowd& c) { c.stranger.transform().SetPosition({1, 0, 2}); },
+             {"Walker", "Stranger"}),
+        Both("FarAwayAndGrewIntoView",
+             [](Crowd& c) {
+                 c.stranger.transform().SetPosition({30, 0, -12});
+                 Redraw();
+                 FigureOf(c.stranger).SetScale(40);
+                 BallOf(c.stranger).SetSize(glm::vec3(60));
+             },
+             {"Walker", "Stranger"}),
+        Both("CarriedInByANewParent",
+             [](Crowd& c) {
+                 c.stranger.transform().SetParent(&c.parent.transform());
+                 Redraw();
+                 c.parent.transform().SetPosition({-398, 0, 12});  // the walker goes, the stranger comes
+             },
+             {"Stranger"}),
+        Both("JoinedBetweenFrames",
+             [](Crowd&) {
+                 GameObject& newcomer = Dressed(Engine::Get().CreateObject("Newcomer"));
+                 newcomer.transform().SetPosition({-2, 0, 1});
+                 FigureOf(newcomer).SetFigure(FigureShape::Dino);  // set after it joined
+                 BallOf(newcomer).SetSize({1, 2, 1});
+                 newcomer.transform().SetPosition({-2, 0, 2});
+             },
+             {"Walker", "Newcomer"}),
+        Both("JoinedMidFrame",
+             [](Crowd& c) {
+                 c.parent.AddComponent<RendererSpawner>();
+                 Engine::Get().RunFrame(1.0f / 60.0f);
+             },
+             {"Walker", "Newcomer"}),
+        Both("ManyCameAndWentBetweenFrames",
+             [](Crowd& c) {
+                 std::vector<GameObject*> extras;
+                 for (int i = 0; i < 4; ++i) {
+                     extras.push_back(&Dressed(Engine::Get().CreateObject("Extra")));
+                     extras.back()->transform().SetPosition({static_cast<float>(i), 0, -300});
+                 }
+                 c.walker.transform().SetPosition({1, 0, 1});
+                 c.stranger.transform().SetPosition({-1, 0, 2});
+                 for (int round = 0; round < 2; ++round)
+                     for (GameObject* extra : extras) {
+                         extra->SetActive(true);
+                         extra->transform().Translate({0, 0, -1});
+                         extra->SetActive(false);
+                     }
+             },
+             {"Walker", "Stranger"}),
+        Both("ScaleSetByName", [](Crowd& c) { SetByName(FigureOf(c.walker), "scale", Value(3.0f)); }, {"Walker"}),
+        Both("SizeSetByName", [](Crowd& c) { SetByName(BallOf(c.walker), "size", Value(glm::vec3(2, 1, 2))); },
+             {"Walker"}),
+        Both("OffsetSetByName", [](Crowd& c) { SetByName(BallOf(c.walker), "offset", Value(glm::vec3(0, 4, 0))); },
+             {"Walker"}),
+        Both("MeshSetByName", [](Crowd& c) { SetByName(BallOf(c.walker), "mesh", Value(std::string("Capsule"))); },
+             {"Walker"})),
     ::sb::testing::CaseName{});
 
 TEST_F(SceneDrawing, BarsDrawTheirFillAmountOrTheMaterialsProgress) {

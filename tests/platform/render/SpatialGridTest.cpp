@@ -75,6 +75,28 @@ TEST(SpatialGrid, SpheresThatCannotBePlacedAreNeverSkipped) {
     EXPECT_TRUE(Found(found, beyond));
 }
 
+// A city of one sphere per cell, 96 cells on a side: a probe at one corner looks at the blocks
+// and at the cells of the block it touches, not at the 9,216 cells, and still finds what is
+// there, including a wide sphere filed in a far block that reaches the probe.
+TEST(SpatialGrid, AViewLooksOnlyAtTheCellsOfTheBlocksItTouches) {
+    SpatialGrid grid(16);
+    for (int x = 0; x < 96; ++x)
+        for (int z = 0; z < 96; ++z) grid.Add({x * 16.0f + 8, 5, z * 16.0f + 8, 3});
+    const int wide = grid.Add({600, 0, 600, 900});
+    int looked = 0;
+    std::vector<int> found;
+    const glm::vec4 probe{8, 5, 8, 1};
+    grid.ForEachInKeptCells(
+        [&](const glm::vec4& cell) {
+            ++looked;
+            return glm::distance(glm::vec3(cell), glm::vec3(probe)) <= cell.w + probe.w;
+        },
+        [&](int slot) { found.push_back(slot); });
+    EXPECT_LT(looked, 400) << "blocks and the cells of the kept ones";
+    EXPECT_TRUE(Found(found, 0)) << "the sphere at the probe";
+    EXPECT_TRUE(Found(found, wide));
+}
+
 // Many spheres walking about: every one is always found from its own place.
 TEST(SpatialGrid, ACrowdWalkingAcrossCellsIsAlwaysFoundWhereItStands) {
     SpatialGrid grid(8);
