@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <utility>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
@@ -49,18 +50,30 @@ glm::vec3 QuatToEuler(const glm::quat& q) {
 
 void Transform::Moved() {
     stamp_ = ++moveCounter;
-    if (watchedBelow_ > 0) NotifyWatched();
+    if (std::any_of(std::begin(watchedBelow_), std::end(watchedBelow_), [](int n) { return n > 0; }))
+        NotifyWatched(kAllChannels);
 }
 
-void Transform::NotifyWatched() {
+// A subtree is walked only in the channels that have watchers in it, and once a subtree has
+// been walked in a channel's epoch every watcher in it has heard (each hears at most once an
+// epoch), so later moves in that epoch leave it alone: far traffic, which only drawing
+// watches, costs one walk of a car's parts per drawn frame, not one per step.  A transform
+// that starts watching, or joins a parent, clears the marks above it.
+void Transform::NotifyWatched(unsigned channels) {
+    unsigned walk = 0;
+    for (int c = 0; c < kMoveChannels; ++c)
+        if ((channels & (1u << c)) && watchedBelow_[c] > 0 && moveListener[c] && walkedEpoch_[c] != moveEpoch[c])
+            walk |= 1u << c;
+    if (walk == 0) return;
     for (int c = 0; c < kMoveChannels; ++c) {
-        if (watchers_[c] > 0 && notifiedEpoch_[c] != moveEpoch[c] && moveListener[c]) {
+        if (!(walk & (1u << c))) continue;
+        walkedEpoch_[c] = moveEpoch[c];
+        if (watchers_[c] > 0 && notifiedEpoch_[c] != moveEpoch[c]) {
             notifiedEpoch_[c] = moveEpoch[c];
             moveListener[c](*this);
         }
     }
-    for (Transform* child : children_)
-        if (child->watchedBelow_ > 0) child->NotifyWatched();
+    for (Transform* child : children_) child->NotifyWatched(walk);
 }
 
 Transform::MoveListener Transform::SetMoveListener(MoveListener listener, MoveChannel channel) {
@@ -70,18 +83,26 @@ void Transform::NextMoveEpoch(MoveChannel channel) { ++moveEpoch[Index(channel)]
 
 void Transform::Watch(MoveChannel channel) {
     ++watchers_[Index(channel)];
-    AddWatchedBelow(1);
+    int one[kMoveChannels] = {};
+    one[Index(channel)] = 1;
+    AddWatchedBelow(one, 1);
 }
 
 void Transform::Unwatch(MoveChannel channel) {
     int& watchers = watchers_[Index(channel)];
     if (watchers == 0) return;
     --watchers;
-    AddWatchedBelow(-1);
+    int one[kMoveChannels] = {};
+    one[Index(channel)] = 1;
+    AddWatchedBelow(one, -1);
 }
 
-void Transform::AddWatchedBelow(int delta) {
-    for (Transform* t = this; t; t = t->parent_) t->watchedBelow_ += delta;
+void Transform::AddWatchedBelow(const int (&counts)[kMoveChannels], int sign) {
+    for (Transform* t = this; t; t = t->parent_)
+        for (int c = 0; c < kMoveChannels; ++c) {
+            t->watchedBelow_[c] += sign * counts[c];
+            if (sign > 0 && counts[c] > 0) t->walkedEpoch_[c] = 0;
+        }
 }
 
 std::uint64_t Transform::MoveStamp() const {
@@ -183,12 +204,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const glm::vec3 worldScale = LossyScale();
     if (parent_) {
         std::erase(parent_->children_, this);
-        parent_->AddWatchedBelow(-watchedBelow_);
+        parent_->AddWatchedBelow(watchedBelow_, -1);
     }
     parent_ = parent;
     if (parent_) {
         parent_->children_.push_back(this);
-        parent_->AddWatchedBelow(watchedBelow_);
+        parent_->AddWatchedBelow(watchedBelow_, 1);
     }
     if (worldPositionStays) {
         SetPosition(worldPos);

@@ -90,8 +90,9 @@ public:
 private:
     friend class Engine;
     void Moved();
-    void NotifyWatched();
-    void AddWatchedBelow(int delta);
+    static constexpr unsigned kAllChannels = (1u << kMoveChannels) - 1;
+    void NotifyWatched(unsigned channels);
+    void AddWatchedBelow(const int (&counts)[kMoveChannels], int sign);
 
     GameObject& owner_;
     Transform* parent_ = nullptr;
@@ -101,8 +102,9 @@ private:
     glm::vec3 localScale_{1.0f};
     std::uint64_t stamp_ = 0;
     int watchers_[kMoveChannels] = {};  // watchers of this transform, per channel
-    int watchedBelow_ = 0;              // watchers on this transform and everything below it
+    int watchedBelow_[kMoveChannels] = {};  // watchers on this transform and everything below it, per channel
     std::uint64_t notifiedEpoch_[kMoveChannels] = {};
+    std::uint64_t walkedEpoch_[kMoveChannels] = {};  // the epoch this subtree was last walked in, per channel
 };
 
 }  // namespace sb

@@ -95,6 +95,33 @@ TEST_F(Transforms, WatchersHearOncePerEpochWhenTheyOrAnAncestorMove) {
     Transform::SetMoveListener(previous);
 }
 
+// A moved subtree is walked once an epoch; a transform that starts watching inside it after
+// that walk, or is carried into it, must still hear the next move in the same epoch.
+TEST_F(Transforms, AWatcherJoiningAnAlreadyWalkedSubtreeStillHearsItsNextMove) {
+    heard.clear();
+    const Transform::MoveListener previous = Transform::SetMoveListener(&Hear);
+    GameObject& car = Make("car");
+    GameObject& wheel = Engine::Get().CreateObject("wheel", &car.transform());
+    GameObject& door = Engine::Get().CreateObject("door", &car.transform());
+    GameObject& crate = Make("crate");
+    GameObject& lid = Engine::Get().CreateObject("lid", &crate.transform());
+    wheel.transform().Watch();
+    Transform::NextMoveEpoch();
+    car.transform().SetPosition({1, 0, 0});
+    door.transform().Watch();  // after the car's subtree was walked this epoch
+    car.transform().SetPosition({2, 0, 0});
+    EXPECT_EQ(heard, (std::vector<std::string>{"wheel", "door"}));
+    heard.clear();
+    lid.transform().Watch();
+    crate.transform().SetParent(&door.transform());  // a watched part carried in
+    heard.clear();
+    Transform::NextMoveEpoch();
+    car.transform().SetPosition({3, 0, 0});
+    car.transform().SetPosition({4, 0, 0});
+    EXPECT_EQ(heard, (std::vector<std::string>{"wheel", "door", "lid"}));
+    Transform::SetMoveListener(previous);
+}
+
 std::vector<std::string> drawingHeard;
 void HearForDrawing(Transform& t) { drawingHeard.push_back(t.gameObject().name()); }
 
