@@ -203,17 +203,20 @@ void FlatFloor(benchmark::State& state) {
 }
 BENCHMARK(FlatFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// People stand in rows from 25 m behind the camera backwards, two metres apart: out of view,
-// and their shadows too short to reach it.
-void PlaceCrowdBehind(const Camera& camera, int count) {
+// `count` things from `templateName` in rows from `distance` metres behind the camera
+// backwards, `spacing` apart: out of view, and their shadows fall short of it.
+void PlaceRowsBehind(const Camera& camera, const char* templateName, int count, float distance, float spacing) {
     glm::vec3 forward = camera.rotation * glm::vec3(0, 0, 1);
     forward = glm::normalize(glm::vec3(forward.x, 0, forward.z));
     const glm::vec3 right(forward.z, 0, -forward.x);
     const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
-    const glm::vec3 start = glm::vec3(camera.position.x, 0, camera.position.z) - forward * 25.0f -
-                            right * (static_cast<float>(side) * 1.0f);
-    sb::bench::PlaceGrid("Human", count, start, right, -forward, 2);
+    const glm::vec3 start = glm::vec3(camera.position.x, 0, camera.position.z) - forward * distance -
+                            right * (static_cast<float>(side) * spacing / 2);
+    sb::bench::PlaceGrid(templateName, count, start, right, -forward, spacing);
 }
+
+// People two metres apart from 25 m behind the camera.
+void PlaceCrowdBehind(const Camera& camera, int count) { PlaceRowsBehind(camera, "Human", count, 25, 2); }
 
 void OffscreenCrowd(benchmark::State& state) {
     Gpu gpu;
@@ -251,17 +254,8 @@ void OffscreenCrowdDrawList(benchmark::State& state) {
 }
 BENCHMARK(OffscreenCrowdDrawList)->Arg(0)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
-// Buildings stand in rows from 90 m behind the camera backwards, 24 m apart: out of view, and
-// their shadows fall short of it.
-void PlaceBlocksBehind(const Camera& camera, int count) {
-    glm::vec3 forward = camera.rotation * glm::vec3(0, 0, 1);
-    forward = glm::normalize(glm::vec3(forward.x, 0, forward.z));
-    const glm::vec3 right(forward.z, 0, -forward.x);
-    const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
-    const glm::vec3 start = glm::vec3(camera.position.x, 0, camera.position.z) - forward * 90.0f -
-                            right * (static_cast<float>(side) * 12.0f);
-    sb::bench::PlaceGrid("Building", count, start, right, -forward, 24);
-}
+// Buildings 24 m apart from 90 m behind the camera.
+void PlaceBlocksBehind(const Camera& camera, int count) { PlaceRowsBehind(camera, "Building", count, 90, 24); }
 
 // The meshes' side of the same question: a city's worth of buildings out of view costs the
 // draw list next to nothing, since a frame walks only the cells its view can touch.

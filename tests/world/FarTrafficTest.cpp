@@ -11,6 +11,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "support/EngineFixture.h"
+#include "support/TrafficPaths.h"
 #include "world/EditorPathCreate.h"
 #include "world/FarTraffic.h"
 #include "world/MoveOnEditorPath.h"
@@ -28,17 +29,7 @@ protected:
         gorilla_->SetTag(Tags::kPlayer);
         gorilla_->transform().SetPosition({0, 0, -5000});
     }
-    static EditorPathCreate& Path(const std::vector<glm::vec3>& points) {
-        GameObject& o = Make("Path");
-        for (const glm::vec3& p : points) {
-            GameObject& point = Make("Point");
-            point.transform().SetParent(&o.transform());
-            point.transform().SetPosition(p);
-        }
-        EditorPathCreate& path = o.AddComponent<EditorPathCreate>();
-        path.CollectPoints();
-        return path;
-    }
+    static EditorPathCreate& Path(const std::vector<glm::vec3>& points) { return testing::MakeTrafficPath(points); }
     // A kinematic car as the templates make them, driving to `point` first.
     static MoveOnEditorPath& Car(EditorPathCreate& path, glm::vec3 at, int point, float speed = kSpeed) {
         GameObject& o = Make("Car");

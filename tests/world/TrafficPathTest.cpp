@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/EngineFixture.h"
+#include "support/TrafficPaths.h"
 #include "world/EditorPathCreate.h"
 #include "world/MoveOnEditorPath.h"
 #include "world/TrafficRoute.h"
@@ -16,17 +17,7 @@ namespace {
 
 class TrafficPath : public testing::EngineTest {
 protected:
-    EditorPathCreate& Path(const std::vector<glm::vec3>& points) {
-        GameObject& o = Make("Path");
-        for (const glm::vec3& p : points) {
-            GameObject& point = Make("Point");
-            point.transform().SetParent(&o.transform());
-            point.transform().SetPosition(p);
-        }
-        EditorPathCreate& path = o.AddComponent<EditorPathCreate>();
-        path.CollectPoints();
-        return path;
-    }
+    EditorPathCreate& Path(const std::vector<glm::vec3>& points) { return testing::MakeTrafficPath(points); }
     static MoveOnEditorPath& Car(EditorPathCreate* path, glm::vec3 at, float speed) {
         GameObject& o = Make("Car");
         o.transform().SetPosition(at);
