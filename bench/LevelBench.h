@@ -13,6 +13,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scenes.h"
 #include "platform/engine/Time.h"
+#include "platform/replay/Rewatch.h"
 #include "platform/services/PlayerPrefs.h"
 
 namespace sb::bench {
@@ -45,14 +46,15 @@ inline void ReportClock(benchmark::State& state, int liveFrames) {
     state.counters["objects"] = static_cast<double>(Engine::Get().ObjectCount());
 }
 
-// Times live frames of the running level: each measured frame starts live, and the share
-// of frames whose clock ran is reported.
+// Times live frames of the running level, run as the game runs them (through the watch-again
+// recorder): each measured frame starts live, and the share of frames whose clock ran is
+// reported.
 inline void MeasureLiveFrames(benchmark::State& state) {
     int live = 0;
     for (auto _ : state) {
         KeepLive();
         Time::SetTimeScale(1);
-        Engine::Get().RunFrame(kFrame);
+        replay::Rewatch::Get().Frame(kFrame);
         live += Time::timeScale() > 0;
     }
     ReportClock(state, live);

@@ -2,15 +2,27 @@
 // clock running, the level playing) and paused (a panel up, time scale 0).  Each result carries
 // its label and the share of frames whose clock actually ran.
 #include "LevelBench.h"
+#include "platform/replay/Rewatch.h"
+#include "platform/replay/Take.h"
 
 namespace {
 
 using namespace sb;
 
+// The level is recorded as the game records it, to be watched again; the counter says
+// how fast that recording grows.
 void LevelSimulationLive(benchmark::State& state) {
-    bench::StartLevel();
+    replay::Rewatch& rewatch = replay::Rewatch::Get();
+    rewatch.SetTakenWhen([] { return InGameUIManager::Instance() != nullptr; });
+    rewatch.Reset();
+    bench::StartLevel();  // the first measured frame sees the level start, and takes it
     bench::MeasureLiveFrames(state);
-    state.SetLabel("clock running, no offer showing");
+    const replay::Take* take = rewatch.take();
+    const double seconds = static_cast<double>(state.iterations()) * bench::kFrame;
+    state.counters["recording_bytes_per_second"] = take && seconds > 0 ? static_cast<double>(take->bytes()) / seconds : 0;
+    state.SetLabel(take ? "clock running, no offer showing, recorded" : "clock running, no offer showing, NOT recorded");
+    rewatch.Reset();
+    rewatch.SetTakenWhen(nullptr);
     Engine::Reset();
 }
 BENCHMARK(LevelSimulationLive)->Unit(benchmark::kMicrosecond);

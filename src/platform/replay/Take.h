@@ -29,6 +29,7 @@ public:
     bool Append(std::string_view frameLines);
     bool overflowed() const { return overflowed_; }
     std::size_t frames() const { return frames_; }
+    std::size_t bytes() const { return lines_.size(); }
 
     // The take ends where watching it began; the digest of the state there is
     // what its playback must end in.
