@@ -98,6 +98,9 @@ deb)
   # The Debian package: the game under /usr/games with its data, manual page, metadata and
   # documents under /usr/share, the packages it needs declared, and nothing Debian's package
   # checker (lintian) warns of.
+  for tool in lintian appstreamcli desktop-file-validate; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/setup installs it)"
+  done
   (cd "$build" && "$cpack" -G DEB -B "$tmp/deb") >"$tmp/out" 2>"$tmp/err" || fail "cpack failed"
   deb=$(ls "$tmp"/deb/silverback_*.deb 2>/dev/null | head -1)
   [ -n "$deb" ] || fail "no .deb made"
@@ -133,7 +136,7 @@ deb)
   [ "$code" -eq 0 ] && [ ! -s "$tmp/out" ] || fail "desktop-file-validate: $(cat "$tmp/out")"
   run appstreamcli validate --no-net "$metainfo"
   [ "$code" -eq 0 ] || fail "appstreamcli validate: $(cat "$tmp/out")"
-  # Errors and warnings fail; a tag that has to stay is overridden in packaging/ with its reason.
+  # Errors and warnings fail; lintian's informational notes are left to read.
   run lintian --fail-on error,warning "$deb"
   [ "$code" -eq 0 ] && ! grep -q '^[EW]: ' "$tmp/out" || fail "lintian (exit $code): $(grep -v '^[IPNX]: ' "$tmp/out")"
   ;;
