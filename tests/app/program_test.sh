@@ -65,21 +65,29 @@ missing_level)
   grep -q "^warning: data folder $tmp/nowhere (--data) does not exist" "$tmp/err" || fail "no word on a missing --data"
   ;;
 install)
-  # Install the built binary into a prefix; the copy plays from its own share/silverback.
-  "$cmake" --install "$build" --prefix "$tmp/prefix" >"$tmp/out" 2>"$tmp/err" || fail "cmake --install failed"
+  # Install the built binary into a prefix (with a space in its name); the copy plays from its
+  # own share/silverback, and its desktop entry starts that copy.
+  prefix="$tmp/a prefix"
+  "$cmake" --install "$build" --prefix "$prefix" >"$tmp/out" 2>"$tmp/err" || fail "cmake --install failed"
   for f in bin/silverback share/silverback/levels/level3.json share/silverback/templates/city.json share/applications/silverback.desktop \
-           share/icons/hicolor/256x256/apps/silverback.png; do
-    [ -f "$tmp/prefix/$f" ] || fail "not installed: $f"
+           share/icons/hicolor/256x256/apps/silverback.png share/man/man6/silverback.6.gz \
+           share/metainfo/io.github.silverback.Silverback.metainfo.xml; do
+    [ -f "$prefix/$f" ] || fail "not installed: $f"
   done
-  head -c 8 "$tmp/prefix/share/icons/hicolor/256x256/apps/silverback.png" | grep -q PNG || fail "the icon is no PNG"
-  run env -u SILVERBACK_DATA "$tmp/prefix/bin/silverback" --headless --verbose --prefs :memory: --seed 7
+  [ -e "$prefix/games" ] && fail "a plain install made games/ (only the Debian package puts the game there)"
+  head -c 8 "$prefix/share/icons/hicolor/256x256/apps/silverback.png" | grep -q PNG || fail "the icon is no PNG"
+  grep -qxF "Exec=\"$prefix/bin/silverback\"" "$prefix/share/applications/silverback.desktop" ||
+    fail "the desktop entry does not start the installed copy: $(grep ^Exec= "$prefix/share/applications/silverback.desktop")"
+  run desktop-file-validate "$prefix/share/applications/silverback.desktop"
+  [ "$code" -eq 0 ] && [ ! -s "$tmp/out" ] || fail "desktop-file-validate: $(cat "$tmp/out")"
+  run env -u SILVERBACK_DATA "$prefix/bin/silverback" --headless --verbose --prefs :memory: --seed 7
   [ "$code" -eq 0 ] || fail "the installed copy exited $code"
   grep -Eqx 'Result: (won|lost)' "$tmp/out" || fail "the installed copy played no level"
-  grep -q "^debug: data from $tmp/prefix/share/silverback (installed)" "$tmp/err" ||
+  grep -q "^debug: data from $prefix/share/silverback (installed)" "$tmp/err" ||
     fail "the installed copy did not use its own data"
   # Moved elsewhere, and with the level file taken out of its data: the copy reads its own
   # data, not the source tree's (which still has the file), so it must fail naming that file.
-  mv "$tmp/prefix" "$tmp/moved"
+  mv "$prefix" "$tmp/moved"
   rm "$tmp/moved/share/silverback/levels/level3.json"
   run env -u SILVERBACK_DATA "$tmp/moved/bin/silverback" --headless --prefs :memory: --seed 7
   [ "$code" -eq 2 ] || fail "the moved copy without its level file exited $code, not 2"
@@ -87,7 +95,12 @@ install)
     fail "the moved copy did not look in its own data"
   ;;
 deb)
-  # The Debian package: the same files under /usr, and the packages they need declared.
+  # The Debian package: the game under /usr/games with its data, manual page, metadata and
+  # documents under /usr/share, the packages it needs declared, and nothing Debian's package
+  # checker (lintian) warns of.
+  for tool in lintian appstreamcli desktop-file-validate; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/setup installs it)"
+  done
   (cd "$build" && "$cpack" -G DEB -B "$tmp/deb") >"$tmp/out" 2>"$tmp/err" || fail "cpack failed"
   deb=$(ls "$tmp"/deb/silverback_*.deb 2>/dev/null | head -1)
   [ -n "$deb" ] || fail "no .deb made"
@@ -96,10 +109,36 @@ deb)
     [[ "$depends" == *"$need"* ]] || fail "Depends lacks $need: $depends"
   done
   dpkg-deb -c "$deb" >"$tmp/out"
-  for f in ./usr/bin/silverback ./usr/share/silverback/levels/level3.json ./usr/share/applications/silverback.desktop \
-           ./usr/share/icons/hicolor/256x256/apps/silverback.png; do
+  for f in ./usr/games/silverback ./usr/share/silverback/levels/level3.json ./usr/share/applications/silverback.desktop \
+           ./usr/share/icons/hicolor/256x256/apps/silverback.png ./usr/share/man/man6/silverback.6.gz \
+           ./usr/share/metainfo/io.github.silverback.Silverback.metainfo.xml \
+           ./usr/share/doc/silverback/copyright ./usr/share/doc/silverback/changelog.gz; do
     grep -q " $f\$" "$tmp/out" || fail "the package lacks $f"
   done
+  grep -q ' \./usr/bin/' "$tmp/out" && fail "the package has a usr/bin/ beside usr/games/"
+  root="$tmp/root"
+  dpkg-deb -x "$deb" "$root"
+  grep -qx 'Exec=/usr/games/silverback' "$root/usr/share/applications/silverback.desktop" ||
+    fail "the desktop entry does not start /usr/games/silverback"
+  # The binary in games/ finds the data beside it, in ../share/silverback.
+  run env -u SILVERBACK_DATA "$root/usr/games/silverback" --headless --verbose --prefs :memory: --scene MainMenu --frames 3
+  [ "$code" -eq 0 ] || fail "the packaged binary exited $code"
+  grep -q "^debug: data from $root/usr/share/silverback (installed)" "$tmp/err" ||
+    fail "the packaged binary did not use the package's data"
+  # The package's version is the newest entry of its changelog and its software-centre metadata.
+  version=$(dpkg-deb -f "$deb" Version)
+  logged=$(zcat "$root/usr/share/doc/silverback/changelog.gz" | sed -n '1s/^silverback (\([^)]*\)).*/\1/p')
+  [ "$logged" = "$version" ] || fail "the changelog's newest entry is '$logged', the package is $version"
+  metainfo="$root/usr/share/metainfo/io.github.silverback.Silverback.metainfo.xml"
+  released=$(grep -o -m1 '<release version="[^"]*"' "$metainfo" | cut -d'"' -f2)
+  [ "$released" = "$version" ] || fail "the metainfo's newest release is '$released', the package is $version"
+  run desktop-file-validate "$root/usr/share/applications/silverback.desktop"
+  [ "$code" -eq 0 ] && [ ! -s "$tmp/out" ] || fail "desktop-file-validate: $(cat "$tmp/out")"
+  run appstreamcli validate --no-net "$metainfo"
+  [ "$code" -eq 0 ] || fail "appstreamcli validate: $(cat "$tmp/out")"
+  # Errors and warnings fail; lintian's informational notes are left to read.
+  run lintian --fail-on error,warning "$deb"
+  [ "$code" -eq 0 ] && ! grep -q '^[EW]: ' "$tmp/out" || fail "lintian (exit $code): $(grep -v '^[IPNX]: ' "$tmp/out")"
   ;;
 help_readme)
   # The README's option list and --help name the same options.
@@ -109,6 +148,16 @@ help_readme)
   awk '/^## Options/ {on = 1} on && /^```/ {if (++fence == 2) exit} on' "$readme" |
     grep -o '^\./play --[a-z-]*' | sed 's|^\./play ||' | sort >"$tmp/readme"
   diff "$tmp/help" "$tmp/readme" >"$tmp/out" || fail "--help (<) and the README's options (>) differ"
+  ;;
+help_manual)
+  # The manual page's OPTIONS and --help name the same options.
+  manual="$(dirname "$0")/../../packaging/silverback.6"
+  "$bin" --help | grep -o '^  --[a-z-]*' | sed 's/^ *//' | sort >"$tmp/help"
+  # the first word of each entry (.TP, then the option) under .SH OPTIONS
+  awk '/^\.SH/ {on = ($2 == "OPTIONS")} on && tp {print} {tp = on && /^\.TP/}' "$manual" |
+    grep -o '^\.BI\? \\-\\-[a-z\\-]*' | sed 's/^\.BI\? //; s/\\-/-/g' | sort >"$tmp/manual"
+  [ -s "$tmp/manual" ] || fail "no options found in $manual"
+  diff "$tmp/help" "$tmp/manual" >"$tmp/out" || fail "--help (<) and the manual page's options (>) differ"
   ;;
 *)
   fail "no such case"
