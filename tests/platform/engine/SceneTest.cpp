@@ -94,7 +94,8 @@ TEST_F(Scenes, PersistentObjectsSurviveLoads) {
 
 // What a scene change keeps: the persistent objects with their delayed calls
 // and sequences, the game clock and the frame count.  What it drops: every
-// other object, and with them their calls and sequences.
+// other object, and with them their calls and sequences.  What it resets: the
+// time scale, to 1.
 TEST_F(Scenes, ASceneChangeKeepsTheClockAndThePersistentObjectsAndDropsTheRest) {
     SceneManager::LoadScene("TestPlain");
     Frames(1);
@@ -117,7 +118,7 @@ TEST_F(Scenes, ASceneChangeKeepsTheClockAndThePersistentObjectsAndDropsTheRest) 
     EXPECT_EQ(Time::frameCount(), frames + 1);
     EXPECT_GT(Time::time(), gameTime);  // the clock runs on, from where it stood
     EXPECT_LT(Time::time(), gameTime + 0.02f);
-    EXPECT_FLOAT_EQ(Time::timeScale(), 0.5f);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1);
 
     const int steps = kept.sequenceSteps;
     RunSeconds(1);
