@@ -1,9 +1,9 @@
 // The simulated ad services' shared state: readiness, the next video's ending,
-// the endings waiting for the next frame and the record of what was shown.
+// the videos playing, the endings waiting for the next frame and the record of
+// what was shown.
 #include "platform/packages/AdSimulation.h"
 
 #include <algorithm>
-#include <cmath>
 #include <deque>
 #include <utility>
 
@@ -51,10 +51,16 @@ State& S() {
     return state;
 }
 
+const VideoScreen& Screen() { return KeptAcrossResets().screen; }
+
+void ShowLeft(float seconds) {
+    if (Screen().showLeft) Screen().showLeft(seconds);
+}
+
 void OpenScreen(const Video& video) {
     Engine::Get().SetSuspended(true);
-    if (KeptAcrossResets().screen.open) KeptAcrossResets().screen.open(video.title);
-    if (KeptAcrossResets().screen.showLeft) KeptAcrossResets().screen.showLeft(video.left);
+    if (Screen().open) Screen().open(video.title);
+    ShowLeft(video.left);
 }
 
 // The next video waiting, if any, plays at once: the game stays suspended.
@@ -65,7 +71,7 @@ void EndPlayingVideo(Outcome outcome) {
         OpenScreen(S().videos.front());
     } else {
         Engine::Get().SetSuspended(false);
-        if (KeptAcrossResets().screen.close) KeptAcrossResets().screen.close();
+        if (Screen().close) Screen().close();
     }
     done.end(outcome);
 }
@@ -74,11 +80,8 @@ void PlayOn() {
     if (S().videos.empty()) return;
     Video& playing = S().videos.front();
     playing.left -= Time::unscaledDeltaTime();
-    if (playing.left > kLengthTolerance) {
-        if (KeptAcrossResets().screen.showLeft) KeptAcrossResets().screen.showLeft(playing.left);
-        return;
-    }
-    EndPlayingVideo(playing.planned);
+    if (playing.left > kLengthTolerance) ShowLeft(playing.left);
+    else EndPlayingVideo(playing.planned);
 }
 
 // Endings queued while others are delivered wait for the frame after.
@@ -161,8 +164,7 @@ bool SetVideoLength(float seconds) {
 float VideoLength() { return S().length; }
 
 void SetDefaultVideoLength(float seconds) {
-    KeptAcrossResets().defaultLength = std::clamp(seconds, 0.0f, kMaxVideoLength);
-    S().length = KeptAcrossResets().defaultLength;
+    if (SetVideoLength(seconds)) KeptAcrossResets().defaultLength = seconds;
 }
 
 void PlayVideo(std::string_view title, Outcome planned, std::function<void(Outcome)> end) {
