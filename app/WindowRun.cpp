@@ -23,6 +23,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Scenes.h"
 #include "platform/engine/Time.h"
+#include "platform/packages/AdSimulation.h"
 #include "platform/packages/BloodScreen.h"
 #include "platform/packages/CameraShake.h"
 #include "platform/physics/PhysicsSystem.h"
@@ -173,7 +174,7 @@ int RunInWindow(const CommandLine& options) {
     RouteAlsaMessagesToLog();
     const auto sound = audio::GameAudio::Start(options.audioOut, true);
     Application::SetDesktopOpener(true);
-    VideoOverlay::Install();
+    AdSimulation::SetDefaultVideoLength(VideoOverlay::kLength);
     Application::SetScreenNeverSleep(true);
 
     int code = 0;

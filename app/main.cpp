@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/VideoOverlay.h"
 #include "app/CommandLine.h"
 #include "app/Display.h"
 #include "app/HeadlessRun.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
                                          : options.prefsPath.value_or(throwAwayStore ? ":memory:" : sb::PlayerPrefs::DefaultPath()));
     sb::Random::Seed(options.seed.value_or(1));
     sb::KeyboardControls::Install();
+    sb::VideoOverlay::Install();
     // Every level (a scene with a level controller) is recorded from its start, to be watched
     // again from its result panel.
     sb::replay::Rewatch::Get().SetTakenWhen([] { return sb::InGameUIManager::Instance() != nullptr; });

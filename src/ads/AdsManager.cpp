@@ -5,6 +5,7 @@
 #include "common/BuildSettings.h"
 #include "platform/engine/Engine.h"
 #include "platform/packages/AdFacade.h"
+#include "platform/packages/AdSimulation.h"
 #include "platform/services/Application.h"
 #include "platform/services/DebugLog.h"
 
@@ -96,6 +97,8 @@ void AdsManager::ShowRewardedVideo(RewardType type) {
         AdFacade::ShowRewardedAd();
     }
 }
+
+bool AdsManager::VideoPlaying() { return AdSimulation::VideoPlaying(); }
 
 void AdsManager::HandleShowResult(VideoAdService::ShowResult result) {
     if (result == VideoAdService::ShowResult::Finished) VideoRewardSuccess();

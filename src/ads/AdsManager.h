@@ -38,6 +38,7 @@ public:
     void RewardedAdCompletedHandler(std::string_view network, std::string_view placement);
     void InterstitialAdCompletedHandler(std::string_view network, std::string_view placement);
     void VideoRewardSuccess();
+    static bool VideoPlaying();  // a video covers the game
 
     static void Bind(TypeBuilder<AdsManager>& t);
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/Time.h"
+#include "platform/packages/AdSimulation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -35,18 +35,20 @@ void VideoOverlay::Bind(TypeBuilder<VideoOverlay>& t) { t.SB_OP(Skip); }
 
 SB_REGISTER(VideoOverlay)
 
-void VideoOverlay::Install() { AdSimulation::SetPresenter(Present); }
+void VideoOverlay::Install() { AdSimulation::SetVideoScreen({Open, ShowLeft, Close}); }
 
-void VideoOverlay::Present(AdSimulation::Outcome planned, std::function<void(AdSimulation::Outcome)> end) {
+// Kept across scene changes: a video plays on over whatever scene a script or a reload brings.
+void VideoOverlay::Open(std::string_view title) {
+    Close();
     GameObject& screen = Engine::Get().CreateObject("VideoOverlay");
+    Engine::Get().DontDestroyOnLoad(&screen);
     RectTransform& cover = screen.AddComponent<RectTransform>().Stretch();
     cover.layer = kOverlayLayer;
     screen.AddComponent<Image>().color = {0.02f, 0.02f, 0.04f, 0.96f};  // takes every press
     VideoOverlay& overlay = screen.AddComponent<VideoOverlay>();
-    overlay.planned_ = planned;
-    overlay.end_ = std::move(end);
+    showing_ = &overlay;
 
-    Caption(Element(screen, "VideoTitle", {0.5f, 0.5f}, {0, -60}, {700, 70}), "Rewarded video", 52,
+    Caption(Element(screen, "VideoTitle", {0.5f, 0.5f}, {0, -60}, {700, 70}), std::string(title), 52,
             {1.0f, 0.8f, 0.2f, 1});
     overlay.countdown_ = &Caption(Element(screen, "VideoCountdown", {0.5f, 0.5f}, {0, 20}, {700, 50}), "", 32,
                                   {0.85f, 0.88f, 0.92f, 1});
@@ -54,27 +56,22 @@ void VideoOverlay::Present(AdSimulation::Outcome planned, std::function<void(AdS
     skip.AddComponent<Image>().color = {0.32f, 0.35f, 0.42f, 1};
     skip.AddComponent<Button>().OnClick(overlay, "Skip");
     Caption(Element(skip, "VideoSkipLabel", {0.5f, 0.5f}, {0, 0}, {200, 64}), "SKIP", 28, {1, 1, 1, 1});
-    overlay.ShowCountdown();
 }
 
-void VideoOverlay::Update() {
-    left_ -= Time::unscaledDeltaTime();  // plays on while the game is paused
-    if (left_ <= 0) End(planned_);
-    else ShowCountdown();
+void VideoOverlay::ShowLeft(float seconds) {
+    VideoOverlay* overlay = showing_.Get();
+    Text* t = overlay ? overlay->countdown_.Get() : nullptr;
+    const int whole = static_cast<int>(std::ceil(seconds));
+    if (!t || whole == overlay->shownSeconds_) return;
+    overlay->shownSeconds_ = whole;
+    t->text = "Reward in " + std::to_string(whole) + " s";
 }
 
-void VideoOverlay::Skip() { End(AdSimulation::Outcome::Skipped); }
-
-void VideoOverlay::ShowCountdown() {
-    if (Text* t = countdown_.Get()) t->text = "Reward in " + std::to_string(static_cast<int>(std::ceil(left_))) + " s";
+void VideoOverlay::Close() {
+    if (VideoOverlay* overlay = showing_.Get()) Destroy(&overlay->gameObject());
+    showing_ = nullptr;
 }
 
-void VideoOverlay::End(AdSimulation::Outcome outcome) {
-    if (!end_) return;
-    auto end = std::move(end_);
-    end_ = nullptr;
-    Destroy(&gameObject());
-    end(outcome);
-}
+void VideoOverlay::Skip() { AdSimulation::SkipVideo(); }
 
 }  // namespace sb

@@ -1,14 +1,14 @@
-// The window's stand-in for a rewarded video: a dark screen over everything
-// with a countdown and a skip button.  It takes every press while it plays,
-// so the button that asked for the video cannot be pressed again; when the
-// countdown runs out the video ends as the ad service planned, a skip ends it
-// skipped.  Headless runs keep the services' next-frame endings.
+// What a playing simulated video looks like: a dark screen over everything
+// with its title, a countdown and a skip button.  It takes every press while
+// the video plays, so nothing under it (the button that asked for the video,
+// the pause button) can be pressed; the skip button ends the video skipped.
+// The video itself, its length and the game's suspension belong to the ad
+// simulation; the overlay only shows them, headless and in the window alike.
 #pragma once
 
-#include <functional>
+#include <string_view>
 
 #include "platform/engine/Binding.h"
-#include "platform/packages/AdSimulation.h"
 
 namespace sb {
 
@@ -17,25 +17,23 @@ class Text;
 class VideoOverlay : public Behaviour {
     SB_TYPE(VideoOverlay, Behaviour)
 public:
-    static constexpr float kLength = 5;  // seconds of real time a video plays
+    static constexpr float kLength = 5;  // seconds a video plays in the window
 
-    // Makes shown videos play on an overlay from now on.
+    // Makes playing videos show on an overlay from now on.
     static void Install();
 
-    void Update() override;
     void Skip();
 
     static void Bind(TypeBuilder<VideoOverlay>& t);
 
 private:
-    static void Present(AdSimulation::Outcome planned, std::function<void(AdSimulation::Outcome)> end);
-    void End(AdSimulation::Outcome outcome);
-    void ShowCountdown();
+    static void Open(std::string_view title);
+    static void ShowLeft(float seconds);
+    static void Close();
 
-    AdSimulation::Outcome planned_ = AdSimulation::Outcome::Finished;
-    std::function<void(AdSimulation::Outcome)> end_;
-    float left_ = kLength;
+    static inline Ref<VideoOverlay> showing_;
     Ref<Text> countdown_;
+    int shownSeconds_ = -1;
 };
 
 }  // namespace sb

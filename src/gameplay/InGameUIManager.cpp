@@ -225,7 +225,16 @@ void InGameUIManager::CloseHealthTimerPopup() { CloseOffers(); }
 
 void InGameUIManager::ClickSound() { PlayCue("Button_Click"); }
 
+// An offer, a result panel or a video asks the player something the pause panel
+// would stack over and outlive: pausing waits until it is answered.
+bool InGameUIManager::ModalUp() const {
+    for (const Ref<GameObject>* panel : {&TimePower, &HealthPower, &WinScreen, &LooseScreen})
+        if (const GameObject* p = panel->Get(); p && p->activeInHierarchy()) return true;
+    return AdsManager::VideoPlaying();
+}
+
 void InGameUIManager::PausePress() {
+    if (ModalUp()) return;
     ClickSound();
     Show(PauseScreen);
     Hide(MiniMapOnOff);

@@ -68,6 +68,7 @@ private:
     void OfferTimeWhenRunningOut();
     void OfferHealthWhenLow();
     void ShowOffer(GameObject* panel);
+    bool ModalUp() const;
     void CloseOffers();
     void RefreshLabels();
     void FailOnTimeOut();

@@ -1,10 +1,11 @@
-// The window's video overlay: it plays a shown video for its length, covers
-// the screen so nothing under it can be pressed, and a skip ends it skipped.
+// The video overlay: it shows a playing video for its length, covers the
+// screen so nothing under it can be pressed, and a skip ends it skipped.
 #include "ads/VideoOverlay.h"
 
 #include <optional>
 
 #include "platform/engine/Input.h"
+#include "platform/packages/AdSimulation.h"
 #include "platform/packages/VideoAdService.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -21,6 +22,7 @@ protected:
         GameTest::SetUp();
         Screen::SetSize(1280, 720);
         VideoOverlay::Install();
+        AdSimulation::SetVideoLength(VideoOverlay::kLength);
         VideoAdService::Initialize("test");
         GameObject& canvas = Make("Canvas");
         canvas.AddComponent<RectTransform>().Stretch();
@@ -30,7 +32,7 @@ protected:
         watch.AddComponent<Button>();
     }
     void TearDown() override {
-        AdSimulation::SetPresenter({});
+        AdSimulation::SetVideoScreen({});
         GameTest::TearDown();
     }
     void ShowVideo() {

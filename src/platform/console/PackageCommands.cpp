@@ -30,9 +30,18 @@ Reply Axis(const std::vector<Word>& a, Host&) {
 }
 
 constexpr const char* kAdsUsage =
-    "ads rewarded|video|both ready | ads none | ads interstitial ready|none | ads result finished|skipped|failed";
+    "ads rewarded|video|both ready | ads none | ads interstitial ready|none | ads result finished|skipped|failed | "
+    "ads length SECONDS";
+
+Reply VideoLength(const Word& seconds) {
+    PathResult v = ParseValue(seconds);
+    if (v.outcome == Outcome::Ok && v.value.IsNumber() && AdSimulation::SetVideoLength(v.value.AsFloat())) return Ok();
+    return BadScript("ads length SECONDS: SECONDS is a number from 0 to 60, not " + seconds.Text() +
+                     "; the videos keep the length they had");
+}
 
 Reply Ads(const std::vector<Word>& a, Host&) {
+    if (a.size() == 2 && a[0].head == "length") return VideoLength(a[1]);
     if (a.size() == 1 && a[0].head == "none" && AdSimulation::SetReady("none")) return Ok();
     if (a.size() == 2 && a[0].head == "interstitial" && (a[1].head == "ready" || a[1].head == "none")) {
         AdSimulation::SetInterstitialReady(a[1].head == "ready");

@@ -36,8 +36,11 @@ ServiceReading ReadAds(const std::vector<std::string>& s) {
         if (s[1] == "bannerShowing") return Reading(AdFacade::IsBannerShowing(), 2);
         if (s[1] == "interstitialReady") return Reading(AdSimulation::InterstitialReady(), 2);
         if (s[1] == "shown") return Reading(Strings(AdSimulation::Shown()), 2);
+        if (s[1] == "playing") return Reading(AdSimulation::VideoPlaying(), 2);
+        if (s[1] == "length") return Reading(AdSimulation::VideoLength(), 2);
     }
-    return Refused(Outcome::BadScript, "Ads answers .ready, .bannerShowing, .interstitialReady or .shown");
+    return Refused(Outcome::BadScript,
+                   "Ads answers .ready, .bannerShowing, .interstitialReady, .shown, .playing or .length");
 }
 
 }  // namespace

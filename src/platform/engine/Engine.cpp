@@ -38,6 +38,7 @@ void Engine::Reset() {
     e.scheduler_.Clear();
     e.tasks_.Clear();
     e.fixedAccumulator_ = 0;
+    e.suspended_ = false;
     Time::Reset();
     Input::Reset();
     SceneLoading::Reset();
@@ -136,19 +137,26 @@ void Engine::RemoveSystem(FrameSystem* system) { std::erase(systems_, system); }
 // ---- the frame -------------------------------------------------------------
 
 void Engine::RunFrame(float realDelta) {
-    Time::BeginFrame(realDelta);
+    Time::BeginFrame(realDelta, suspended_);
     Input::BeginFrame();
     for (FrameSystem* s : systems_) s->BeginFrame();
-    RunStarts();
-    RunFixedSteps();
+    const bool gameRuns = !suspended_;
+    if (gameRuns) {
+        RunStarts();
+        RunFixedSteps();
+    }
     for (FrameSystem* s : systems_) s->PointerPhase();
+    if (gameRuns) RunGameUpdates();
+    for (FrameSystem* s : systems_) s->Draw();
+    DestroyPending();
+    SceneLoading::FrameEnd();
+}
+
+void Engine::RunGameUpdates() {
     updates_.Run([](Behaviour& b) { b.Update(); });
     scheduler_.RunDue();
     tasks_.ResumeDue();
     lateUpdates_.Run([](Behaviour& b) { b.LateUpdate(); });
-    for (FrameSystem* s : systems_) s->Draw();
-    DestroyPending();
-    SceneLoading::FrameEnd();
 }
 
 void Engine::RunStarts() {

@@ -6,6 +6,13 @@
 // (fixed updates, then each system's physics step and its events); pointer
 // events; updates; due delayed calls; due sequences; late updates; drawing;
 // deferred destruction; a requested scene change, last.
+//
+// While the game is suspended (a video covers it) a frame runs only the
+// systems' frame start, pointer events, drawing, destruction and a scene
+// change: no game time passes, and no start, fixed step, update, delayed call,
+// sequence or late update runs.  Whether a frame runs the game is settled after
+// the systems' frame start, so a suspension that ends there gives the game that
+// frame back (with no game time in it).
 #pragma once
 
 #include <memory>
@@ -79,6 +86,9 @@ public:
     double fixedCarry() const { return fixedAccumulator_; }
     void SetFixedCarry(double seconds) { fixedAccumulator_ = seconds; }
 
+    void SetSuspended(bool suspended) { suspended_ = suspended; }
+    bool suspended() const { return suspended_; }
+
     void AddSystem(FrameSystem* system);
     void RemoveSystem(FrameSystem* system);
 
@@ -111,6 +121,7 @@ private:
     void Wake(GameObject& object);
     void RunStarts();
     void RunFixedSteps();
+    void RunGameUpdates();
     void DestroyPending();
     void DestroyNow(GameObject& object);
     void RemoveFromIndices(GameObject& object);
@@ -129,6 +140,7 @@ private:
     TaskRunner tasks_;
     std::vector<FrameSystem*> systems_;
     double fixedAccumulator_ = 0;
+    bool suspended_ = false;
     std::uint64_t nextId_ = 1;
 };
 

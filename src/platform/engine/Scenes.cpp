@@ -4,6 +4,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneLoading.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/UniqueNames.h"
 #include "platform/services/DebugLog.h"
 
@@ -41,8 +42,11 @@ void RunStep(PendingLoad& load) {
     engine.EndBatch(false);
 }
 
+// Whatever froze or slowed the scene left (a pause, a result panel, an offer),
+// the new one starts at normal speed.
 void Activate(PendingLoad& load) {
     Engine& engine = Engine::Get();
+    Time::SetTimeScale(1);
     engine.UnloadScene();
     State().active = ActiveScene{load.info->name, load.info->buildIndex, State().active.activation + 1};
     Debug::Log("Scene: " + load.info->name);

@@ -1,5 +1,6 @@
 // Scenes: registered builders, by name and build index.  A load replaces the
-// running scene at the end of the frame; persistent objects stay.  An
+// running scene at the end of the frame; persistent objects stay, and the
+// time scale is set back to 1 first.  An
 // asynchronous load builds the next scene in slices, one step per frame,
 // off-stage (nothing of it runs), reports real progress and waits for its
 // activation to be allowed.

@@ -22,9 +22,9 @@ void Time::SetTimeScale(float scale) {
 }
 std::uint64_t Time::frameCount() { return clock.frames; }
 
-void Time::BeginFrame(float realDelta) {
+void Time::BeginFrame(float realDelta, bool gameSuspended) {
     clock.unscaledDelta = std::clamp(realDelta, 0.0f, kMaxFrameTime);
-    clock.delta = clock.unscaledDelta * clock.scale;
+    clock.delta = gameSuspended ? 0.0f : clock.unscaledDelta * clock.scale;
     clock.unscaledTime += clock.unscaledDelta;
     clock.time += clock.delta;
     ++clock.frames;

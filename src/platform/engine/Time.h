@@ -36,7 +36,8 @@ public:
     static void Restore(const State& state);
 
     // Engine side.
-    static void BeginFrame(float realDelta);
+    // A frame of a suspended game passes real time only.
+    static void BeginFrame(float realDelta, bool gameSuspended);
     static void EnterFixedStep();
     static void LeaveFixedStep();
     static void Reset();

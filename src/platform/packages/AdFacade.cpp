@@ -59,7 +59,9 @@ bool IsInterstitialReady() { return S().initialized && AdSimulation::Interstitia
 void ShowInterstitial() {
     if (!IsInterstitialReady()) return;
     AdSimulation::Record("interstitial");
-    AdSimulation::DeliverNextFrame([] { S().interstitialCompleted.Raise(kNetwork, "Interstitial"); });
+    AdSimulation::PlayVideo(AdSimulation::kVideoTitle, AdSimulation::Outcome::Finished, [](AdSimulation::Outcome) {
+        S().interstitialCompleted.Raise(kNetwork, "Interstitial");
+    });
 }
 
 bool IsRewardedAdReady() {
@@ -70,7 +72,7 @@ void ShowRewardedAd() {
     if (!IsRewardedAdReady()) return;
     AdSimulation::Record("rewarded ad");
     const AdSimulation::Outcome outcome = AdSimulation::TakeOutcome();
-    AdSimulation::PlayVideo(outcome, EndRewardedAd);
+    AdSimulation::PlayVideo(AdSimulation::kRewardedTitle, outcome, EndRewardedAd);
 }
 
 AdEvent& RewardedAdCompleted() { return S().rewardedCompleted; }

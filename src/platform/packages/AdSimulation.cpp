@@ -1,15 +1,40 @@
 // The simulated ad services' shared state: readiness, the next video's ending,
-// the endings waiting for the next frame and the record of what was shown.
+// the videos playing, the endings waiting for the next frame and the record of
+// what was shown.
 #include "platform/packages/AdSimulation.h"
 
 #include <algorithm>
+#include <deque>
 #include <utility>
 
+#include "platform/engine/Engine.h"
+#include "platform/engine/Time.h"
 #include "platform/packages/AdFacade.h"
 #include "platform/packages/PackageFrames.h"
 
 namespace sb::AdSimulation {
 namespace {
+
+// A second of video is 60 headless frames of a float 1/60 s each, a hair over or under.
+constexpr float kLengthTolerance = 1e-4f;
+
+struct Video {
+    std::string title;
+    Outcome planned;
+    std::function<void(Outcome)> end;
+    float left;
+};
+
+// Outlive the resets between runs, like the window they belong to.
+struct Kept {
+    VideoScreen screen;
+    float defaultLength = 0;
+};
+
+Kept& KeptAcrossResets() {
+    static Kept kept;
+    return kept;
+}
 
 struct State {
     ReadyVideo ready = ReadyVideo::Video;
@@ -17,16 +42,46 @@ struct State {
     Outcome nextOutcome = Outcome::Finished;
     std::vector<std::function<void()>> endings;
     std::vector<std::string> shown;
+    float length = KeptAcrossResets().defaultLength;
+    std::deque<Video> videos;  // the first plays
 };
-
-Presenter& CurrentPresenter() {  // outlives the resets between runs, like the window it belongs to
-    static Presenter presenter;
-    return presenter;
-}
 
 State& S() {
     static State state;
     return state;
+}
+
+const VideoScreen& Screen() { return KeptAcrossResets().screen; }
+
+void ShowLeft(float seconds) {
+    if (Screen().showLeft) Screen().showLeft(seconds);
+}
+
+void OpenScreen(const Video& video) {
+    Engine::Get().SetSuspended(true);
+    if (Screen().open) Screen().open(video.title);
+    ShowLeft(video.left);
+}
+
+// The next video waiting, if any, plays at once: the game stays suspended.
+void EndPlayingVideo(Outcome outcome) {
+    Video done = std::move(S().videos.front());
+    S().videos.pop_front();
+    if (!S().videos.empty()) {
+        OpenScreen(S().videos.front());
+    } else {
+        Engine::Get().SetSuspended(false);
+        if (Screen().close) Screen().close();
+    }
+    done.end(outcome);
+}
+
+void PlayOn() {
+    if (S().videos.empty()) return;
+    Video& playing = S().videos.front();
+    playing.left -= Time::unscaledDeltaTime();
+    if (playing.left > kLengthTolerance) ShowLeft(playing.left);
+    else EndPlayingVideo(playing.planned);
 }
 
 // Endings queued while others are delivered wait for the frame after.
@@ -35,6 +90,11 @@ void DeliverEndings() {
     std::vector<std::function<void()>> due;
     due.swap(S().endings);
     for (auto& ending : due) ending();
+}
+
+void BeginFrame() {
+    PlayOn();
+    DeliverEndings();
 }
 
 void ResetServices() {
@@ -95,17 +155,43 @@ Outcome TakeOutcome() { return std::exchange(S().nextOutcome, Outcome::Finished)
 
 void DeliverNextFrame(std::function<void()> ending) { S().endings.push_back(std::move(ending)); }
 
-void SetPresenter(Presenter presenter) { CurrentPresenter() = std::move(presenter); }
-
-void PlayVideo(Outcome planned, std::function<void(Outcome)> end) {
-    if (CurrentPresenter()) CurrentPresenter()(planned, std::move(end));
-    else DeliverNextFrame([planned, end = std::move(end)] { end(planned); });
+bool SetVideoLength(float seconds) {
+    if (!(seconds >= 0 && seconds <= kMaxVideoLength)) return false;
+    S().length = seconds;
+    return true;
 }
+
+float VideoLength() { return S().length; }
+
+void SetDefaultVideoLength(float seconds) {
+    if (SetVideoLength(seconds)) KeptAcrossResets().defaultLength = seconds;
+}
+
+void PlayVideo(std::string_view title, Outcome planned, std::function<void(Outcome)> end) {
+    if (S().length <= 0 && S().videos.empty()) {
+        DeliverNextFrame([planned, end = std::move(end)] { end(planned); });
+        return;
+    }
+    S().videos.push_back(Video{std::string(title), planned, std::move(end), S().length});
+    if (S().videos.size() == 1) OpenScreen(S().videos.front());
+}
+
+bool VideoPlaying() { return !S().videos.empty(); }
+
+void SkipVideo() {
+    if (!S().videos.empty()) EndPlayingVideo(Outcome::Skipped);
+}
+
+void SetVideoScreen(VideoScreen screen) { KeptAcrossResets().screen = screen; }
 
 size_t PendingEndings() { return S().endings.size(); }
 
-void Reset() { S() = State{}; }
+// A video cut off by a fresh world takes its suspension with it; its screen went with the old world.
+void Reset() {
+    if (!S().videos.empty()) Engine::Get().SetSuspended(false);
+    S() = State{};
+}
 
-void RegisterFrameHooks() { PackageFrames::Register({DeliverEndings, ResetServices}); }
+void RegisterFrameHooks() { PackageFrames::Register({BeginFrame, ResetServices}); }
 
 }  // namespace sb::AdSimulation

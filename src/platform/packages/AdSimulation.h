@@ -2,11 +2,17 @@
 // `ads rewarded|video|both ready|none` picks which service has a video ready
 // (the facade's rewarded ad, the video-ad service on every placement, or both
 // at once) and `ads interstitial ready|none` whether the facade has an
-// interstitial; 
-// `ads result finished|skipped|failed` sets how the next shown video ends;
-// after that one video, videos finish again.  A shown video ends in the next
-// frame.  A fresh world starts with the video-ad service ready, the facade's
-// interstitial ready and videos finishing.
+// interstitial; `ads result finished|skipped|failed` sets how the next shown
+// video ends; after that one video, videos finish again; `ads length SECONDS`
+// how long the next videos play.  A fresh world starts with the video-ad
+// service ready, the facade's interstitial ready, videos finishing and lasting
+// the default length (none headless, five seconds in the window).
+//
+// A video of some length covers the game as it would on a phone: from the
+// frame after it is shown the engine is suspended, and the video plays on
+// real time; at the start of the frame its time runs out it ends as planned
+// (or at once when skipped) and the game runs again in that same frame.  A
+// video of no length ends in the next frame and suspends nothing.
 #pragma once
 
 #include <functional>
@@ -40,12 +46,28 @@ const std::vector<std::string>& Shown();
 int CountShown(std::string_view entry);
 void ClearShown();  // the console's `clear`
 
-// A shown video plays out here: by default it ends in the next frame as
-// planned; a presenter (the window's video overlay) may instead play it for a
-// while and end it as planned or skipped.  The presenter must call `end` once.
-using Presenter = std::function<void(Outcome planned, std::function<void(Outcome)> end)>;
-void SetPresenter(Presenter presenter);  // empty: back to next-frame endings
-void PlayVideo(Outcome planned, std::function<void(Outcome)> end);
+inline constexpr float kMaxVideoLength = 60;
+// False (and nothing changes) outside 0..kMaxVideoLength.
+bool SetVideoLength(float seconds);
+float VideoLength();
+// What a fresh world's videos last.
+void SetDefaultVideoLength(float seconds);
+
+// A shown video plays out here and then calls `end` once with how it ended.
+// Shown while another plays, it waits its turn.  `title` names it on screen.
+inline constexpr const char* kRewardedTitle = "Rewarded video";
+inline constexpr const char* kVideoTitle = "Video";  // an interstitial, or the service's plain placement
+void PlayVideo(std::string_view title, Outcome planned, std::function<void(Outcome)> end);
+bool VideoPlaying();
+void SkipVideo();  // the playing video ends skipped, now
+
+// What shows a playing video (the video overlay); without one a video plays unseen.
+struct VideoScreen {
+    void (*open)(std::string_view title) = nullptr;
+    void (*showLeft)(float seconds) = nullptr;  // every frame while it plays
+    void (*close)() = nullptr;
+};
+void SetVideoScreen(VideoScreen screen);
 
 // Engine side for the two services.
 void Record(std::string entry);
@@ -54,8 +76,8 @@ void DeliverNextFrame(std::function<void()> ending);
 size_t PendingEndings();
 
 void Reset();
-// Delivers due endings at the start of every frame and resets both services with the world
-// (RegisterPackages).
+// Plays the video on and delivers due endings at the start of every frame, and
+// resets both services with the world (RegisterPackages).
 void RegisterFrameHooks();
 
 }  // namespace sb::AdSimulation

@@ -44,7 +44,8 @@ void Show(std::string_view placement, std::function<void(ShowResult)> onResult) 
     }
     AdSimulation::Record("video " + std::string(placement));
     const ShowResult outcome = AdSimulation::TakeOutcome();
-    AdSimulation::PlayVideo(outcome, [cb = std::move(onResult)](ShowResult result) {
+    const char* title = placement == kRewardedPlacement ? AdSimulation::kRewardedTitle : AdSimulation::kVideoTitle;
+    AdSimulation::PlayVideo(title, outcome, [cb = std::move(onResult)](ShowResult result) {
         if (cb) cb(result);
     });
 }

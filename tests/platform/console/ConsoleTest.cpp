@@ -264,7 +264,10 @@ TEST_F(ConsoleScript, ReportsFailuresAndBadScripts) {
         {"load ConsoleRoom\nset \"Probe\".scale 2", 2, "t.sb:2: cannot write .scale of an object\n"},
         {"set SoundPlayer.musicVolume loud", 2, "t.sb:1: SoundPlayer.musicVolume takes a number\n"},
         {"get SoundPlayer.tempo", 2, "t.sb:1: SoundPlayer answers .soundVolume, .musicVolume, .music or .playing.CLIP\n"},
-        {"ads both maybe", 2, "t.sb:1: ads rewarded|video|both ready | ads none | ads interstitial ready|none | ads result finished|skipped|failed\n"},
+        {"ads both maybe", 2, "t.sb:1: ads rewarded|video|both ready | ads none | ads interstitial ready|none | ads result finished|skipped|failed | ads length SECONDS\n"},
+        {"ads length 61", 2, "t.sb:1: ads length SECONDS: SECONDS is a number from 0 to 60, not 61; the videos keep the length they had\n"},
+        {"ads length -0.5", 2, "t.sb:1: ads length SECONDS: SECONDS is a number from 0 to 60, not -0.5; the videos keep the length they had\n"},
+        {"ads length soon", 2, "t.sb:1: ads length SECONDS: SECONDS is a number from 0 to 60, not soon; the videos keep the length they had\n"},
     };
     for (const Case& c : cases) {
         Engine::Reset();

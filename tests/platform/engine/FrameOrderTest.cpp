@@ -73,6 +73,17 @@ namespace {
 using testing::EngineTest;
 using FrameOrder = EngineTest;
 
+// A system that logs its part of each frame.
+class SystemRecorder : public FrameSystem {
+public:
+    SystemRecorder() { Engine::Get().AddSystem(this); }
+    ~SystemRecorder() override { Engine::Get().RemoveSystem(this); }
+    void BeginFrame() override { gHookLog.push_back("System.BeginFrame"); }
+    void FixedStep(float) override { gHookLog.push_back("System.FixedStep"); }
+    void PointerPhase() override { gHookLog.push_back("System.PointerPhase"); }
+    void Draw() override { gHookLog.push_back("System.Draw"); }
+};
+
 TEST_F(FrameOrder, HooksFireInTheFrameOrder) {
     gHookLog.clear();
     Make("recorder").AddComponent<HookRecorder>();
@@ -85,6 +96,56 @@ TEST_F(FrameOrder, HooksFireInTheFrameOrder) {
     gHookLog.clear();
     Engine::Get().RunFrame(0.02f);
     EXPECT_EQ(gHookLog, (std::vector<std::string>{"FixedUpdate", "Update", "SequenceResumed", "LateUpdate"}));
+}
+
+// A suspended game (a video over it) keeps its clock, its objects waiting where
+// they stand, and its screen drawn; the systems still see every frame.
+TEST_F(FrameOrder, ASuspendedFrameRunsNoGameButTheSystemsGoOn) {
+    const SystemRecorder systems;
+    Make("waiting").AddComponent<HookRecorder>();  // its start, first step and delayed call are due
+    gHookLog.clear();
+    Engine::Get().SetSuspended(true);
+    const float gameTime = Time::time(), realTime = Time::unscaledTime();
+    for (int i = 0; i < 3; ++i) Engine::Get().RunFrame(0.02f);
+    EXPECT_EQ(gHookLog, (std::vector<std::string>{"System.BeginFrame", "System.PointerPhase", "System.Draw",
+                                                  "System.BeginFrame", "System.PointerPhase", "System.Draw",
+                                                  "System.BeginFrame", "System.PointerPhase", "System.Draw"}));
+    EXPECT_FLOAT_EQ(Time::time(), gameTime);
+    EXPECT_FLOAT_EQ(Time::deltaTime(), 0);
+    EXPECT_NEAR(Time::unscaledTime(), realTime + 0.06f, 1e-5f);
+    EXPECT_DOUBLE_EQ(Engine::Get().fixedCarry(), 0);
+
+    gHookLog.clear();
+    Engine::Get().SetSuspended(false);
+    Engine::Get().RunFrame(0.02f);
+    EXPECT_EQ(gHookLog, (std::vector<std::string>{"System.BeginFrame", "Start", "SequenceBegin", "FixedUpdate",
+                                                  "System.FixedStep", "System.PointerPhase", "Update", "Delayed",
+                                                  "LateUpdate", "System.Draw"}));
+    EXPECT_NEAR(Time::time(), gameTime + 0.02f, 1e-5f);
+
+    Engine::Get().SetSuspended(true);
+    Engine::Reset();
+    EXPECT_FALSE(Engine::Get().suspended());
+}
+
+// The suspension ending at the frame's start (a video's end) gives that frame
+// back to the game, with no game time in it.
+class Resumer : public FrameSystem {
+public:
+    Resumer() { Engine::Get().AddSystem(this); }
+    ~Resumer() override { Engine::Get().RemoveSystem(this); }
+    void BeginFrame() override { Engine::Get().SetSuspended(false); }
+};
+
+TEST_F(FrameOrder, ASuspensionEndingAtTheFrameStartGivesTheGameThatFrame) {
+    Make("waiting").AddComponent<HookRecorder>();
+    Engine::Get().SetSuspended(true);
+    const Resumer resumer;
+    gHookLog.clear();
+    const float gameTime = Time::time();
+    Engine::Get().RunFrame(0.02f);
+    EXPECT_EQ(gHookLog, (std::vector<std::string>{"Start", "SequenceBegin", "Update", "Delayed", "LateUpdate"}));
+    EXPECT_FLOAT_EQ(Time::time(), gameTime);
 }
 
 TEST_F(FrameOrder, DestroyedHookRunsAtTheEndOfTheFrame) {

@@ -1,6 +1,7 @@
 #include "platform/engine/Binding.h"
 #include "platform/engine/Instance.h"
 #include "platform/engine/Scenes.h"
+#include "platform/engine/Task.h"
 #include "support/EngineFixture.h"
 
 namespace sb {
@@ -14,6 +15,27 @@ public:
     void Awake() override { awoke = true; }
 };
 SB_REGISTER(SceneManagerProbe)
+
+// Counts what reaches it of the delayed calls and sequences it started.
+class SceneChangeProbe : public Behaviour {
+    SB_TYPE(SceneChangeProbe, Behaviour)
+public:
+    int delayedCalls = 0;
+    int sequenceSteps = 0;
+    void Delayed() { ++delayedCalls; }
+    Task Tick() {
+        for (;;) {
+            co_await Wait::Seconds(0.1f);
+            ++sequenceSteps;
+        }
+    }
+    void StartAll() {
+        Invoke("Delayed", 0.5f);
+        StartCoroutine(Tick());
+    }
+    static void Bind(TypeBuilder<SceneChangeProbe>& t) { t.SB_OP(Delayed); }
+};
+SB_REGISTER(SceneChangeProbe)
 
 namespace {
 
@@ -68,6 +90,41 @@ TEST_F(Scenes, PersistentObjectsSurviveLoads) {
     EXPECT_NE(Engine::Get().Find("Keeper"), nullptr);
     EXPECT_NE(Engine::Get().Find("KeeperChild"), nullptr);
     EXPECT_EQ(Engine::Get().Find("Leaver"), nullptr);
+}
+
+// What a scene change keeps: the persistent objects with their delayed calls
+// and sequences, the game clock and the frame count.  What it drops: every
+// other object, and with them their calls and sequences.  What it resets: the
+// time scale, to 1.
+TEST_F(Scenes, ASceneChangeKeepsTheClockAndThePersistentObjectsAndDropsTheRest) {
+    SceneManager::LoadScene("TestPlain");
+    Frames(1);
+    GameObject& keeper = Make("Keeper");
+    Engine::Get().DontDestroyOnLoad(&keeper);
+    SceneChangeProbe& kept = keeper.AddComponent<SceneChangeProbe>();
+    SceneChangeProbe& dropped = Make("Leaver").AddComponent<SceneChangeProbe>();
+    kept.StartAll();
+    dropped.StartAll();
+    Time::SetTimeScale(0.5f);
+    RunSeconds(0.5f);
+    const float gameTime = Time::time();
+    const std::uint64_t frames = Time::frameCount();
+    const std::uint64_t activation = SceneManager::GetActiveScene().activation;
+
+    SceneManager::LoadScene("TestPlain");
+    Frames(1);
+    EXPECT_EQ(SceneManager::GetActiveScene().activation, activation + 1);
+    EXPECT_EQ(Engine::Get().Find("Leaver"), nullptr);
+    EXPECT_EQ(Time::frameCount(), frames + 1);
+    EXPECT_GT(Time::time(), gameTime);  // the clock runs on, from where it stood
+    EXPECT_LT(Time::time(), gameTime + 0.02f);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+
+    const int steps = kept.sequenceSteps;
+    RunSeconds(1);
+    EXPECT_EQ(kept.delayedCalls, 1);
+    EXPECT_GT(kept.sequenceSteps, steps);
+    EXPECT_EQ(Engine::Get().tasks().Count(), 1u);  // the keeper's sequence only
 }
 
 TEST_F(Scenes, InstanceIsFoundAgainAfterASceneChange) {

@@ -2,6 +2,11 @@
 // video ends (in the next frame), and the record of what was shown.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
 #include "platform/packages/AdFacade.h"
 #include "platform/packages/AdSimulation.h"
 #include "platform/packages/VideoAdService.h"
@@ -163,6 +168,125 @@ TEST_F(AdServicesTest, FreshWorldDropsEndingsStillOnTheirWay) {
     Frames(2);
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(AdSimulation::Ready(), AdSimulation::ReadyVideo::Video);
+}
+
+// ---- videos that last -------------------------------------------------------
+
+// Each kind of video, shown, with what reports its end.
+struct LastingCase {
+    const char* name;
+    void (*show)(int& ended, ShowResult& how);
+};
+SB_PRINTABLE_CASE(LastingCase)
+
+void ShowRewardedAd(int& ended, ShowResult&) {
+    AdSimulation::SetReady(AdSimulation::ReadyVideo::Rewarded);
+    AdFacade::RewardedAdCompleted().Subscribe([&ended](std::string_view, std::string_view) { ++ended; });
+    AdFacade::ShowRewardedAd();
+}
+
+void ShowServiceVideo(int& ended, ShowResult& how) {
+    VideoAdService::Show(VideoAdService::kRewardedPlacement, [&](ShowResult r) {
+        ++ended;
+        how = r;
+    });
+}
+
+void ShowInterstitial(int& ended, ShowResult&) {
+    AdFacade::InterstitialAdCompleted().Subscribe([&ended](std::string_view, std::string_view) { ++ended; });
+    AdFacade::ShowInterstitial();
+}
+
+class LastingVideo : public AdServicesTest, public ::testing::WithParamInterface<LastingCase> {
+protected:
+    int ended = 0;
+    ShowResult how = ShowResult::Failed;
+};
+
+// From the frame after it is shown until the frame its time runs out the game
+// stands; that frame it ends as planned and the game has the frame.
+TEST_P(LastingVideo, SuspendsTheGameForItsLengthThenEndsAsPlanned) {
+    ASSERT_TRUE(AdSimulation::SetVideoLength(2));
+    GetParam().show(ended, how);
+    EXPECT_TRUE(AdSimulation::VideoPlaying());
+    Frames(1);
+    EXPECT_TRUE(Engine::Get().suspended());
+    const float gameTime = Time::time();
+    RunSeconds(1.9f);
+    EXPECT_EQ(ended, 0);
+    EXPECT_TRUE(Engine::Get().suspended());
+    EXPECT_FLOAT_EQ(Time::time(), gameTime);
+    RunSeconds(0.1f);
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(Engine::Get().suspended());
+    EXPECT_FALSE(AdSimulation::VideoPlaying());
+    Frames(1);
+    EXPECT_GT(Time::time(), gameTime);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, LastingVideo,
+                         ::testing::Values(LastingCase{"RewardedAd", ShowRewardedAd},
+                                           LastingCase{"ServiceVideo", ShowServiceVideo},
+                                           LastingCase{"Interstitial", ShowInterstitial}),
+                         ::sb::testing::CaseName{});
+
+TEST_F(AdServicesTest, AVideoOfNoLengthEndsInTheNextFrameAndSuspendsNothing) {
+    int ended = 0;
+    VideoAdService::Show(VideoAdService::kRewardedPlacement, [&](ShowResult) { ++ended; });
+    EXPECT_FALSE(AdSimulation::VideoPlaying());
+    EXPECT_FALSE(Engine::Get().suspended());
+    Frames(1);
+    EXPECT_EQ(ended, 1);
+}
+
+TEST_F(AdServicesTest, ASkippedVideoEndsSkippedAtOnceAndTheGameRunsAgain) {
+    AdSimulation::SetVideoLength(5);
+    std::vector<ShowResult> endings;
+    VideoAdService::Show(VideoAdService::kRewardedPlacement, [&](ShowResult r) { endings.push_back(r); });
+    Frames(3);
+    AdSimulation::SkipVideo();
+    EXPECT_EQ(endings, std::vector<ShowResult>{ShowResult::Skipped});
+    EXPECT_FALSE(Engine::Get().suspended());
+    AdSimulation::SkipVideo();  // nothing plays: nothing happens
+    RunSeconds(6);
+    EXPECT_EQ(endings.size(), 1u);
+}
+
+TEST_F(AdServicesTest, AVideoShownWhileAnotherPlaysWaitsItsTurnWithTheGameStillSuspended) {
+    AdSimulation::SetVideoLength(1);
+    std::vector<std::string> endings;
+    VideoAdService::Show(VideoAdService::kRewardedPlacement, [&](ShowResult) { endings.push_back("first"); });
+    Frames(30);
+    VideoAdService::Show(VideoAdService::kRewardedPlacement, [&](ShowResult) { endings.push_back("second"); });
+    RunSeconds(0.6f);
+    EXPECT_EQ(endings, std::vector<std::string>{"first"});
+    EXPECT_TRUE(Engine::Get().suspended());
+    RunSeconds(1);
+    EXPECT_EQ(endings, (std::vector<std::string>{"first", "second"}));
+    EXPECT_FALSE(Engine::Get().suspended());
+}
+
+TEST_F(AdServicesTest, ALengthOutsideZeroToSixtySecondsIsRefusedAndChangesNothing) {
+    ASSERT_TRUE(AdSimulation::SetVideoLength(3));
+    for (float refused : {-0.5f, 60.5f, std::nanf(""), std::numeric_limits<float>::infinity()}) {
+        EXPECT_FALSE(AdSimulation::SetVideoLength(refused)) << refused;
+        EXPECT_FLOAT_EQ(AdSimulation::VideoLength(), 3) << refused;
+    }
+    EXPECT_TRUE(AdSimulation::SetVideoLength(0));
+    EXPECT_TRUE(AdSimulation::SetVideoLength(60));
+}
+
+TEST_F(AdServicesTest, AFreshWorldEndsThePlayingVideoUnpaidAndTheSuspensionWithIt) {
+    AdSimulation::SetVideoLength(5);
+    int ended = 0;
+    VideoAdService::Show(VideoAdService::kRewardedPlacement, [&](ShowResult) { ++ended; });
+    Frames(2);
+    Engine::Reset();
+    EXPECT_FALSE(Engine::Get().suspended());
+    EXPECT_FALSE(AdSimulation::VideoPlaying());
+    EXPECT_FLOAT_EQ(AdSimulation::VideoLength(), 0);  // the default again
+    RunSeconds(6);
+    EXPECT_EQ(ended, 0);
 }
 
 }  // namespace
