@@ -1,6 +1,7 @@
 #include "platform/services/KeptChanges.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <limits>
 
 namespace sb {
@@ -23,7 +24,11 @@ std::string Quoted(std::string_view key) { return "\"" + std::string(key) + "\""
 
 std::string ValueText(const PrefValue& value) {
     if (const auto* i = std::get_if<int32_t>(&value)) return std::to_string(*i);
-    if (const auto* f = std::get_if<float>(&value)) return std::to_string(*f);
+    if (const auto* f = std::get_if<float>(&value)) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%g", static_cast<double>(*f));
+        return text;
+    }
     if (const auto* s = std::get_if<std::string>(&value)) return Quoted(*s);
     return std::get<Unreadable>(value).found;
 }

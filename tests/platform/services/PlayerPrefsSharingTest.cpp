@@ -87,7 +87,7 @@ TEST_F(StoreSharing, ALockThatOutlastsTheWaitAtCloseIsReportedWithKeysAndValues)
     PlayerPrefs::DeleteKey("CarIndex");
     PlayerPrefs::Close(50ms);
     EXPECT_TRUE(LoggedContaining("Preference store " + path_ + " could not save before the game ended (database is locked): "
-                                 "\"TotalCoins\" = 20700, \"SetVolume\" = 0.000000, the removal of \"CarIndex\". "
+                                 "\"TotalCoins\" = 20700, \"SetVolume\" = 0, the removal of \"CarIndex\". "
                                  "The file keeps what it held before; these changes are lost"))
         << ::testing::PrintToString(Debug::Captured());
     ASSERT_TRUE(other.Run("COMMIT"));
