@@ -44,16 +44,22 @@ bool GameHolds(const std::string& path) {
     return held;
 }
 
+// A copy of the game started on the store, and where its stderr goes.
+struct Running {
+    pid_t pid = -1;
+    std::string errPath;
+};
+
 class GameStore : public testing::StoreFolderTest {
 protected:
-    // Starts the game headless on the store; `meanwhile` runs while it plays.
-    Ended Play(const std::vector<std::string>& options, const std::function<void()>& meanwhile = [] {}) {
+    // Starts the game headless on the store; `name` tells its stderr file from another's.
+    Running Start(const std::vector<std::string>& options, const std::string& name = "game") {
         std::vector<std::string> args{SB_GAME_BINARY, "--headless", "--prefs", path_};
         args.insert(args.end(), options.begin(), options.end());
-        const std::string errPath = (dir_ / "stderr.txt").string();
-        const pid_t child = fork();
-        if (child == 0) {
-            const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        Running game{-1, (dir_ / (name + ".stderr")).string()};
+        game.pid = fork();
+        if (game.pid == 0) {
+            const int err = open(game.errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             const int out = open("/dev/null", O_WRONLY);
             dup2(err, 2);
             dup2(out, 1);
@@ -63,21 +69,46 @@ protected:
             execv(argv[0], argv.data());
             _exit(127);
         }
-        meanwhile();
+        return game;
+    }
+    static Ended Wait(const Running& game) {
         Ended ended;
-        waitpid(child, &ended.status, 0);
-        ended.err = ReadFile(errPath);
+        waitpid(game.pid, &ended.status, 0);
+        ended.err = ReadFile(game.errPath);
         return ended;
+    }
+    // Plays the game to its end; `meanwhile` runs while it plays.
+    Ended Play(const std::vector<std::string>& options, const std::function<void()>& meanwhile = [] {}) {
+        const Running game = Start(options);
+        meanwhile();
+        return Wait(game);
+    }
+    // Waits (a bounded while) until the game's stderr says `text`.
+    static bool Says(const Running& game, const std::string& text) {
+        for (int look = 0; look < 2000; ++look) {
+            if (ReadFile(game.errPath).find(text) != std::string::npos) return true;
+            std::this_thread::sleep_for(5ms);
+        }
+        return false;
     }
     std::string Script(const std::string& lines) {
         const std::string path = (dir_ / "play.sb").string();
         std::ofstream(path) << lines;
         return path;
     }
-    void Seed() {
+    void Seed(int coins = 500) {
         PlayerPrefs::Open(path_);
-        PlayerPrefs::SetInt("TotalCoins", 500);
+        PlayerPrefs::SetInt("SetPlayerPref", 0);
+        PlayerPrefs::SetInt("TotalCoins", coins);
         PlayerPrefs::Close();
+    }
+    // A main menu where the player watches `videos` coin videos (500 coins each).
+    std::string CoinVideos(int videos, const std::string& name) {
+        std::string lines = "load MainMenu\nframes 2\n";
+        for (int i = 0; i < videos; ++i) lines += "call AdsManager.ShowRewardedVideo Coins\nframes 1\n";
+        const std::string path = (dir_ / (name + ".sb")).string();
+        std::ofstream(path) << lines;
+        return path;
     }
 };
 
@@ -119,6 +150,28 @@ INSTANTIATE_TEST_SUITE_P(Cases, AnotherProgramsLock,
                                            LockCase{"rollback_half_a_second", 500, true},
                                            LockCase{"wal_five_seconds", 5000, false}),
                          testing::CaseName{});
+
+// The first copy's last coins wait behind another program's lock as it ends, so it still
+// holds the store when a second copy starts, earns 5000 coins and ends too.  Once the lock
+// goes, the first copy saves and ends, and the second takes the store over and adds its
+// coins: none are lost.
+TEST_F(GameStore, TwoCopiesOfTheGameLoseNoCoin) {
+    Seed(1000);
+    OtherProgram other(path_);
+    ASSERT_TRUE(other.Run("BEGIN EXCLUSIVE"));
+    const Running first = Start({"--script", CoinVideos(1, "first")}, "first");
+    for (int look = 0; look < 1000 && !GameHolds(path_); ++look) std::this_thread::sleep_for(5ms);
+    const Running second = Start({"--script", CoinVideos(10, "second")}, "second");
+    EXPECT_TRUE(Says(second, "is in use by another copy of the game; waiting up to"));
+    other.Run("COMMIT");
+    for (const Running* game : {&first, &second}) {
+        const Ended ended = Wait(*game);
+        ASSERT_TRUE(WIFEXITED(ended.status)) << "signal " << WTERMSIG(ended.status) << "\n" << ended.err;
+        EXPECT_EQ(WEXITSTATUS(ended.status), 0) << ended.err;
+        EXPECT_EQ(ended.err.find("could not save"), std::string::npos) << ended.err;
+    }
+    EXPECT_EQ(other.Stored("TotalCoins"), "6500");  // 1000 + 500 by the first + 5000 by the second
+}
 
 // A guard that another tool rewrote with a type of its own is still there: the main
 // menu's first-run block does not run again and reset the player's coins to 1000.
