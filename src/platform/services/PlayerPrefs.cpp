@@ -46,7 +46,6 @@ struct Takeover {
     Connection file;
     CopyLock lock;
     PrefIndex values;
-    std::vector<std::string> notes;  // about what was read, for the game's log
     size_t changesSaved = 0;
 };
 
@@ -168,8 +167,7 @@ bool TakeOver(StoreState& s) {
         s.lastFailure = failure;
         return false;
     }
-    t.values = std::move(loaded.values);
-    t.notes = std::move(loaded.notes);
+    t.values = std::move(loaded.values);  // what was found unreadable was said at the start
     t.changesSaved = writes.size();
     s.kept.Clear();
     s.takeover = std::move(t);
@@ -211,7 +209,6 @@ void AdoptTakeover(StoreState& s) {
     s.copyLock = std::move(t.lock);
     s.path = std::exchange(s.awaitedPath, "");
     PlayerValues(s) = std::move(t.values);
-    ReportNotes(s.path, t.notes);
     Debug::Info("Preference store " + s.path + " is free again: this copy saves to it now, and added the " +
                 std::to_string(t.changesSaved + later.size()) + " changes it made meanwhile to what it held");
     for (PendingWrite& w : later) Write(std::move(w));

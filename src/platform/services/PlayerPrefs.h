@@ -25,7 +25,8 @@ public:
     // its integrity check) is moved aside to PATH.corrupt (or .corrupt-2, ...) and a fresh
     // one starts; a store that can be read but not written (a read-only folder, a full
     // disk) gives its values to this session, which keeps its changes in memory; a path
-    // that cannot be opened at all leaves the store in memory.  Each case says so.
+    // that cannot be opened at all leaves the store in memory; a store another copy of
+    // the game holds is shown, and taken over once it is free.  Each case says so.
     static void Open(const std::string& path);
     // Waits up to `waitForWrites` for the changes not yet in the file (queued behind
     // another program's lock, or kept while another copy of the game holds the store),
