@@ -60,9 +60,10 @@ int main(int argc, char** argv) {
         sb::Debug::Info("no display (DISPLAY and WAYLAND_DISPLAY are unset); running headless");
         headless = true;
     }
-    if (!headless) {
-        const int code = sb::RunInWindow(options);
-        if (code >= 0) return code;
-    }
-    return sb::RunHeadless(options);
+    int code = headless ? -1 : sb::RunInWindow(options);
+    if (code < 0) code = sb::RunHeadless(options);
+    // The last changes may still wait for another program's lock (or another copy of the
+    // game): they get a bounded wait, and what cannot be saved is said plainly.
+    sb::PlayerPrefs::Close();
+    return code;
 }

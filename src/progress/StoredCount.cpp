@@ -6,9 +6,9 @@
 namespace sb {
 
 int AddToStoredInt(std::string_view key, int amount) {
-    const int count = SaturatingAdd(PlayerPrefs::GetInt(key), amount, key);
-    PlayerPrefs::SetInt(key, count);
-    return count;
+    const int before = PlayerPrefs::GetInt(key);
+    // Saturates with a warning naming the count; the store then adds what is left of it.
+    return PlayerPrefs::AddInt(key, SaturatingAdd(before, amount, key) - before);
 }
 
 }  // namespace sb

@@ -1,90 +1,52 @@
-// The preference store on SQLite: opening a file (and recovering from one that is not a
-// store), the in-memory index that answers reads, and the prepared statements that commit
-// every write.  SQL text is fixed; keys and values only ever travel as bound parameters.
+// The preference store: the in-memory index that answers reads; writes committed at once,
+// or queued behind another program's lock and retried off the frame; a second copy of the
+// game waiting for the store and taking it over; and what the end of the game says about
+// changes that could not be saved.  The file itself is PrefsFile.
 #include "platform/services/PlayerPrefs.h"
 
 #include "platform/services/DebugLog.h"
+#include "platform/services/KeptChanges.h"
+#include "platform/services/PrefValue.h"
+#include "platform/services/PrefsFile.h"
 
-#include <fcntl.h>
 #include <pwd.h>
 #include <signal.h>
-#include <sqlite3.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <limits>
-#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
-#include <unordered_map>
-#include <variant>
+#include <utility>
 
 namespace sb {
 namespace {
 
 namespace fs = std::filesystem;
 
+using namespace prefsfile;
+
 constexpr const char* kMemoryPath = ":memory:";
-// Opening waits this long for another program's lock (a tool reading the file); a write
-// during play never waits: it goes to the queue below instead.
-constexpr int kBusyTimeoutMs = 2000;
-constexpr int kOpenAttempts = 3;
-// A queued write is retried off the frame this often, and given up after this long.
+// A queued write is retried off the frame this often, until it is saved or the game ends.
 constexpr auto kRetryPause = std::chrono::milliseconds(20);
-constexpr auto kGiveUpAfter = std::chrono::seconds(30);
+// A second copy of the game looks this often whether the first one has let the store go.
+constexpr auto kCopyLookPause = std::chrono::milliseconds(100);
 
-// Alternatives in PrefType order: index() + 1 is the type number kept in the file.
-using PrefValue = std::variant<int32_t, float, std::string>;
-
-PrefType TypeOfValue(const PrefValue& value) { return static_cast<PrefType>(value.index() + 1); }
-
-struct KeyHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
-};
-using PrefIndex = std::unordered_map<std::string, PrefValue, KeyHash, std::equal_to<>>;
-
-// close_v2 finishes closing once the last statement is finalized, whatever the order.
-struct DbCloser {
-    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-};
-struct StatementFinalizer {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using DbHandle = std::unique_ptr<sqlite3, DbCloser>;
-using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
-
-struct Connection {
-    DbHandle db;
-    Statement save;
-    Statement remove;
-    Statement removeAll;
-};
-
-// A write that met another program's lock, waiting its turn.
-struct PendingWrite {
-    enum class Kind { Save, Remove, RemoveAll } kind;
-    std::string key;
-    PrefValue value;
-    std::string change;  // for the message if it never reaches the file
-    std::chrono::steady_clock::time_point since;
-};
-
-// One copy of the game per store: a second one would overwrite the first one's counts.
-// An advisory lock on PATH.lock, released by the system however the game ends.
-struct CopyLock {
-    int fd = -1;
-    ~CopyLock() { Release(); }
-    void Release() {
-        if (fd >= 0) close(fd);
-        fd = -1;
-    }
+// The store as a second copy finds it once the first has let it go: opened, with this
+// copy's changes already saved on top, waiting for the game's thread to take it.
+struct Takeover {
+    Connection file;
+    CopyLock lock;
+    PrefIndex values;
+    size_t changesSaved = 0;
 };
 
 struct StoreState {
@@ -94,11 +56,22 @@ struct StoreState {
     // While a stand-in runs: the player's values, and writes skip the file.
     std::optional<PrefIndex> setAside;
     CopyLock copyLock;
-    // The queue and the connection are shared with the retry thread.
+    // A second copy of the game: the store it waits for (set before the watcher starts).
+    std::string awaitedPath;
+    // Shared with the retry and watcher threads: the queue, the connection while the
+    // retrier runs, and a second copy's changes.
     std::mutex mutex;
+    std::condition_variable wake;  // ends a thread's pause when the store closes
+    bool stopping = false;
     std::deque<PendingWrite> queue;
+    std::string lastFailure;            // why the queue's first write waits
     std::vector<std::string> failures;  // found by the retry thread, logged by the game's
+    KeptChanges kept;
+    std::optional<Takeover> takeover;
+    std::atomic<bool> takeoverReady{false};
     std::thread retrier;
+    std::thread watcher;
+    ~StoreState();
 };
 
 StoreState& State() {
@@ -106,300 +79,36 @@ StoreState& State() {
     return state;
 }
 
-// ---- Opening -------------------------------------------------------------------------
-
-std::string ColumnText(sqlite3_stmt* statement, int column) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column)))
-                : std::string();
-}
-
-int Prepare(sqlite3* db, const char* sql, Statement& out) {
-    sqlite3_stmt* raw = nullptr;
-    int rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
-    out.reset(raw);
-    return rc;
-}
-
-// The first column of every row of a fixed query.
-int QueryColumn(sqlite3* db, const char* sql, std::vector<std::string>& rows) {
-    Statement statement;
-    int rc = Prepare(db, sql, statement);
-    if (rc != SQLITE_OK) return rc;
-    while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW)
-        rows.push_back(ColumnText(statement.get(), 0));
-    return rc == SQLITE_DONE ? SQLITE_OK : rc;
-}
-
-bool IsUnreadable(int rc) {
-    const int primary = rc & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
-}
-
-// SQLite writes the file in whole pages; a file that ends inside a page lost its end
-// (a copy cut short), even when the pages still present look sound.
-int CheckWholePages(sqlite3* db) {
-    std::vector<std::string> pageSize;
-    int rc = QueryColumn(db, "PRAGMA page_size", pageSize);
-    if (rc != SQLITE_OK) return rc;
-    std::error_code error;
-    const auto bytes = fs::file_size(sqlite3_db_filename(db, "main"), error);
-    const auto page = pageSize.empty() ? 0 : std::strtoull(pageSize[0].c_str(), nullptr, 10);
-    return error || page == 0 || bytes % page == 0 ? SQLITE_OK : SQLITE_CORRUPT;
-}
-
-// An empty database becomes a store; one holding anything but our single table belongs to
-// someone else and is reported as "not a database" so it gets moved aside untouched.
-int CheckSchema(sqlite3* db) {
-    std::vector<std::string> check;
-    int rc = QueryColumn(db, "PRAGMA integrity_check", check);
-    if (rc != SQLITE_OK) return rc;
-    if (check != std::vector<std::string>{"ok"}) return SQLITE_CORRUPT;
-    if ((rc = CheckWholePages(db)) != SQLITE_OK) return rc;
-
-    std::vector<std::string> tables;
-    rc = QueryColumn(db,
-                     "SELECT name FROM sqlite_master WHERE type = 'table' "
-                     "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'",
-                     tables);
-    if (rc != SQLITE_OK) return rc;
-    if (tables.empty())
-        return sqlite3_exec(db, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)",
-                            nullptr, nullptr, nullptr);
-    if (tables != std::vector<std::string>{"prefs"}) return SQLITE_NOTADB;
-
-    std::vector<std::string> columns;
-    rc = QueryColumn(db, "SELECT name FROM pragma_table_info('prefs') ORDER BY cid", columns);
-    if (rc != SQLITE_OK) return rc;
-    return columns == std::vector<std::string>{"key", "type", "value"} ? SQLITE_OK : SQLITE_NOTADB;
-}
-
-int Configure(sqlite3* db) {
-    std::vector<std::string> mode;  // a file system without WAL support keeps its old mode
-    int rc = QueryColumn(db, "PRAGMA journal_mode=WAL", mode);
-    if (rc != SQLITE_OK) return rc;
-    return sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
-}
-
-// Counts are 32 bits; a wider number (another tool wrote it) is held at the nearest end
-// rather than cut to its low bits.
-int32_t ReadInt(sqlite3_stmt* row, const std::string& key) {
-    const sqlite3_int64 stored = sqlite3_column_int64(row, 2);
-    const sqlite3_int64 held = std::clamp<sqlite3_int64>(stored, std::numeric_limits<int32_t>::min(),
-                                                         std::numeric_limits<int32_t>::max());
-    if (held != stored)
-        Debug::Warn("Preference store: \"" + key + "\" holds " + std::to_string(stored) +
-                    ", wider than a count; reading it as " + std::to_string(held));
-    return static_cast<int32_t>(held);
-}
-
-int LoadValues(sqlite3* db, PrefIndex& values) {
-    Statement rows;
-    int rc = Prepare(db, "SELECT key, type, value FROM prefs", rows);
-    if (rc != SQLITE_OK) return rc;
-    sqlite3_stmt* row = rows.get();
-    while ((rc = sqlite3_step(row)) == SQLITE_ROW) {
-        std::string key = ColumnText(row, 0);
-        switch (static_cast<PrefType>(sqlite3_column_int(row, 1))) {
-            case PrefType::Int:
-                values.emplace(key, ReadInt(row, key));
-                break;
-            case PrefType::Float:
-                values.emplace(std::move(key), static_cast<float>(sqlite3_column_double(row, 2)));
-                break;
-            case PrefType::String:
-                values.emplace(std::move(key), ColumnText(row, 2));
-                break;
-            default:
-                break;  // a row we never wrote; nothing could read it
-        }
-    }
-    return rc == SQLITE_DONE ? SQLITE_OK : rc;
-}
-
-int PrepareWrites(Connection& c) {
-    int rc = Prepare(c.db.get(), "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)", c.save);
-    if (rc == SQLITE_OK) rc = Prepare(c.db.get(), "DELETE FROM prefs WHERE key = ?1", c.remove);
-    if (rc == SQLITE_OK) rc = Prepare(c.db.get(), "DELETE FROM prefs", c.removeAll);
-    return rc;
-}
-
-// Opens PATH as a store and loads its values; on failure returns the SQLite code and why.
-// The busy timeout comes first, so another program's lock is waited for from the start.
-int OpenFile(const std::string& path, Connection& connection, PrefIndex& values, std::string& reason) {
-    sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    connection.db.reset(raw);  // SQLite hands back a handle even when opening fails
-    if (raw) sqlite3_busy_timeout(raw, kBusyTimeoutMs);
-    if (rc == SQLITE_OK) rc = CheckSchema(raw);
-    if (rc == SQLITE_OK) rc = Configure(raw);
-    if (rc == SQLITE_OK) rc = LoadValues(raw, values);
-    if (rc == SQLITE_OK) rc = PrepareWrites(connection);
-    if (rc == SQLITE_OK) sqlite3_busy_timeout(raw, 0);  // writes during play never wait
-    if (rc != SQLITE_OK) {
-        reason = raw && sqlite3_errcode(raw) != SQLITE_OK ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
-        connection = Connection{};
-        values.clear();
-    }
-    return rc;
-}
-
-bool IsBusy(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
-
-int OpenWithRetries(const std::string& path, Connection& connection, PrefIndex& values, std::string& reason) {
-    int rc = OpenFile(path, connection, values, reason);
-    for (int attempt = 1; attempt < kOpenAttempts && IsBusy(rc); ++attempt)
-        rc = OpenFile(path, connection, values, reason);
-    return rc;
-}
-
-// What a store that cannot be written (a read-only folder, a full disk, another copy of
-// the game) still holds: its values are loaded so the player keeps them this session.
-int LoadWith(const std::string& name, int flags, PrefIndex& values) {
-    sqlite3* raw = nullptr;
-    DbHandle db;
-    int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
-    db.reset(raw);
-    if (raw) sqlite3_busy_timeout(raw, kBusyTimeoutMs);
-    if (rc == SQLITE_OK) rc = LoadValues(raw, values);
-    if (rc != SQLITE_OK) values.clear();
-    return rc;
-}
-
-// PATH as a file: URI that opens it as unchanging: SQLite then needs no lock files beside
-// it, which a read-only folder cannot hold.
-std::string ImmutableUri(const std::string& path) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string uri = "file:";
-    for (char c : path) {
-        if (c == '%' || c == '?' || c == '#') {
-            uri += '%';
-            uri += kHex[static_cast<unsigned char>(c) >> 4];
-            uri += kHex[c & 0xf];
-        } else {
-            uri += c;
-        }
-    }
-    return uri + "?immutable=1";
-}
-
-bool LoadReadOnly(const std::string& path, PrefIndex& values) {
-    if (LoadWith(path, SQLITE_OPEN_READONLY, values) == SQLITE_OK) return true;
-    return LoadWith(ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, values) == SQLITE_OK;
-}
-
-// Takes PATH.lock for this copy of the game; false when another copy holds it.  A lock
-// file that cannot be made (a read-only folder) does not stop the game.
-bool TakeCopyLock(const std::string& path, CopyLock& lock) {
-    lock.Release();
-    lock.fd = open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (lock.fd < 0) return true;
-    if (flock(lock.fd, LOCK_EX | LOCK_NB) == 0) return true;
-    lock.Release();
-    return false;
-}
-
-bool CreateParentFolder(const std::string& path, std::string& reason) {
-    const fs::path parent = fs::path(path).parent_path();
-    std::error_code error;
-    if (!parent.empty()) fs::create_directories(parent, error);
-    reason = error.message();
-    return !error;
-}
-
-bool Taken(const std::string& path) {
-    std::error_code error;
-    return fs::symlink_status(path, error).type() != fs::file_type::not_found;
-}
-
-// Moves PATH to the first free PATH.corrupt, PATH.corrupt-2, ...; returns where it went.
-bool MoveAside(const std::string& path, std::string& movedTo, std::string& reason) {
-    movedTo = path + ".corrupt";
-    for (int n = 2; Taken(movedTo); ++n) movedTo = path + ".corrupt-" + std::to_string(n);
-    std::error_code error;
-    fs::rename(path, movedTo, error);
-    if (error) {
-        reason = error.message();
-        return false;
-    }
-    // SQLite would replay a leftover log into the fresh store; it belongs with the old file.
-    for (const char* companion : {"-wal", "-shm"})
-        if (Taken(path + companion)) fs::rename(path + companion, movedTo + companion, error);
-    return true;
-}
-
 // ---- Reads and writes ----------------------------------------------------------------
-
-template <typename T>
-const T* Find(std::string_view key) {
-    const PrefIndex& values = State().values;
-    auto it = values.find(key);
-    return it == values.end() ? nullptr : std::get_if<T>(&it->second);
-}
-
-// SQLite binds a null pointer as NULL, so empty text must come from a real empty string.
-void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
-    const char* bytes = text.empty() ? "" : text.data();
-    sqlite3_bind_text64(statement, index, bytes, text.size(), SQLITE_STATIC, SQLITE_UTF8);
-}
-
-void BindValue(sqlite3_stmt* statement, int index, const PrefValue& value) {
-    if (const auto* i = std::get_if<int32_t>(&value)) sqlite3_bind_int(statement, index, *i);
-    else if (const auto* f = std::get_if<float>(&value)) sqlite3_bind_double(statement, index, *f);
-    else BindText(statement, index, std::get<std::string>(value));
-}
-
-// Runs a bound write at once (autocommit); SQLITE_DONE when it was saved, and why not in
-// `failure` otherwise.
-int Commit(sqlite3_stmt* statement, std::string& failure) {
-    const int rc = sqlite3_step(statement);
-    if (rc != SQLITE_DONE) failure = sqlite3_errmsg(sqlite3_db_handle(statement));
-    sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
-    return rc;
-}
 
 std::string UnsavedLine(const std::string& path, const std::string& change, const std::string& failure) {
     return "Preference store " + path + " could not save " + change + " (" + failure + "); it is kept in memory";
 }
 
-std::string Quoted(std::string_view key) { return "\"" + std::string(key) + "\""; }
-
-// One attempt at a write on the open file, with the store's lock held.
-int TryWrite(Connection& c, const PendingWrite& w, std::string& failure) {
-    switch (w.kind) {
-        case PendingWrite::Kind::Save:
-            BindText(c.save.get(), 1, w.key);
-            sqlite3_bind_int(c.save.get(), 2, static_cast<int>(TypeOfValue(w.value)));
-            BindValue(c.save.get(), 3, w.value);
-            return Commit(c.save.get(), failure);
-        case PendingWrite::Kind::Remove:
-            BindText(c.remove.get(), 1, w.key);
-            return Commit(c.remove.get(), failure);
-        case PendingWrite::Kind::RemoveAll:
-            return Commit(c.removeAll.get(), failure);
-    }
-    return SQLITE_MISUSE;
+std::string Joined(const std::vector<std::string>& phrases) {
+    std::string text;
+    for (const std::string& phrase : phrases) text += (text.empty() ? "" : ", ") + phrase;
+    return text;
 }
 
-// Off the frame: retries queued writes in order until each is saved or given up.
+// The player's values: set aside while a stand-in store is in use.
+PrefIndex& PlayerValues(StoreState& s) { return s.setAside ? *s.setAside : s.values; }
+
+// Off the frame: retries queued writes in order until each is saved or the store closes.
 void RetryQueuedWrites() {
     StoreState& s = State();
-    for (;;) {
-        {
-            std::lock_guard<std::mutex> hold(s.mutex);
-            if (s.queue.empty() || !s.file.db) return;
-            const PendingWrite& front = s.queue.front();
-            std::string failure;
-            const int rc = TryWrite(s.file, front, failure);
-            const bool waitAgain = IsBusy(rc) && std::chrono::steady_clock::now() - front.since < kGiveUpAfter;
-            if (!waitAgain) {
-                if (rc != SQLITE_DONE) s.failures.push_back(UnsavedLine(s.path, front.change, failure));
-                s.queue.pop_front();
-                continue;
-            }
+    std::unique_lock<std::mutex> hold(s.mutex);
+    while (!s.stopping && !s.queue.empty() && s.file.db) {
+        const PendingWrite& front = s.queue.front();
+        std::string failure;
+        const int rc = TryWrite(s.file, front, failure);
+        if (IsBusy(rc)) {
+            s.lastFailure = failure;
+            s.wake.wait_for(hold, kRetryPause, [&] { return s.stopping; });
+            continue;
         }
-        std::this_thread::sleep_for(kRetryPause);
+        if (rc != SQLITE_DONE) s.failures.push_back(UnsavedLine(s.path, front.change, failure));
+        s.queue.pop_front();
     }
 }
 
@@ -430,8 +139,8 @@ void Write(PendingWrite w) {
             Debug::Error(UnsavedLine(s.path, w.change, failure));
             return;
         }
+        s.lastFailure = failure;
     }
-    w.since = std::chrono::steady_clock::now();
     s.queue.push_back(std::move(w));
     if (s.queue.size() > 1) return;  // the thread at work takes it in turn
     hold.unlock();
@@ -439,20 +148,197 @@ void Write(PendingWrite w) {
     s.retrier = std::thread(RetryQueuedWrites);
 }
 
-// Waits for the queue to empty (it gives up on its own), then reports what failed.
-void FinishQueuedWrites(StoreState& s) {
+// Off the frame, in a second copy of the game: once the first copy has let the store go,
+// opens it and saves this copy's changes on top of what it holds, in one transaction.
+bool TakeOver(StoreState& s) {
+    Takeover t;
+    if (!TakeCopyLock(s.awaitedPath, t.lock)) return false;
+    Loaded loaded;
+    std::string failure;
+    if (OpenFile(s.awaitedPath, t.file, loaded, failure) != SQLITE_OK) {
+        std::lock_guard<std::mutex> hold(s.mutex);
+        s.lastFailure = failure;
+        return false;
+    }
+    std::lock_guard<std::mutex> hold(s.mutex);
+    const std::vector<std::string> changed = s.kept.ApplyTo(loaded.values);
+    const std::vector<PendingWrite> writes = WritesFor(loaded.values, changed, s.kept.RemovesAll());
+    if (WriteTogether(t.file, writes, failure) != SQLITE_DONE) {
+        s.lastFailure = failure;
+        return false;
+    }
+    t.values = std::move(loaded.values);  // what was found unreadable was said at the start
+    t.changesSaved = writes.size();
+    s.kept.Clear();
+    s.takeover = std::move(t);
+    s.takeoverReady.store(true, std::memory_order_release);
+    return true;
+}
+
+// The watcher thread of a second copy of the game.
+void WaitForTheOtherCopy() {
+    StoreState& s = State();
+    for (;;) {
+        {
+            std::unique_lock<std::mutex> hold(s.mutex);
+            if (s.wake.wait_for(hold, kCopyLookPause, [&] { return s.stopping; })) return;
+        }
+        if (TakeOver(s)) return;
+    }
+}
+
+void ReportNotes(const std::string& path, const std::vector<std::string>& notes) {
+    for (const std::string& note : notes) Debug::Warn("Preference store " + path + ": " + note);
+}
+
+// On the game's thread: the store the watcher opened becomes this copy's, and what the
+// game changed since the watcher saved is written after it.
+void AdoptTakeover(StoreState& s) {
+    if (s.watcher.joinable()) s.watcher.join();
+    Takeover t;
+    std::vector<PendingWrite> later;
+    {
+        std::lock_guard<std::mutex> hold(s.mutex);
+        t = std::move(*s.takeover);
+        s.takeover.reset();
+        s.takeoverReady.store(false, std::memory_order_relaxed);
+        later = WritesFor(t.values, s.kept.ApplyTo(t.values), s.kept.RemovesAll());
+        s.kept.Clear();
+    }
+    s.file = std::move(t.file);
+    s.copyLock = std::move(t.lock);
+    s.path = std::exchange(s.awaitedPath, "");
+    PlayerValues(s) = std::move(t.values);
+    Debug::Info("Preference store " + s.path + " is free again: this copy saves to it now, and added the " +
+                std::to_string(t.changesSaved + later.size()) + " changes it made meanwhile to what it held");
+    for (PendingWrite& w : later) Write(std::move(w));
+}
+
+// Every use of the store goes through here, so a takeover is seen at the next one.
+StoreState& Current() {
+    StoreState& s = State();
+    if (s.takeoverReady.load(std::memory_order_acquire)) AdoptTakeover(s);
+    return s;
+}
+
+void StopThreads(StoreState& s) {
+    {
+        std::lock_guard<std::mutex> hold(s.mutex);
+        s.stopping = true;
+    }
+    s.wake.notify_all();
     if (s.retrier.joinable()) s.retrier.join();
+    if (s.watcher.joinable()) s.watcher.join();
+    std::lock_guard<std::mutex> hold(s.mutex);
+    s.stopping = false;
+}
+
+StoreState::~StoreState() {
+    // A game that ends without closing the store (a fatal error) still ends its threads.
+    StopThreads(*this);
+    if (!queue.empty() || !kept.Empty())
+        std::fprintf(stderr, "error: Preference store %s: the game ended before its last changes were saved\n",
+                     file.db ? path.c_str() : awaitedPath.c_str());
+}
+
+bool HasUnsaved(StoreState& s) {
+    std::lock_guard<std::mutex> hold(s.mutex);
+    return !s.queue.empty() || !s.kept.Empty() || s.takeover;
+}
+
+// The queue's changes as the game shows them, one phrase per key.
+std::vector<std::string> DescribeQueue(const std::deque<PendingWrite>& queue, const PrefIndex& shown) {
+    std::vector<std::string> phrases, keys;
+    for (const PendingWrite& w : queue) {
+        if (w.kind == PendingWrite::Kind::RemoveAll) phrases.push_back(w.change);
+        else if (std::find(keys.begin(), keys.end(), w.key) == keys.end()) keys.push_back(w.key);
+    }
+    for (const std::string& key : keys) {
+        auto it = shown.find(key);
+        phrases.push_back(it == shown.end() ? "the removal of " + Quoted(key) : Quoted(key) + " = " + ValueText(it->second));
+    }
+    return phrases;
+}
+
+// Says what did not reach the file, and forgets it.
+void ReportUnsaved(StoreState& s) {
+    std::vector<std::string> phrases;
+    std::string why;
+    {
+        std::lock_guard<std::mutex> hold(s.mutex);
+        if (!s.queue.empty()) {
+            phrases = DescribeQueue(s.queue, PlayerValues(s));
+            why = s.lastFailure.empty() ? "locked by another program" : s.lastFailure;
+        }
+        if (!s.kept.Empty()) {
+            for (std::string& phrase : s.kept.Describe(PlayerValues(s))) phrases.push_back(std::move(phrase));
+            why = "in use by another copy of the game";
+        }
+        s.queue.clear();
+        s.kept.Clear();
+    }
+    if (phrases.empty()) return;
+    Debug::Error("Preference store " + (s.file.db ? s.path : s.awaitedPath) + " could not save before the game ended (" +
+                 why + "): " + Joined(phrases) + ". The file keeps what it held before; these changes are lost");
+}
+
+std::string SecondsText(std::chrono::milliseconds duration) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f s", static_cast<double>(duration.count()) / 1000.0);
+    return text;
+}
+
+// At the end: waits up to `wait` for queued writes (and a second copy's takeover), then
+// says what could not be saved.
+void FinishWriting(StoreState& s, std::chrono::milliseconds wait) {
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    bool told = false;
+    while (HasUnsaved(s) && std::chrono::steady_clock::now() < deadline) {
+        if (s.takeoverReady.load(std::memory_order_acquire)) {
+            AdoptTakeover(s);
+            continue;
+        }
+        if (!told)
+            Debug::Warn("Preference store " + (s.file.db ? s.path + " is locked by another program"
+                                                         : s.awaitedPath + " is in use by another copy of the game") +
+                        "; waiting up to " + SecondsText(wait) + " to save the last changes");
+        told = true;
+        std::this_thread::sleep_for(kRetryPause);
+    }
+    StopThreads(s);
+    if (s.takeoverReady.load(std::memory_order_acquire)) {
+        AdoptTakeover(s);  // saved as the watcher was told to stop
+        StopThreads(s);
+    }
     ReportFailures(s);
+    ReportUnsaved(s);
+    s.awaitedPath.clear();
 }
 
 // Whether a change goes to the file: not while a stand-in store is in use.
 bool WritesToFile(const StoreState& s) { return s.file.db && !s.setAside; }
+// Whether a change is kept for the store another copy of the game holds.
+bool KeepsForLater(const StoreState& s) { return !s.awaitedPath.empty() && !s.setAside; }
 
-void Put(std::string_view key, PrefValue value) {
-    StoreState& s = State();
-    if (WritesToFile(s)) Write({PendingWrite::Kind::Save, std::string(key), value, Quoted(key), {}});
-    if (auto it = s.values.find(key); it != s.values.end()) it->second = std::move(value);
-    else s.values.emplace(std::string(key), std::move(value));
+template <typename Change>
+void Keep(StoreState& s, Change change) {
+    std::lock_guard<std::mutex> hold(s.mutex);
+    change(s.kept);
+}
+
+// `added`: the change adds this much to a count, which a second copy keeps as an amount.
+void Put(std::string_view key, PrefValue value, std::optional<int32_t> added = std::nullopt) {
+    StoreState& s = Current();
+    if (WritesToFile(s)) Write(SaveOf(key, value));
+    else if (KeepsForLater(s)) Keep(s, [&](KeptChanges& kept) { added ? kept.Add(key, *added) : kept.Set(key, value); });
+    s.values.insert_or_assign(std::string(key), std::move(value));
+}
+
+template <typename T>
+const T* Find(std::string_view key) {
+    const PrefIndex& values = Current().values;
+    auto it = values.find(key);
+    return it == values.end() ? nullptr : std::get_if<T>(&it->second);
 }
 
 std::string DataHome() {
@@ -464,6 +350,20 @@ std::string DataHome() {
         home = user ? user->pw_dir : ".";
     }
     return std::string(home) + "/.local/share";
+}
+
+// A second copy of the game: shows the store's values and keeps its own changes until
+// the first copy lets the store go.
+void WaitForStore(StoreState& s, const std::string& path) {
+    Loaded loaded;
+    const bool shown = LoadReadOnly(path, loaded);
+    s.values = std::move(loaded.values);
+    ReportNotes(path, loaded.notes);
+    Debug::Warn("Preference store " + path + " is in use by another copy of the game; this copy " +
+                (shown ? "shows its values, " : "") +
+                "keeps its own changes and adds them to the store as soon as the other copy ends");
+    s.awaitedPath = path;
+    s.watcher = std::thread(WaitForTheOtherCopy);
 }
 
 }  // namespace
@@ -478,40 +378,39 @@ void PlayerPrefs::Open(const std::string& path) {
     StoreState& s = State();
     std::string reason = "no path given";
     int rc = SQLITE_CANTOPEN;
+    Loaded loaded;
     if (!path.empty() && CreateParentFolder(path, reason)) {
         if (!TakeCopyLock(path, s.copyLock)) {
-            const bool loaded = LoadReadOnly(path, s.values);
-            Debug::Error("Preference store " + path + " is in use by another copy of the game; this copy " +
-                         (loaded ? "shows its values but " : "") + "keeps its own changes in memory only");
+            WaitForStore(s, path);
             return;
         }
-        rc = OpenWithRetries(path, s.file, s.values, reason);
+        rc = OpenWithRetries(path, s.file, loaded, reason);
     }
     if (IsUnreadable(rc)) {
         std::string movedTo;
         if (MoveAside(path, movedTo, reason)) {
             Debug::Warn("Preference store " + path + " was unreadable; moved it to " + movedTo +
                        " and started a fresh one");
-            rc = OpenWithRetries(path, s.file, s.values, reason);
+            rc = OpenWithRetries(path, s.file, loaded, reason);
         }
     }
     if (rc == SQLITE_OK) {
         s.path = path;
-        return;
-    }
-    if (!IsUnreadable(rc) && LoadReadOnly(path, s.values)) {
+    } else if (!IsUnreadable(rc) && LoadReadOnly(path, loaded)) {
         Debug::Error("Preference store " + path + " cannot be written (" + reason +
                      "); loaded its values, and this session's changes are kept in memory only");
-        return;
+    } else {
+        Debug::Warn("Preference store " + path + " could not be opened (" + reason +
+                   "); keeping preferences in memory");
     }
-    Debug::Warn("Preference store " + path + " could not be opened (" + reason +
-               "); keeping preferences in memory");
+    s.values = std::move(loaded.values);
+    ReportNotes(path, loaded.notes);
 }
 
-void PlayerPrefs::Close() {
+void PlayerPrefs::Close(std::chrono::milliseconds waitForWrites) {
     EndStandIn();
     StoreState& s = State();
-    FinishQueuedWrites(s);
+    FinishWriting(s, waitForWrites);
     s.file = Connection{};
     s.copyLock.Release();
     s.path = kMemoryPath;
@@ -519,12 +418,12 @@ void PlayerPrefs::Close() {
 }
 
 size_t PlayerPrefs::QueuedWrites() {
-    StoreState& s = State();
+    StoreState& s = Current();
     std::lock_guard<std::mutex> hold(s.mutex);
     return s.queue.size();
 }
 
-std::string PlayerPrefs::Path() { return State().path; }
+std::string PlayerPrefs::Path() { return Current().path; }
 
 std::string PlayerPrefs::DefaultPath() {
     const fs::path folder = fs::path(DataHome()) / "silverback";
@@ -533,10 +432,10 @@ std::string PlayerPrefs::DefaultPath() {
     return (folder / "prefs.db").string();
 }
 
-bool PlayerPrefs::HasKey(std::string_view key) { return State().values.contains(key); }
+bool PlayerPrefs::HasKey(std::string_view key) { return Current().values.contains(key); }
 
 PrefType PlayerPrefs::TypeOf(std::string_view key) {
-    const PrefIndex& values = State().values;
+    const PrefIndex& values = Current().values;
     auto it = values.find(key);
     return it == values.end() ? PrefType::None : TypeOfValue(it->second);
 }
@@ -560,28 +459,39 @@ void PlayerPrefs::SetInt(std::string_view key, int32_t value) { Put(key, value);
 void PlayerPrefs::SetFloat(std::string_view key, float value) { Put(key, value); }
 void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
 
+int32_t PlayerPrefs::AddInt(std::string_view key, int32_t amount) {
+    const int32_t before = GetInt(key);
+    const auto count = static_cast<int32_t>(std::clamp<int64_t>(int64_t{before} + amount, std::numeric_limits<int32_t>::min(),
+                                                                std::numeric_limits<int32_t>::max()));
+    Put(key, count, count - before);
+    return count;
+}
+
 void PlayerPrefs::DeleteKey(std::string_view key) {
-    StoreState& s = State();
-    if (WritesToFile(s)) Write({PendingWrite::Kind::Remove, std::string(key), 0, "the removal of " + Quoted(key), {}});
+    StoreState& s = Current();
+    if (WritesToFile(s)) Write(RemovalOf(key));
+    else if (KeepsForLater(s)) Keep(s, [&](KeptChanges& kept) { kept.Remove(key); });
     if (auto it = s.values.find(key); it != s.values.end()) s.values.erase(it);
 }
 
 void PlayerPrefs::DeleteAll() {
-    StoreState& s = State();
-    if (WritesToFile(s)) Write({PendingWrite::Kind::RemoveAll, "", 0, "the removal of every key", {}});
+    StoreState& s = Current();
+    if (WritesToFile(s)) Write(RemovalOfAll());
+    else if (KeepsForLater(s)) Keep(s, [](KeptChanges& kept) { kept.RemoveAll(); });
     s.values.clear();
 }
 
 std::vector<std::string> PlayerPrefs::Keys() {
+    const PrefIndex& values = Current().values;
     std::vector<std::string> keys;
-    keys.reserve(State().values.size());
-    for (const auto& [key, value] : State().values) keys.push_back(key);
+    keys.reserve(values.size());
+    for (const auto& [key, value] : values) keys.push_back(key);
     std::sort(keys.begin(), keys.end());
     return keys;
 }
 
 void PlayerPrefs::BeginStandIn() {
-    StoreState& s = State();
+    StoreState& s = Current();
     if (s.setAside) {
         Debug::Warn("PlayerPrefs::BeginStandIn: a stand-in store is already in use; it goes on");
         return;
@@ -591,7 +501,7 @@ void PlayerPrefs::BeginStandIn() {
 }
 
 void PlayerPrefs::EndStandIn() {
-    StoreState& s = State();
+    StoreState& s = Current();
     if (!s.setAside) return;
     s.values.swap(*s.setAside);
     s.setAside.reset();
