@@ -85,7 +85,8 @@ void SceneDrawer::Build(render::DrawList& list, const Effects& effects, float dt
     ParticleEmitter::Pending().clear();
     particles_.Update(dt);
     particles_.AppendTo(list);
-    list.overlay.colour = {0.6f, 0.0f, 0.0f, 0.55f * glm::clamp(effects.bloodAmount, 0.0f, 1.0f)};
+    // Drawn from the window's edges only, so it can be stronger there than a tint over everything.
+    list.overlay.colour = {0.6f, 0.0f, 0.0f, 0.8f * glm::clamp(effects.bloodAmount, 0.0f, 1.0f)};
     AddInterface(list);
 }
 

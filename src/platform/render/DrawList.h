@@ -99,7 +99,8 @@ struct UiText {
 
 using UiItem = std::variant<UiRect, UiText>;
 
-// A full-screen tint between the scene and the UI (the blood screen); alpha 0 draws nothing.
+// A tint between the scene and the UI (the blood screen), drawn as a vignette: `colour` at the
+// window's edges, fading to nothing before the middle; alpha 0 draws nothing.
 struct Overlay {
     glm::vec4 colour{0.0f};
 };
