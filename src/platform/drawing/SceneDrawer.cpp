@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Scenes.h"
 #include "platform/engine/Time.h"
 #include "platform/packages/Animator.h"
@@ -104,7 +105,8 @@ void SceneDrawer::AddCamera(render::DrawList& list, const Effects& effects) {
     if (!camera) return;
     list.camera.position = camera->transform().Position() + effects.cameraShake;
     list.camera.rotation = camera->transform().Rotation();
-    list.camera.fieldOfView = camera->fieldOfView;
+    const float aspect = static_cast<float>(Screen::width()) / static_cast<float>(std::max(Screen::height(), 1));
+    list.camera.fieldOfView = camera->VerticalFieldOfView(aspect);
     list.camera.nearPlane = camera->nearClipPlane;
     list.camera.farPlane = camera->farClipPlane;
 }
