@@ -86,6 +86,13 @@ glm::vec2 ReadingCentre(glm::vec2 under, float screenWidth) {
     return {std::clamp(under.x, half, screenWidth - half), under.y};
 }
 
+// A diamond at the screen's side is held just inside it, so it shows whole.
+glm::vec2 WholeOnScreen(glm::vec2 centre, float screenWidth) {
+    const float half = kDiamondSize * CanvasScale::Factor() * 0.7072f;  // half its width, turned 45 degrees
+    if (screenWidth <= 2 * half) return {screenWidth / 2, centre.y};
+    return {std::clamp(centre.x, half, screenWidth - half), centre.y};
+}
+
 // Places a rect centred at `centre`, its height along `direction`.
 void Place(GameObject& o, glm::vec2 centre, glm::vec2 size, float clockwiseRadians) {
     auto* rect = o.GetComponent<RectTransform>();
@@ -174,7 +181,7 @@ void TargetBeacons::LateUpdate() {
         SetShown(&distance, true);
         Place(column, (from + to) * 0.5f, {kColumnWidth, glm::length(rise)}, std::atan2(rise.x, -rise.y));
         column.GetComponent<Image>()->color = {colour.r, colour.g, colour.b, colour.a * alpha * kColumnStrength};
-        Place(diamond, to, glm::vec2(kDiamondSize), glm::radians(45.0f));
+        Place(diamond, WholeOnScreen(to, size.x), glm::vec2(kDiamondSize), glm::radians(45.0f));
         diamond.GetComponent<Image>()->color = {colour.r, colour.g, colour.b, colour.a * alpha};
         Place(distance, ReadingCentre(to + glm::vec2(0, kDiamondSize), size.x), kDistanceSize, 0);
         Text& label = *distance.GetComponent<Text>();
