@@ -13,7 +13,7 @@ namespace {
 constexpr int kNoticeLayer = 4;        // over modal screens and the fader, as the video was
 constexpr float kFadeSeconds = 0.5f;   // at the end of its time
 constexpr glm::vec2 kSize{620, 64};
-constexpr float kBelowTheMiddle = 120;  // layout units: clear of the result panels' titles
+constexpr float kBelowTheMiddle = 225;  // layout units: under the result panels, over the gorilla
 constexpr float kBackdropAlpha = 0.8f;
 
 }  // namespace

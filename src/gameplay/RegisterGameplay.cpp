@@ -8,6 +8,7 @@
 #include "gameplay/MarkPalette.h"
 #include "gameplay/PlayerManager.h"
 #include "gameplay/ResultSummary.h"
+#include "gameplay/RewardPopups.h"
 #include "gameplay/SoldierCeasefire.h"
 #include "gameplay/TargetBeacons.h"
 #include "gameplay/TargetManager.h"
@@ -20,7 +21,7 @@ namespace sb {
 
 void RegisterGameplay() {
     TypeRegistry::Register<Bullet, ClockAlarm, DamageManager, EnemyBullet, InGameUIManager,
-                           MarkPalette, PlayerManager, ResultSummary, SoldierCeasefire, TargetBeacons,
+                           MarkPalette, PlayerManager, ResultSummary, RewardPopups, SoldierCeasefire, TargetBeacons,
                            TargetManager, TaskManager, Turret, attackCollider>();
 }
 
