@@ -138,15 +138,17 @@ void Engine::RemoveSystem(FrameSystem* system) { std::erase(systems_, system); }
 void Engine::RunFrame(float realDelta) {
     Time::BeginFrame(realDelta);
     Input::BeginFrame();
-    for (FrameSystem* s : systems_) s->BeginFrame();
+    // By index: a system's step may bring another into being (the first screen element of a
+    // notice starts the interface), which adds to the list under the walk.
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeginFrame();
     RunStarts();
     RunFixedSteps();
-    for (FrameSystem* s : systems_) s->PointerPhase();
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->PointerPhase();
     updates_.Run([](Behaviour& b) { b.Update(); });
     scheduler_.RunDue();
     tasks_.ResumeDue();
     lateUpdates_.Run([](Behaviour& b) { b.LateUpdate(); });
-    for (FrameSystem* s : systems_) s->Draw();
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->Draw();
     DestroyPending();
     SceneLoading::FrameEnd();
 }
@@ -174,7 +176,7 @@ void Engine::RunFixedSteps() {
         fixedAccumulator_ -= step;
         Time::EnterFixedStep();
         fixedUpdates_.Run([](Behaviour& b) { b.FixedUpdate(); });
-        for (FrameSystem* s : systems_) s->FixedStep(Time::kFixedDeltaTime);
+        for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(Time::kFixedDeltaTime);
         Time::LeaveFixedStep();
     }
 }
