@@ -3,6 +3,7 @@
 #include "gameplay/Bullet.h"
 #include "gameplay/ClockAlarm.h"
 #include "gameplay/DamageManager.h"
+#include "gameplay/DamageShow.h"
 #include "gameplay/EnemyBullet.h"
 #include "gameplay/InGameUIManager.h"
 #include "gameplay/MarkPalette.h"
@@ -20,7 +21,7 @@
 namespace sb {
 
 void RegisterGameplay() {
-    TypeRegistry::Register<Bullet, ClockAlarm, DamageManager, EnemyBullet, InGameUIManager,
+    TypeRegistry::Register<Bullet, ClockAlarm, DamageManager, DamageShow, EnemyBullet, InGameUIManager,
                            MarkPalette, PlayerManager, ResultSummary, RewardPopups, SoldierCeasefire, TargetBeacons,
                            TargetManager, TaskManager, Turret, attackCollider>();
 }
