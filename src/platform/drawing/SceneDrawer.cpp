@@ -31,7 +31,17 @@ constexpr float kWidestAspect = 2.5f;
 // drawn in its far form.
 constexpr float kFarFigureDistance = 45;
 
-render::Surface ToSurface(MeshSurface s) { return static_cast<render::Surface>(static_cast<int>(s)); }
+render::Surface ToSurface(MeshSurface s, bool seeThrough) {
+    switch (s) {
+        case MeshSurface::Matte: return seeThrough ? render::Surface::SeeThrough : render::Surface::Matte;
+        case MeshSurface::Figure: return render::Surface::Figure;
+        case MeshSurface::Fur: return render::Surface::Fur;
+        case MeshSurface::Facade: return seeThrough ? render::Surface::SeeThrough : render::Surface::Facade;
+        case MeshSurface::Ground: return render::Surface::Ground;
+        case MeshSurface::Translucent: return render::Surface::Translucent;
+    }
+    return render::Surface::Matte;
+}
 
 render::Effect ToEffect(ParticleEffect e) { return static_cast<render::Effect>(static_cast<int>(e)); }
 
@@ -116,7 +126,7 @@ void SceneDrawer::AddMeshes(render::DrawList& list) const {
     for (const MeshRenderer* m : meshes_) {
         const RendererPlacement& placed = m->placement();
         list.meshes.push_back(
-            render::MeshInstance{MeshOf(m->mesh()), placed.model, m->color, ToSurface(m->surface), placed.bounds});
+            render::MeshInstance{MeshOf(m->mesh()), placed.model, m->color, ToSurface(m->surface, m->seeThrough), placed.bounds});
     }
 }
 
