@@ -26,7 +26,7 @@ const Transform& Root(const Transform& t) {
 }  // namespace
 
 void KeepInSight::Bind(TypeBuilder<KeepInSight>& t) {
-    t.SB_FIELD(target).SB_FIELD(above).SB_FIELD(below).SB_FIELD(lingerSeconds).SB_FIELD(seeThrough);
+    t.SB_FIELD(target).SB_FIELD(low).SB_FIELD(high).SB_FIELD(lingerSeconds).SB_FIELD(seeThrough);
 }
 
 void KeepInSight::LateUpdate() {
@@ -47,9 +47,10 @@ void KeepInSight::OnDisable() {
 
 void KeepInSight::FindWhatHides(const GameObject& followed) {
     const glm::vec3 eye = transform().Position();
-    const glm::vec3 centre = followed.transform().Position();
+    const glm::vec3 foot = followed.transform().Position();
     const Transform& followedRoot = Root(followed.transform());
-    for (const glm::vec3 point : {centre, centre + glm::vec3(0, above, 0), centre - glm::vec3(0, below, 0)}) {
+    for (const float up : {low, (low + high) / 2, high}) {
+        const glm::vec3 point = foot + glm::vec3(0, up, 0);
         const glm::vec3 toPoint = point - eye;
         const float length = glm::length(toPoint);
         if (length < 1e-3f) continue;

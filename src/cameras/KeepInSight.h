@@ -1,8 +1,8 @@
 // The camera never loses what it follows: whatever stands between the camera and the target
 // (a building, a prop, a car) is drawn see-through, dotted with its outline solid, while it
 // hides the target, and comes back a moment after it no longer does.  The camera's own
-// following is left alone.  Rays from the camera to a few points down the target find what
-// is in the way; only drawing changes.  One component on the camera.
+// following is left alone.  Rays from the camera to three points up the target's body find
+// what is in the way; only drawing changes.  One component on the camera.
 #pragma once
 
 #include <vector>
@@ -15,9 +15,9 @@ namespace sb {
 class KeepInSight : public Behaviour {
     SB_TYPE(KeepInSight, Behaviour)
 public:
-    Ref<GameObject> target;   // the point the camera follows (the gorilla's look-at point)
-    float above = 1.5f;       // metres over the target, and under it, also kept in sight
-    float below = 2.0f;
+    Ref<GameObject> target;   // what the camera must not lose (the gorilla), from its foot
+    float low = 1.0f;         // metres over its foot: the lowest point kept in sight, and the highest;
+    float high = 4.0f;        // the middle between them too
     float lingerSeconds = 0.25f;  // see-through this long after it stops hiding, against flicker
 
     int seeThrough = 0;  // meshes drawn see-through now (scripts read it)
