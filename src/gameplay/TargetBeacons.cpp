@@ -176,7 +176,9 @@ void TargetBeacons::LateUpdate() {
         GameObject& column = *beacon.column;
         GameObject& diamond = *beacon.diamond;
         GameObject& distance = *beacon.distance;
-        SetShown(&column, true);
+        // A column at the screen's very side would show a sliver; its diamond, held inside, tells enough.
+        const float slack = kColumnWidth * CanvasScale::Factor();
+        SetShown(&column, std::min(from.x, to.x) >= slack && std::max(from.x, to.x) <= size.x - slack);
         SetShown(&diamond, true);
         SetShown(&distance, true);
         Place(column, (from + to) * 0.5f, {kColumnWidth, glm::length(rise)}, std::atan2(rise.x, -rise.y));
