@@ -64,5 +64,18 @@ TEST_F(RewardPopupsInALevel, ATargetsPayShowsAtTheClockThePowerBarAndTheMiddle) 
     EXPECT_TRUE(Showing().empty());
 }
 
+// A plain building smashed for real pays its bonus: five power, twenty seconds; both rise.
+TEST_F(RewardPopupsInALevel, ASmashedBuildingsBonusRisesFromTheBarAndTheClock) {
+    OpenSandbox();
+    Level().TimeValue = 60;
+    Creature().gorillaPower = 50;
+    Spawn("Building", {0, 0, 5});
+    Frames(2);
+    Creature().OnAttackPress();
+    for (int frame = 0; frame < 90 && !Shows("+5"); ++frame) Frames(1);
+    EXPECT_TRUE(Shows("+5"));
+    EXPECT_TRUE(Shows("+20 s"));
+}
+
 }  // namespace
 }  // namespace sb
