@@ -10,6 +10,10 @@ constexpr float kPanelWidth = 360;
 constexpr float kGraphHeight = 80;
 constexpr float kGraphTopMs = 50;  // a bar reaching the top took 50 ms or more
 constexpr float kLine = 22;
+// In the game's layout units (a 1280x720 screen): the left side under the level's power bar
+// and pause button, clear of the map in the top right and of the stick at the foot.
+constexpr glm::vec2 kReference{1280, 720};
+constexpr float kLeft = 10, kTop = 134;
 
 glm::vec4 BarColour(float ms) {
     if (ms <= 17.5f) return {0.35f, 0.85f, 0.45f, 0.9f};  // a 60 Hz frame
@@ -56,9 +60,10 @@ std::string PerformanceOverlay::SummaryLine() const {
 
 void PerformanceOverlay::AppendTo(render::DrawList& list, glm::ivec2 screen) const {
     if (!shown_) return;
-    const float right = static_cast<float>(screen.x) - 10;
-    const float left = right - kPanelWidth;
-    const float top = 10;
+    const float scale = std::min(static_cast<float>(screen.x) / kReference.x, static_cast<float>(screen.y) / kReference.y);
+    const float left = kLeft * scale;
+    const float right = left + kPanelWidth;
+    const float top = kTop * scale;
     const float textBottom = top + 8 + 4 * kLine;
     const float graphBottom = textBottom + kGraphHeight + 8;
     list.ui.push_back(render::UiRect{{left, top}, {right, graphBottom + 6}, {0.02f, 0.02f, 0.05f, 0.8f}});

@@ -1,6 +1,7 @@
 // The performance overlay of the window (F3): frames per second, a graph of the frame
 // times of the last seconds, and what the last frame cost: draw calls, triangles and the
-// time spent in physics steps.  Drawn through the UI path, over everything else.
+// time spent in physics steps.  Drawn through the UI path, over everything else, on the
+// screen's left side where it hides none of the level's map or buttons.
 #pragma once
 
 #include <array>

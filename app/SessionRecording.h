@@ -12,6 +12,7 @@ class SessionRecording {
 public:
     ~SessionRecording();
     void Toggle();
+    bool Recording() const { return mine_; }  // a recording F9 began is running
 
     // <data folder>/replays/silverback-YYYY-MM-DD-HHMMSS.sbr
     static std::string DatedPath();

@@ -13,6 +13,8 @@
 #include "app/PerformanceOverlay.h"
 #include "app/QuietAudio.h"
 #include "app/ReplayRun.h"
+#include "app/AdBanner.h"
+#include "app/RecordingBadge.h"
 #include "app/SessionRecording.h"
 #include "app/WatchingBanner.h"
 #include "common/SceneNames.h"
@@ -139,7 +141,9 @@ private:
         SceneDrawer::Effects effects{CameraShake::Offset(), BloodScreen::Amount()};
         drawer_.Build(list_, effects, Time::deltaTime());
         overlay_.AppendTo(list_, window_.Size());
+        AdBanner::AppendTo(list_, window_.Size());
         WatchingBanner::AppendTo(list_, window_.Size());
+        RecordingBadge::AppendTo(list_, window_.Size(), sessionRecording_.Recording());
         console_.AppendTo(list_, window_.Size());
         renderer_.Draw(list_, window_.Size());
     }

@@ -1,7 +1,9 @@
 // What drawing costs, at 1280x720 into an offscreen target, against floors that say what the
 // pixels alone would cost.  CityFrame: about 3,000 buildings, cars, trees, lamp posts and
 // people, the gorilla and a HUD, from a hand-built list.  LevelFrame: the game's frame of
-// "Level3" (simulation, draw list, shadows, lit pass, UI).  FlatFloor: the same level's draw
+// "Level3" (simulation, draw list, shadows, lit pass, UI); LevelFrameBehindABuilding and
+// LevelFrameSeeThrough: the same with a building between the camera and the gorilla, drawn
+// opaque and drawn see-through.  FlatFloor: the same level's draw
 // list in one pass of a flat shader, no shadows, no lighting, no UI.  OffscreenCrowd/N: only
 // the drawing of that frame (draw list and GL work) with N extra people standing behind the
 // camera, which should cost next to nothing (OffscreenCrowdDrawList/N: its draw list alone);
@@ -11,7 +13,10 @@
 // each skips with the reason.
 #include "LevelBench.h"
 
+#include "cameras/KeepInSight.h"
+#include "gameplay/PlayerManager.h"
 #include "platform/drawing/SceneDrawer.h"
+#include "platform/render/Camera.h"
 #include "platform/render/CameraMatrices.h"
 #include "platform/render/Figure.h"
 #include "platform/render/FrameCulling.h"
@@ -123,10 +128,25 @@ void CityFrame(benchmark::State& state) {
 }
 BENCHMARK(CityFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void LevelFrame(benchmark::State& state) {
+// A building stood across the line from the camera to the gorilla: drawn see-through.
+void PutABuildingInTheWay() {
+    const sb::Camera* camera = sb::Camera::main();
+    const sb::PlayerManager* gorilla = sb::PlayerManager::Instance();
+    if (!camera || !gorilla) return;
+    const glm::vec3 between = glm::mix(camera->transform().Position(), gorilla->transform().Position(), 0.6f);
+    sb::Instantiate("Building", {between.x, 0, between.z}, {});
+    sb::Engine::Get().RunFrame(sb::bench::kFrame);
+}
+
+enum class InTheWay { Nothing, OpaqueBuilding, SeeThroughBuilding };
+
+void RunLevelFrames(benchmark::State& state, InTheWay inTheWay) {
     Gpu gpu;
     if (!gpu.Start(state)) return;
     sb::bench::StartLevel();
+    if (inTheWay == InTheWay::OpaqueBuilding)
+        if (auto* keep = sb::FindObjectOfType<sb::KeepInSight>()) keep->SetEnabled(false);
+    if (inTheWay != InTheWay::Nothing) PutABuildingInTheWay();
     sb::SceneDrawer drawer;
     DrawList list;
     for (auto _ : state) {
@@ -139,7 +159,17 @@ void LevelFrame(benchmark::State& state) {
     Report(state, gpu.renderer.Stats(), list.meshes.size());
     sb::Engine::Reset();
 }
+
+void LevelFrame(benchmark::State& state) { RunLevelFrames(state, InTheWay::Nothing); }
 BENCHMARK(LevelFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same frame with a building between the camera and the gorilla, drawn as it was (hiding
+// the gorilla and most of the street) and drawn see-through: the difference is what keeping the
+// gorilla in sight costs (the rays each frame, the dotted building, the street drawn behind it).
+void LevelFrameBehindABuilding(benchmark::State& state) { RunLevelFrames(state, InTheWay::OpaqueBuilding); }
+BENCHMARK(LevelFrameBehindABuilding)->Unit(benchmark::kMillisecond)->UseRealTime();
+void LevelFrameSeeThrough(benchmark::State& state) { RunLevelFrames(state, InTheWay::SeeThroughBuilding); }
+BENCHMARK(LevelFrameSeeThrough)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The cheapest way to put the level's instances on screen: position and colour, nothing else.
 constexpr const char* kFlatVertex = R"(#version 330 core

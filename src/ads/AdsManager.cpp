@@ -2,6 +2,7 @@
 // whichever service has a video ready, and the payout of the pending reward.
 #include "ads/AdsManager.h"
 
+#include "ads/VideoNotice.h"
 #include "common/BuildSettings.h"
 #include "platform/engine/Engine.h"
 #include "platform/packages/AdFacade.h"
@@ -55,6 +56,8 @@ void AdsManager::Subscribe() {
         [this](std::string_view network, std::string_view placement) {
             RewardedAdCompletedHandler(network, placement);
         });
+    skippedToken_ = AdFacade::RewardedAdSkipped().Subscribe(
+        [](std::string_view, std::string_view) { VideoNotice::Show(VideoNotice::kSkipped); });
     interstitialToken_ = AdFacade::InterstitialAdCompleted().Subscribe(
         [this](std::string_view network, std::string_view placement) {
             InterstitialAdCompletedHandler(network, placement);
@@ -64,8 +67,9 @@ void AdsManager::Subscribe() {
 void AdsManager::Unsubscribe() {
     if (!rewardedToken_) return;
     AdFacade::RewardedAdCompleted().Unsubscribe(rewardedToken_);
+    AdFacade::RewardedAdSkipped().Unsubscribe(skippedToken_);
     AdFacade::InterstitialAdCompleted().Unsubscribe(interstitialToken_);
-    rewardedToken_ = interstitialToken_ = 0;
+    rewardedToken_ = skippedToken_ = interstitialToken_ = 0;
 }
 
 void AdsManager::ShowBannerAdsTop() {
@@ -100,8 +104,10 @@ void AdsManager::ShowRewardedVideo(RewardType type) {
 
 bool AdsManager::VideoPlaying() { return AdSimulation::VideoPlaying(); }
 
+// A video that pays nothing says so rather than leaving the player waiting.
 void AdsManager::HandleShowResult(VideoAdService::ShowResult result) {
     if (result == VideoAdService::ShowResult::Finished) VideoRewardSuccess();
+    else VideoNotice::Show(result == VideoAdService::ShowResult::Skipped ? VideoNotice::kSkipped : VideoNotice::kFailed);
 }
 
 void AdsManager::RewardedAdCompletedHandler(std::string_view, std::string_view) {

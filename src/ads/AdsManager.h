@@ -55,6 +55,7 @@ private:
     static inline InstanceSlot<AdsManager> _instance;
     static inline RewardPayer rewardPayer_ = nullptr;
     int rewardedToken_ = 0;
+    int skippedToken_ = 0;
     int interstitialToken_ = 0;
 };
 

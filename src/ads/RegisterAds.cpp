@@ -3,13 +3,14 @@
 #include "ads/AdsManager.h"
 #include "ads/CallAds.h"
 #include "ads/RewardType.h"
+#include "ads/VideoNotice.h"
 #include "ads/VideoOverlay.h"
 #include "platform/engine/TypeRegistry.h"
 
 namespace sb {
 
 void RegisterAds() {
-    TypeRegistry::Register<AdsManager, CallAds, VideoOverlay>();
+    TypeRegistry::Register<AdsManager, CallAds, VideoNotice, VideoOverlay>();
     RegisterRewardTypeNames();
     RegisterAdsManagerTemplate();
 }

@@ -20,7 +20,7 @@ constexpr std::array<const char*, TutorialPrompt::Done + 1> kPrompts = {
     "WALK: push the stick, or press W A S D",
     "SMASH: press J or K, or tap SMASH or SWIPE",
     "LEAP: press L, or tap LEAP",
-    "FIND THE TARGET: follow the gold marks on the map",
+    "FIND THE TARGET: gold marks targets, red rings mark guards that shoot",
     "WELL DONE! Smash the marked targets before time runs out",
 };
 

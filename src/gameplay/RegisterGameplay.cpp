@@ -3,10 +3,13 @@
 #include "gameplay/Bullet.h"
 #include "gameplay/ClockAlarm.h"
 #include "gameplay/DamageManager.h"
+#include "gameplay/DamageShow.h"
 #include "gameplay/EnemyBullet.h"
 #include "gameplay/InGameUIManager.h"
+#include "gameplay/MarkPalette.h"
 #include "gameplay/PlayerManager.h"
 #include "gameplay/ResultSummary.h"
+#include "gameplay/RewardPopups.h"
 #include "gameplay/SoldierCeasefire.h"
 #include "gameplay/TargetBeacons.h"
 #include "gameplay/TargetManager.h"
@@ -18,8 +21,8 @@
 namespace sb {
 
 void RegisterGameplay() {
-    TypeRegistry::Register<Bullet, ClockAlarm, DamageManager, EnemyBullet, InGameUIManager,
-                           PlayerManager, ResultSummary, SoldierCeasefire, TargetBeacons,
+    TypeRegistry::Register<Bullet, ClockAlarm, DamageManager, DamageShow, EnemyBullet, InGameUIManager,
+                           MarkPalette, PlayerManager, ResultSummary, RewardPopups, SoldierCeasefire, TargetBeacons,
                            TargetManager, TaskManager, Turret, attackCollider>();
 }
 

@@ -58,6 +58,19 @@ void SetShown(GameObject* o, bool shown) {
     if (o && o->activeSelf() != shown) o->SetActive(shown);
 }
 
+// A beacon whose diamond or reading would lie over the panel kept clear has its column cut
+// below the panel instead; false when even its foot is under the panel (the panel tells of it).
+bool KeepBelow(glm::vec2 from, glm::vec2& to, const ScreenRect& panel) {
+    const float scale = CanvasScale::Factor();
+    const float halfWidth = std::max(kDistanceSize.x, kDiamondSize) * scale / 2;
+    const float lowest = panel.max.y + kDiamondSize * scale;  // the diamond's centre, clear of the panel
+    const bool besideIt = std::max(from.x, to.x) + halfWidth < panel.min.x || std::min(from.x, to.x) - halfWidth > panel.max.x;
+    if (besideIt || to.y >= lowest) return true;
+    if (from.y <= lowest + kShortestColumn * scale) return false;
+    to = from + (to - from) * ((from.y - lowest) / (from.y - to.y));
+    return true;
+}
+
 // Whether a column lies wholly left or right of the screen, a diamond's width
 // of slack either side.
 bool OffToOneSide(glm::vec2 from, glm::vec2 to, float screenWidth) {
@@ -73,6 +86,13 @@ glm::vec2 ReadingCentre(glm::vec2 under, float screenWidth) {
     return {std::clamp(under.x, half, screenWidth - half), under.y};
 }
 
+// A diamond at the screen's side is held just inside it, so it shows whole.
+glm::vec2 WholeOnScreen(glm::vec2 centre, float screenWidth) {
+    const float half = kDiamondSize * CanvasScale::Factor() * 0.7072f;  // half its width, turned 45 degrees
+    if (screenWidth <= 2 * half) return {screenWidth / 2, centre.y};
+    return {std::clamp(centre.x, half, screenWidth - half), centre.y};
+}
+
 // Places a rect centred at `centre`, its height along `direction`.
 void Place(GameObject& o, glm::vec2 centre, glm::vec2 size, float clockwiseRadians) {
     auto* rect = o.GetComponent<RectTransform>();
@@ -86,6 +106,7 @@ void Place(GameObject& o, glm::vec2 centre, glm::vec2 size, float clockwiseRadia
 void TargetBeacons::Bind(TypeBuilder<TargetBeacons>& t) {
     t.SB_FIELD(camera)
         .SB_FIELD(measuredFrom)
+        .SB_FIELD(keepClearOf)
         .SB_FIELD(height)
         .SB_FIELD(brightWithin)
         .SB_FIELD(faintBeyond)
@@ -126,6 +147,9 @@ void TargetBeacons::LateUpdate() {
     const ViewportProjection projection(*view, size.x / size.y);
     const auto toScreen = [&](glm::vec3 v) { return glm::vec2(v.x * size.x, (1 - v.y) * size.y); };
 
+    const RectTransform* clearPanel = keepClearOf.Get();
+    const bool keepClear = clearPanel && clearPanel->gameObject().activeInHierarchy();
+    const ScreenRect panel = keepClear ? clearPanel->Rect() : ScreenRect{};
     const GameObject* origin = measuredFrom.Get();
     const glm::vec3 eye = origin ? origin->transform().Position() : projection.CameraPosition();
 
@@ -143,20 +167,23 @@ void TargetBeacons::LateUpdate() {
         const float far = std::clamp((metres - brightWithin) / std::max(faintBeyond - brightWithin, 1.0f), 0.0f, 1.0f);
         const float alpha = 1 - far * (1 - faintestAlpha);
         const glm::vec2 from = toScreen(baseView);
-        const glm::vec2 to = VisibleTop(from, toScreen(topView));
+        glm::vec2 to = VisibleTop(from, toScreen(topView));
         if (OffToOneSide(from, to, size.x)) return;  // beside the view: the radar's to tell of
+        if (keepClear && !KeepBelow(from, to, panel)) return;
         const glm::vec2 rise = to - from;
 
         Beacon& beacon = BeaconAt(used++);
         GameObject& column = *beacon.column;
         GameObject& diamond = *beacon.diamond;
         GameObject& distance = *beacon.distance;
-        SetShown(&column, true);
+        // A column at the screen's very side would show a sliver; its diamond, held inside, tells enough.
+        const float slack = kColumnWidth * CanvasScale::Factor();
+        SetShown(&column, std::min(from.x, to.x) >= slack && std::max(from.x, to.x) <= size.x - slack);
         SetShown(&diamond, true);
         SetShown(&distance, true);
         Place(column, (from + to) * 0.5f, {kColumnWidth, glm::length(rise)}, std::atan2(rise.x, -rise.y));
         column.GetComponent<Image>()->color = {colour.r, colour.g, colour.b, colour.a * alpha * kColumnStrength};
-        Place(diamond, to, glm::vec2(kDiamondSize), glm::radians(45.0f));
+        Place(diamond, WholeOnScreen(to, size.x), glm::vec2(kDiamondSize), glm::radians(45.0f));
         diamond.GetComponent<Image>()->color = {colour.r, colour.g, colour.b, colour.a * alpha};
         Place(distance, ReadingCentre(to + glm::vec2(0, kDiamondSize), size.x), kDistanceSize, 0);
         Text& label = *distance.GetComponent<Text>();

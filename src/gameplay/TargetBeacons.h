@@ -10,6 +10,7 @@
 
 #include "platform/engine/Binding.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/RectTransform.h"
 
 namespace sb {
 
@@ -18,6 +19,7 @@ class TargetBeacons : public Behaviour {
 public:
     Ref<Camera> camera;
     Ref<GameObject> measuredFrom;  // distances and fading from here (the gorilla); the camera when unset
+    Ref<RectTransform> keepClearOf;  // a panel no beacon draws over (the minimap): columns stop below it
     float height = 22;          // metres from the target's base to the diamond
     float brightWithin = 15;    // metres: full strength this near
     float faintBeyond = 120;    // metres: faintest this far and beyond

@@ -2,6 +2,7 @@
 
 #include "common/Tags.h"
 #include "gameplay/Cues.h"
+#include "gameplay/DamageShow.h"
 #include "gameplay/InGameUIManager.h"
 #include "gameplay/PlayerManager.h"
 #include "gameplay/SmashEffects.h"
@@ -13,12 +14,6 @@
 #include "world/RoamAnim1.h"
 
 namespace sb {
-namespace {
-
-// Counted buildings take this many blows before one brings them down.
-constexpr int kBlowsBeforeCollapse = 4;
-
-}  // namespace
 
 SB_REGISTER(attackCollider)
 
@@ -31,6 +26,7 @@ void attackCollider::OnCollisionEnter(const Collision& collision) {
     GameObject* touched = collision.gameObject;
     PlayerManager* creature = PlayerManager::Instance();
     if (!touched || !creature) return;
+    DamageShow::Struck(*touched);
     const std::string& tag = touched->tag();
     if (tag == Tags::kBuilding) StrikeBuilding(*creature, *touched);
     else if (tag == Tags::kSmallBuilding) StrikeSmallBuilding(*creature, *touched);

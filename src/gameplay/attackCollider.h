@@ -16,6 +16,10 @@ public:
     Prefab ElectricDamageEffect;  // sparks where the hit-box strikes
     Prefab basicHitExp;           // hit flash on a building strike
 
+    // A counted building stands while it has taken at most this many blows before the one
+    // that strikes it: it falls on blow kBlowsBeforeCollapse + 2.
+    static constexpr int kBlowsBeforeCollapse = 4;
+
     void OnCollisionEnter(const Collision& collision) override;
 
     static void Bind(TypeBuilder<attackCollider>& t);

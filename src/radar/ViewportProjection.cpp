@@ -21,7 +21,7 @@ ViewportProjection::ViewportProjection(const Camera& camera, float aspect) {
     render::Camera view;
     view.position = camera.transform().Position();
     view.rotation = camera.transform().Rotation();
-    view.fieldOfView = camera.fieldOfView;
+    view.fieldOfView = camera.VerticalFieldOfView(aspect);
     view.nearPlane = camera.nearClipPlane;
     view.farPlane = camera.farClipPlane;
     viewProjection_ = render::ProjectionMatrix(view, aspect) * render::ViewMatrix(view);

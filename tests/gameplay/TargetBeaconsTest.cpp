@@ -71,6 +71,28 @@ TEST_F(Beacons, AColumnRisingOffTheScreenIsCutShortUnderTheHud) {
     EXPECT_LE(At(0, "diamond").y, 150.5f);
 }
 
+bool Overlap(const ScreenRect& a, const ScreenRect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// The minimap in the top-right corner: a beacon rising under it stops below it, its diamond
+// and reading whole and clear of the map; one elsewhere keeps its full height.
+TEST_F(Beacons, NoBeaconDrawsOverThePanelKeptClear) {
+    GameObject& map = Make("MiniMap");
+    beacons->keepClearOf = &map.AddComponent<RectTransform>().Place({1, 0}, {-20, 20}, {200, 200});
+    const ScreenRect panel = map.GetComponent<RectTransform>()->Rect();
+    ASSERT_GT(panel.min.x, 1000);
+    beacons->height = 500;
+    Target("Under the map", {28, -5, 40});
+    Target("Middle", {0, -5, 40});
+    Frames(2);
+    ASSERT_EQ(beacons->shown, 2);
+    for (const char* part : {"diamond", "distance"})
+        EXPECT_FALSE(Overlap(Part(0, part).GetComponent<RectTransform>()->Rect(), panel)) << part;
+    EXPECT_GT(At(0, "diamond").x, panel.min.x) << "still over its target";
+    EXPECT_LE(At(1, "diamond").y, 150.5f) << "a beacon away from the map rises as high as ever";
+}
+
 TEST_F(Beacons, ATargetBesideTheViewHasNoBeacon) {
     Target("Beside", {80, -5, 40});
     Target("Ahead", {0, -5, 40});

@@ -170,11 +170,17 @@ TEST_F(MainMenu, TheBannerButtonShowsATopBanner) {
     EXPECT_EQ(AdSimulation::CountShown("banner top standard"), 1);
 }
 
+// The label counts up to the new balance over a moment, so the player sees the payment.
 TEST_F(MainMenu, ACoinVideoRaisesTheBalanceOnTheLabel) {
     Open("MainMenu");
+    EXPECT_EQ(Coins(), "1000");
     Press("FreeCoinsButton");
     Frames(3);
     EXPECT_EQ(PlayerPrefs::GetInt("TotalCoins"), 1500);
+    const int counting = std::stoi(Coins());
+    EXPECT_GT(counting, 1000);
+    EXPECT_LT(counting, 1500);
+    Frames(60);
     EXPECT_EQ(Coins(), "1500");
 }
 

@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Scenes.h"
 #include "platform/engine/Time.h"
 #include "platform/packages/Animator.h"
@@ -30,7 +31,17 @@ constexpr float kWidestAspect = 2.5f;
 // drawn in its far form.
 constexpr float kFarFigureDistance = 45;
 
-render::Surface ToSurface(MeshSurface s) { return static_cast<render::Surface>(static_cast<int>(s)); }
+render::Surface ToSurface(MeshSurface s, bool seeThrough) {
+    switch (s) {
+        case MeshSurface::Matte: return seeThrough ? render::Surface::SeeThrough : render::Surface::Matte;
+        case MeshSurface::Figure: return render::Surface::Figure;
+        case MeshSurface::Fur: return render::Surface::Fur;
+        case MeshSurface::Facade: return seeThrough ? render::Surface::SeeThrough : render::Surface::Facade;
+        case MeshSurface::Ground: return render::Surface::Ground;
+        case MeshSurface::Translucent: return render::Surface::Translucent;
+    }
+    return render::Surface::Matte;
+}
 
 render::Effect ToEffect(ParticleEffect e) { return static_cast<render::Effect>(static_cast<int>(e)); }
 
@@ -85,7 +96,8 @@ void SceneDrawer::Build(render::DrawList& list, const Effects& effects, float dt
     ParticleEmitter::Pending().clear();
     particles_.Update(dt);
     particles_.AppendTo(list);
-    list.overlay.colour = {0.6f, 0.0f, 0.0f, 0.55f * glm::clamp(effects.bloodAmount, 0.0f, 1.0f)};
+    // Drawn from the window's edges only, so it can be stronger there than a tint over everything.
+    list.overlay.colour = {0.6f, 0.0f, 0.0f, 0.8f * glm::clamp(effects.bloodAmount, 0.0f, 1.0f)};
     AddInterface(list);
 }
 
@@ -103,7 +115,8 @@ void SceneDrawer::AddCamera(render::DrawList& list, const Effects& effects) {
     if (!camera) return;
     list.camera.position = camera->transform().Position() + effects.cameraShake;
     list.camera.rotation = camera->transform().Rotation();
-    list.camera.fieldOfView = camera->fieldOfView;
+    const float aspect = static_cast<float>(Screen::width()) / static_cast<float>(std::max(Screen::height(), 1));
+    list.camera.fieldOfView = camera->VerticalFieldOfView(aspect);
     list.camera.nearPlane = camera->nearClipPlane;
     list.camera.farPlane = camera->farClipPlane;
 }
@@ -113,7 +126,7 @@ void SceneDrawer::AddMeshes(render::DrawList& list) const {
     for (const MeshRenderer* m : meshes_) {
         const RendererPlacement& placed = m->placement();
         list.meshes.push_back(
-            render::MeshInstance{MeshOf(m->mesh()), placed.model, m->color, ToSurface(m->surface), placed.bounds});
+            render::MeshInstance{MeshOf(m->mesh()), placed.model, m->color, ToSurface(m->surface, m->seeThrough), placed.bounds});
     }
 }
 

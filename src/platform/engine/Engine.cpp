@@ -139,15 +139,17 @@ void Engine::RemoveSystem(FrameSystem* system) { std::erase(systems_, system); }
 void Engine::RunFrame(float realDelta) {
     Time::BeginFrame(realDelta, suspended_);
     Input::BeginFrame();
-    for (FrameSystem* s : systems_) s->BeginFrame();
+    // By index: a system's step may bring another into being (the first screen element of a
+    // notice starts the interface), which adds to the list under the walk.
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeginFrame();
     const bool gameRuns = !suspended_;
     if (gameRuns) {
         RunStarts();
         RunFixedSteps();
     }
-    for (FrameSystem* s : systems_) s->PointerPhase();
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->PointerPhase();
     if (gameRuns) RunGameUpdates();
-    for (FrameSystem* s : systems_) s->Draw();
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->Draw();
     DestroyPending();
     SceneLoading::FrameEnd();
 }
@@ -182,7 +184,7 @@ void Engine::RunFixedSteps() {
         fixedAccumulator_ -= step;
         Time::EnterFixedStep();
         fixedUpdates_.Run([](Behaviour& b) { b.FixedUpdate(); });
-        for (FrameSystem* s : systems_) s->FixedStep(Time::kFixedDeltaTime);
+        for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(Time::kFixedDeltaTime);
         Time::LeaveFixedStep();
     }
 }

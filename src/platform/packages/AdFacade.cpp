@@ -11,6 +11,8 @@ namespace {
 struct State {
     bool initialized = false;
     bool bannerShowing = false;
+    BannerPosition bannerPosition = BannerPosition::Top;
+    BannerSize bannerSize = BannerSize::Standard;
     AdEvent rewardedCompleted;
     AdEvent rewardedSkipped;
     AdEvent interstitialCompleted;
@@ -43,6 +45,8 @@ bool IsInitialized() { return S().initialized; }
 void ShowBanner(BannerPosition position, BannerSize size) {
     if (!S().initialized) return;
     S().bannerShowing = true;
+    S().bannerPosition = position;
+    S().bannerSize = size;
     AdSimulation::Record(BannerEntry(position, size));
 }
 
@@ -53,6 +57,8 @@ void HideBanner() {
 }
 
 bool IsBannerShowing() { return S().bannerShowing; }
+BannerPosition ShownBannerPosition() { return S().bannerPosition; }
+BannerSize ShownBannerSize() { return S().bannerSize; }
 
 bool IsInterstitialReady() { return S().initialized && AdSimulation::InterstitialReady(); }
 

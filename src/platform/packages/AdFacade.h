@@ -19,6 +19,8 @@ bool IsInitialized();
 void ShowBanner(BannerPosition position, BannerSize size);
 void HideBanner();
 bool IsBannerShowing();
+BannerPosition ShownBannerPosition();  // of the banner last shown
+BannerSize ShownBannerSize();
 
 bool IsInterstitialReady();
 void ShowInterstitial();

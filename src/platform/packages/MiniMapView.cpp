@@ -10,6 +10,8 @@
 #include <glm/trigonometric.hpp>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/TypeRegistry.h"
+#include "platform/services/DebugLog.h"
 #include "platform/packages/MapMarker.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/CanvasScale.h"
@@ -23,6 +25,7 @@ SB_REGISTER(MiniMapView)
 namespace {
 
 constexpr float kIconSize = 12;
+constexpr float kThreatIconSize = 14;  // a ring needs a little more room to read as one
 constexpr glm::vec2 kEdgePointerSize{7, 18};
 constexpr float kArrowLength = 20;
 constexpr float kArrowWidth = 5;
@@ -63,7 +66,11 @@ void MiniMapView::Bind(TypeBuilder<MiniMapView>& t) {
     t.SB_FIELD(player)
         .SB_FIELD(range)
         .SB_FIELD(edgeMargin)
+        .SB_FIELD(threatColour)
+        .SB_FIELD(threatRing)
+        .SB_FIELD(threatTypes)
         .SB_FIELD(icons)
+        .SB_FIELD(threatIcons)
         .SB_FIELD(featureKinds);
 }
 
@@ -87,6 +94,10 @@ void MiniMapView::Start() {
     }
     for (const char* part : {"MiniMap arrow", "MiniMap arrow barb L", "MiniMap arrow barb R"})
         arrow_.emplace_back(&MakeShape(*arrowGroup_, part, playerColour));
+    for (const std::string& name : threatTypes) {
+        if (const TypeInfo* type = TypeRegistry::Find(name)) threatKinds_.push_back(type);
+        else Debug::Warn("MiniMapView on \"" + gameObject().name() + "\": no component type \"" + name + "\"; not shown as a threat");
+    }
 }
 
 void MiniMapView::Update() {
@@ -99,6 +110,7 @@ void MiniMapView::Update() {
     centre_ = {at.x, at.z};
     if (!gathered_) GatherFeatures();
     PlaceFeatures();
+    PlaceThreats();
     PlaceIcons();
     PlaceArrow();
 }
@@ -189,6 +201,32 @@ void MiniMapView::PlaceIcons() {
     for (size_t i = shown; i < iconPool_.size(); ++i)
         if (GameObject* spare = iconPool_[i].Get()) SetShown(*spare, false);
     icons.assign(iconPool_.begin(), iconPool_.begin() + static_cast<std::ptrdiff_t>(shown));
+}
+
+// Threats in range only: a target far off is a goal worth a pointer, a distant gun is not.
+// Drawn under the target icons, so a guarded target still reads as a target.
+void MiniMapView::PlaceThreats() {
+    size_t shown = 0;
+    const glm::vec2 inner = halfSize_ - glm::vec2(edgeMargin);
+    for (const TypeInfo* kind : threatKinds_) {
+        Engine::Get().ForEachOfType(*kind, [&](Behaviour* b) {
+            if (!b->enabled()) return;
+            const glm::vec3 p = b->transform().Position();
+            const glm::vec2 offset = ToPanel(p.x, p.z);
+            if (std::abs(offset.x) > inner.x || std::abs(offset.y) > inner.y) return;
+            if (shown == threatPool_.size())
+                threatPool_.emplace_back(&MakeShape(*iconGroup_, "MiniMap threat " + std::to_string(shown), threatColour));
+            GameObject& icon = *threatPool_[shown++];
+            SetShown(icon, true);
+            auto* image = icon.GetComponent<Image>();
+            image->color = threatColour;
+            image->ring = threatRing;
+            PlaceBar(icon, offset, {0, -1}, {kThreatIconSize, kThreatIconSize});
+        });
+    }
+    for (size_t i = shown; i < threatPool_.size(); ++i)
+        if (GameObject* spare = threatPool_[i].Get()) SetShown(*spare, false);
+    threatIcons.assign(threatPool_.begin(), threatPool_.begin() + static_cast<std::ptrdiff_t>(shown));
 }
 
 // A shaft along the heading with two barbs swept back from its tip.

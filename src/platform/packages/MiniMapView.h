@@ -3,8 +3,10 @@
 // scene names which tagged objects appear as ground features (roads, city
 // blocks) and in what colour; every active target marker gets an icon, and a
 // marker beyond the map's range sits on the panel's edge as a pointer turned
-// toward it.  The followed object is an arrow at the centre, turning with its
-// heading.  All of it hides with the panel.
+// toward it.  Objects carrying a component the scene names as a threat (what
+// shoots at the player) show as rings of their own colour while in range.  The
+// followed object is an arrow at the centre, turning with its heading.  All of
+// it hides with the panel.
 #pragma once
 
 #include <glm/vec2.hpp>
@@ -28,8 +30,12 @@ public:
     glm::vec4 iconColour{1, 0.8f, 0.15f, 1};
     glm::vec4 edgeIconColour{1, 0.45f, 0.1f, 1};
     glm::vec4 playerColour{1, 1, 1, 1};
+    glm::vec4 threatColour{0.95f, 0.12f, 0.1f, 1};
+    bool threatRing = true;                // a ring; a plain square when false
+    std::vector<std::string> threatTypes;  // component type names ("Turret", ...)
 
-    std::vector<Ref<GameObject>> icons;  // the target icons shown now, one per active marker
+    std::vector<Ref<GameObject>> icons;        // the target icons shown now, one per active marker
+    std::vector<Ref<GameObject>> threatIcons;  // the threat icons shown now, one per threat in range
 
     // Objects tagged `tag` appear as their footprint (from their mesh) in `colour`;
     // they are gathered once, on the map's first frame.  Content writes the list as
@@ -59,11 +65,14 @@ private:
     void GatherFeatures();
     void PlaceFeatures();
     void PlaceIcons();
+    void PlaceThreats();
     void PlaceArrow();
     GameObject& MakeShape(GameObject& group, const std::string& name, glm::vec4 colour);
 
     std::vector<Feature> features_;
     std::vector<Ref<GameObject>> iconPool_;
+    std::vector<Ref<GameObject>> threatPool_;
+    std::vector<const TypeInfo*> threatKinds_;  // found once from threatTypes
     std::vector<Ref<GameObject>> arrow_;  // shaft, then the two barbs
     Ref<GameObject> groundGroup_, iconGroup_, arrowGroup_;
     bool gathered_ = false;

@@ -1,13 +1,31 @@
 #include "platform/render/Camera.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
+
+#include <glm/trigonometric.hpp>
 
 #include "platform/engine/Engine.h"
 
 namespace sb {
 
+namespace {
+
+constexpr float kWidestVerticalView = 100;  // degrees: beyond this the picture bends too much at its edges
+
+}  // namespace
+
 void Camera::Bind(TypeBuilder<Camera>& t) {
-    t.SB_FIELD(fieldOfView).SB_FIELD(depth);
+    t.SB_FIELD(fieldOfView).SB_FIELD(minHorizontalFieldOfView).SB_FIELD(depth);
+}
+
+float Camera::VerticalFieldOfView(float aspect) const {
+    if (!(minHorizontalFieldOfView > 0) || !(aspect > 0)) return fieldOfView;
+    const float across = glm::degrees(2 * std::atan(std::tan(glm::radians(fieldOfView) / 2) * aspect));
+    if (across >= minHorizontalFieldOfView) return fieldOfView;
+    const float opened = glm::degrees(2 * std::atan(std::tan(glm::radians(minHorizontalFieldOfView) / 2) / aspect));
+    return std::clamp(opened, fieldOfView, std::max(fieldOfView, kWidestVerticalView));
 }
 
 SB_REGISTER(Camera)

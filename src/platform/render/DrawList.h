@@ -25,9 +25,12 @@ inline constexpr int kMeshCount = 5;
 // the view.  Facade: a building's walls get floors, a window grid (a few windows lit) and a
 // cornice, varying per building, in metres of the box's own size.  Ground: matte, taking
 // shadows but casting none (the ground, roads, pavements: nothing lies beneath them).
-// Translucent: unlit, blended by the colour's alpha, casting no shadow (shock rings, dust).
-enum class Surface { Matte, Figure, Fur, Facade, Ground, Translucent };
-inline constexpr int kSurfaceCount = 6;
+// SeeThrough: something standing between the camera and what it follows, drawn as a screen
+// of dots with its box's edges solid, so what is behind shows through (it still casts its
+// shadow).  Translucent: unlit, blended by the colour's alpha, casting no shadow (shock
+// rings, dust).
+enum class Surface { Matte, Figure, Fur, Facade, SeeThrough, Ground, Translucent };
+inline constexpr int kSurfaceCount = 7;
 
 struct MeshInstance {
     Mesh mesh = Mesh::Box;
@@ -99,7 +102,8 @@ struct UiText {
 
 using UiItem = std::variant<UiRect, UiText>;
 
-// A full-screen tint between the scene and the UI (the blood screen); alpha 0 draws nothing.
+// A tint between the scene and the UI (the blood screen), drawn as a vignette: `colour` at the
+// window's edges, fading to nothing before the middle; alpha 0 draws nothing.
 struct Overlay {
     glm::vec4 colour{0.0f};
 };

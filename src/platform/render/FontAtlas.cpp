@@ -66,10 +66,12 @@ bool FontAtlas::Load(const std::string& path) {
     bool packed = true;
     for (std::size_t b = 0; b < kBakeSizes.size(); ++b) {
         std::array<stbtt_packedchar, kGlyphCount> chars{};
-        stbtt_pack_range ranges[2] = {};
+        stbtt_pack_range ranges[3] = {};
         ranges[0] = {kBakeSizes[b], 32, nullptr, 127 - 32, chars.data(), 0, 0};
         ranges[1] = {kBakeSizes[b], 160, nullptr, 256 - 160, chars.data() + (127 - 32), 0, 0};
-        packed = packed && stbtt_PackFontRanges(&pack, font.data(), 0, ranges, 2);
+        ranges[2] = {kBakeSizes[b], static_cast<int>(kDashes), nullptr, kDashCount,
+                     chars.data() + (127 - 32) + (256 - 160), 0, 0};
+        packed = packed && stbtt_PackFontRanges(&pack, font.data(), 0, ranges, 3);
         bakes_[b].size = kBakeSizes[b];
         for (int g = 0; g < kGlyphCount; ++g) {
             const stbtt_packedchar& c = chars[g];
@@ -100,6 +102,8 @@ const FontAtlas::Bake& FontAtlas::BakeFor(float size) const {
 const FontAtlas::Glyph& FontAtlas::GlyphFor(const Bake& bake, char32_t codepoint) const {
     if (codepoint >= 32 && codepoint < 127) return bake.glyphs[codepoint - 32];
     if (codepoint >= 160 && codepoint < 256) return bake.glyphs[(127 - 32) + (codepoint - 160)];
+    if (codepoint >= kDashes && codepoint < kDashes + kDashCount)
+        return bake.glyphs[(127 - 32) + (256 - 160) + (codepoint - kDashes)];
     return bake.glyphs[kReplacement - 32];
 }
 

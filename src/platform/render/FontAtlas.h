@@ -47,7 +47,10 @@ private:
         float xoff, yoff, xoff2, yoff2, advance;  // bake pixels, relative to the pen on the baseline
     };
     static constexpr std::array<float, 2> kBakeSizes{24.0f, 64.0f};
-    static constexpr int kGlyphCount = (127 - 32) + (256 - 160);
+    // Printable ASCII, Latin-1, and the en and em dashes the game's notices use.
+    static constexpr char32_t kDashes = 0x2013;
+    static constexpr int kDashCount = 2;
+    static constexpr int kGlyphCount = (127 - 32) + (256 - 160) + kDashCount;
 
     struct Bake {
         float size;

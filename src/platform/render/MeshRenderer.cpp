@@ -25,6 +25,7 @@ void MeshRenderer::Bind(TypeBuilder<MeshRenderer>& t) {
     t.Property("mesh", [](MeshRenderer& m) { return m.mesh_; }, ThroughSetter(&MeshRenderer::SetMesh))
         .Property("size", [](MeshRenderer& m) { return m.size_; }, ThroughSetter(&MeshRenderer::SetSize))
         .SB_FIELD(surface)
+        .SB_FIELD(seeThrough)
         .SB_FIELD(color)
         .Property("offset", [](MeshRenderer& m) { return m.offset_; }, ThroughSetter(&MeshRenderer::SetOffset));
 }

@@ -35,6 +35,7 @@ class MeshRenderer : public Behaviour {
 public:
     glm::vec4 color{0.8f, 0.8f, 0.8f, 1};
     MeshSurface surface = MeshSurface::Matte;
+    bool seeThrough = false;  // drawn as a see-through screen with its outline (it hides what the camera follows)
 
     // Shape, size and offset decide where the mesh reaches, so they change through these and
     // the drawing hears of it.

@@ -20,10 +20,12 @@ void ParticleEmitter::OnEnable() {
     if (started_) Emit();
 }
 
-void ParticleEmitter::Emit() {
+void ParticleEmitter::Emit() { Throw(effect, transform().Position()); }
+
+void ParticleEmitter::Throw(ParticleEffect effect, glm::vec3 at) {
     // Headless runs never draw; keep the queue from growing without a reader.
     constexpr size_t kMaxPending = 256;
-    if (Pending().size() < kMaxPending) Pending().push_back({effect, transform().Position()});
+    if (Pending().size() < kMaxPending) Pending().push_back({effect, at});
 }
 
 }  // namespace sb

@@ -22,6 +22,8 @@ public:
         glm::vec3 at;
     };
     static std::vector<Burst>& Pending();
+    // A burst with no emitter object (a puff of dust where a wall was struck).
+    static void Throw(ParticleEffect effect, glm::vec3 at);
     static void Bind(TypeBuilder<ParticleEmitter>& t);
 
 private:

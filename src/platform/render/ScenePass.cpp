@@ -13,14 +13,15 @@ namespace {
 
 // Facades are boxes, so their light is always flat per face.
 constexpr const char* kShadingDefines[] = {"", "#define FLAT_FACES\n", "#define FIGURE\n",
-                                           "#define FACADE\n#define FLAT_FACES\n"};
-constexpr const char* kShadingNames[] = {"matte", "flat matte", "figure", "facade"};
-constexpr int kMatte = 0, kFlatMatte = 1, kFigure = 2, kFacade = 3;
+                                           "#define FACADE\n#define FLAT_FACES\n", "#define SEE_THROUGH\n"};
+constexpr const char* kShadingNames[] = {"matte", "flat matte", "figure", "facade", "see-through"};
+constexpr int kMatte = 0, kFlatMatte = 1, kFigure = 2, kFacade = 3, kSeeThrough = 4;
 
 // The opaque surfaces in the order they are drawn: what usually stands nearest and covers
 // most (the figures, then the buildings) first, the ground they stand on last, so hidden
 // pixels fail the depth test before they are shaded.
-constexpr Surface kNearestFirst[] = {Surface::Fur, Surface::Figure, Surface::Facade, Surface::Matte, Surface::Ground};
+constexpr Surface kNearestFirst[] = {Surface::Fur,   Surface::Figure,     Surface::Facade,
+                                     Surface::Matte, Surface::SeeThrough, Surface::Ground};
 
 // Which lit variant shades a surface of a mesh; -1 for the translucent ones, drawn on their own.
 int ShadingOf(Surface surface, Mesh mesh) {
@@ -31,6 +32,7 @@ int ShadingOf(Surface surface, Mesh mesh) {
         case Surface::Figure:
         case Surface::Fur: return kFigure;
         case Surface::Facade: return kFacade;
+        case Surface::SeeThrough: return kSeeThrough;
         case Surface::Translucent: return -1;
     }
     return -1;
@@ -174,7 +176,8 @@ void ScenePass::DrawLit(const MeshBuffers& meshes, const InstanceBatch& batch, c
             const Mesh mesh = static_cast<Mesh>(m);
             const InstanceRange range = batch.Range(mesh, surface);
             if (range.count == 0) continue;
-            const bool shadowed = view.shadows && (surface != Surface::Facade || view.shadowsOnBuildings);
+            const bool shadowed = view.shadows && ((surface != Surface::Facade && surface != Surface::SeeThrough) ||
+                                                   view.shadowsOnBuildings);
             const LitProgram& lit = lit_[ShadingOf(surface, mesh)][shadowed ? 1 : 0];
             if (inUse != &lit) UseLit(lit, map, view, lighting);
             inUse = &lit;

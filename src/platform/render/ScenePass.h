@@ -41,7 +41,7 @@ public:
 private:
     // Matte on round meshes; matte on flat-faced ones (boxes, planes); Figure and Fur (rim,
     // sheen); Facade.
-    static constexpr int kShadingCount = 4;
+    static constexpr int kShadingCount = 5;
     struct LitProgram {
         ShaderProgram program;
         GLint viewProjection = -1, sunTravel = -1, sunColour = -1, skyLight = -1, groundLight = -1,

@@ -44,6 +44,10 @@ out vec3 vToCamera;
 FACE out vec3 vAmbient;
 FACE out float vSunFacing;
 #endif
+#ifdef SEE_THROUGH
+out vec3 vLocal;      // where on the unit mesh, -0.5..0.5 on each axis
+flat out vec3 vSize;  // the mesh's size in metres
+#endif
 #ifdef FACADE
 out vec3 vFacade;     // window cells along the wall and up it, metres up from its foot
 flat out vec3 vPlan;  // where the cornice begins, 1 on the roof, the building's own seed
@@ -71,6 +75,10 @@ void main() {
 #else
     vAmbient = mix(uGroundLight, uSkyLight, normal.y * 0.5 + 0.5);
     vSunFacing = max(dot(normal, -uSunTravel), 0.0);
+#endif
+#ifdef SEE_THROUGH
+    vLocal = aPosition;
+    vSize = vec3(length(aModel[0].xyz), length(aModel[1].xyz), length(aModel[2].xyz));
 #endif
 #ifdef FACADE
     vec3 size = vec3(length(aModel[0].xyz), length(aModel[1].xyz), length(aModel[2].xyz));
@@ -114,6 +122,10 @@ in vec3 vFacade;
 flat in vec3 vPlan;
 in vec2 vGlass;
 #endif
+#ifdef SEE_THROUGH
+in vec3 vLocal;
+flat in vec3 vSize;
+#endif
 uniform vec3 uSunTravel;
 uniform vec3 uSunColour;
 uniform vec3 uSkyLight;
@@ -145,6 +157,18 @@ float Hash(vec3 p) {
 }
 
 void main() {
+#ifdef SEE_THROUGH
+    // One pixel in four of each 2x2 block is kept, and a band along the box's edges, so the
+    // thing keeps its outline while what stands behind it shows through the gaps.  The
+    // band's width is the middle of the three distances to the faces: near zero only on edges.
+    vec3 fromFaces = (0.5 - abs(vLocal)) * vSize;
+    float nearest = min(fromFaces.x, min(fromFaces.y, fromFaces.z));
+    float farthest = max(fromFaces.x, max(fromFaces.y, fromFaces.z));
+    float edge = fromFaces.x + fromFaces.y + fromFaces.z - nearest - farthest;
+    bool outline = edge < 0.15;
+    ivec2 pixel = ivec2(gl_FragCoord.xy);
+    if (!outline && ((pixel.x | pixel.y) & 1) != 0) discard;
+#endif
     float sunSeen = 1.0;
 #ifdef SHADOWS
     // One tap: the comparison sampler already blends the four nearest texels.
@@ -177,6 +201,9 @@ void main() {
                      + lamp * vec3(1.6, 1.15, 0.55));
 #endif
     vec3 lit = albedo * (ambient + uSunColour * sun) + glow;
+#ifdef SEE_THROUGH
+    if (outline) lit = mix(lit, vec3(1.0, 0.95, 0.85), 0.55);
+#endif
 #ifdef FIGURE
     // Outline light keeps dark figures apart from the street; on fur the sheen takes the
     // fur's own colour, brighter on the sunny side.

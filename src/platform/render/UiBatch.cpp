@@ -6,14 +6,20 @@
 #include <algorithm>
 
 namespace sb::render {
+namespace {
+
+// The overlay's vignette: full strength at the window's edge, most of it gone a band in, and
+// nothing left inside the clear middle, so what the player aims at stays readable.
+constexpr float kVignetteBand = 0.12f;        // of the window's width and height, from each edge
+constexpr float kVignetteBandStrength = 0.5f;  // of the edge's alpha, at the band's inner side
+constexpr float kVignetteClear = 0.28f;       // where the tint has faded out, from each edge
+
+}  // namespace
 
 void UiBatch::Build(const DrawList& list, glm::ivec2 viewport, const FontAtlas& font) {
     vertices_.clear();
     runs_.clear();
-    if (list.overlay.colour.a > 0.0f) {
-        glm::vec2 solid = font.SolidUv();
-        AddQuad({0.0f, 0.0f}, glm::vec2(viewport), solid, solid, list.overlay.colour, false);
-    }
+    if (list.overlay.colour.a > 0.0f) AddVignette(list.overlay.colour, glm::vec2(viewport), font.SolidUv());
     for (const UiItem& item : list.ui) {
         if (const auto* rect = std::get_if<UiRect>(&item)) AddRect(*rect, font);
         else AddText(std::get<UiText>(item), font);
@@ -34,6 +40,27 @@ void UiBatch::AddQuad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 u
     const UiVertex bottomLeft{{min.x, max.y}, {uvMin.x, uvMax.y}, colour};
     const UiVertex bottomRight{max, uvMax, colour};
     Add({topLeft, bottomLeft, bottomRight, topLeft, bottomRight, topRight}, glyph);
+}
+
+void UiBatch::AddVignette(glm::vec4 colour, glm::vec2 screen, glm::vec2 solid) {
+    const glm::vec2 band = screen * kVignetteBand, clear = screen * kVignetteClear;
+    const glm::vec4 banded{glm::vec3(colour), colour.a * kVignetteBandStrength};
+    const glm::vec4 gone{glm::vec3(colour), 0.0f};
+    AddFrameBand({0.0f, 0.0f}, screen, band, screen - band, colour, banded, solid);
+    AddFrameBand(band, screen - band, clear, screen - clear, banded, gone, solid);
+}
+
+// The ring between two nested rects as four trapezoids, shading from the outer colour to the inner.
+void UiBatch::AddFrameBand(glm::vec2 outerMin, glm::vec2 outerMax, glm::vec2 innerMin, glm::vec2 innerMax,
+                           glm::vec4 outerColour, glm::vec4 innerColour, glm::vec2 solid) {
+    const glm::vec2 outer[4] = {outerMin, {outerMax.x, outerMin.y}, outerMax, {outerMin.x, outerMax.y}};
+    const glm::vec2 inner[4] = {innerMin, {innerMax.x, innerMin.y}, innerMax, {innerMin.x, innerMax.y}};
+    for (int side = 0; side < 4; ++side) {
+        const int next = (side + 1) % 4;
+        const UiVertex outerA{outer[side], solid, outerColour}, outerB{outer[next], solid, outerColour};
+        const UiVertex innerA{inner[side], solid, innerColour}, innerB{inner[next], solid, innerColour};
+        Add({outerA, innerA, innerB, outerA, innerB, outerB}, false);
+    }
 }
 
 void UiBatch::AddRect(const UiRect& rect, const FontAtlas& font) {

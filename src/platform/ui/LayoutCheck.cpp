@@ -26,6 +26,12 @@ std::string Pixels(glm::vec2 v) {
     return out;
 }
 
+std::string Height(float pixels) {
+    char out[24];
+    std::snprintf(out, sizeof out, "%.1f px", pixels);
+    return out;
+}
+
 bool Draws(const GameObject& o) {
     const Image* image = o.GetComponent<Image>();
     const Text* text = o.GetComponent<Text>();
@@ -71,6 +77,9 @@ std::vector<std::string> Problems() {
             if (fit.overflows)
                 problems.push_back(WidgetName(o) + ": text \"" + text->text + "\" needs " + Pixels(fit.extent) +
                                    ", its rect has " + Pixels(TextFit::Room(rect.Size())));
+            if (fit.size < TextFit::kMinPixels - kTolerance)
+                problems.push_back(WidgetName(o) + ": text \"" + text->text + "\" is drawn " + Height(fit.size) +
+                                   " high, under the readable " + Height(TextFit::kMinPixels));
         }
         if (OffScreen(rect))
             problems.push_back(WidgetName(o) + ": lies partly outside the " + Pixels({Screen::width(), Screen::height()}) +

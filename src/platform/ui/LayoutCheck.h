@@ -1,6 +1,6 @@
 // The layout check: what is wrong with the screen as it stands now.  A
-// visible text that overflows its rect even at the smallest readable size, a
-// visible element that lies partly outside the window, and two visible
+// visible text that overflows its rect even at the smallest readable size or
+// is drawn under that size, a visible element that lies partly outside the window, and two visible
 // pressable buttons that overlap are each one problem naming the widgets.
 #pragma once
 

@@ -2,6 +2,7 @@
 
 #include "platform/engine/TypeRegistry.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CountingText.h"
 #include "platform/ui/FillOverTime.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Material.h"
@@ -12,7 +13,7 @@
 namespace sb {
 
 void RegisterUi() {
-    TypeRegistry::Register<Button, FillOverTime, Image, Material, MenuNavigation, RectTransform,
+    TypeRegistry::Register<Button, CountingText, FillOverTime, Image, Material, MenuNavigation, RectTransform,
                            Text>();
     EnumNames::Add<TextAlign>("TextAlign", {{"Left", 0}, {"Centre", 1}, {"Right", 2}});
 }

@@ -59,8 +59,8 @@ glm::vec2 Room(glm::vec2 box) {
 
 Fitted Fit(std::string_view text, float size, glm::vec2 room, bool wrap) {
     Fitted f;
-    const float smallest = std::min(size, kMinPixels);
-    for (float s = size;; s = std::max(smallest, s * kShrinkStep)) {
+    const float smallest = kMinPixels;
+    for (float s = std::max(size, smallest);; s = std::max(smallest, s * kShrinkStep)) {
         f.size = s;
         f.text = wrap ? Wrap(text, s, room.x) : std::string(text);
         f.extent = Measure(f.text, s);

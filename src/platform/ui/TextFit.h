@@ -1,6 +1,7 @@
 // Fitting a label into its rect: the text is drawn at its font size scaled to
-// the window, and when that would overflow the rect it wraps at spaces (where
-// the label allows it) and shrinks, down to a readable minimum.  Measuring
+// the window, never under a readable minimum, and when that would overflow the
+// rect it wraps at spaces (where the label allows it) and shrinks, down to that
+// minimum.  Measuring
 // uses the UI font baked once per process, so headless layout measures the
 // same widths the window draws.
 #pragma once
@@ -11,7 +12,7 @@
 
 namespace sb::TextFit {
 
-inline constexpr float kMinPixels = 11.0f;  // smallest text still readable on a phone-class screen
+inline constexpr float kMinPixels = 12.0f;  // smallest text still readable on a phone-class screen
 
 struct Fitted {
     std::string text;       // with the line breaks wrapping added
@@ -24,7 +25,7 @@ struct Fitted {
 // keeps captions off their buttons' edges.
 glm::vec2 Room(glm::vec2 box);
 
-// `size` is the wanted line height in window pixels.
+// `size` is the wanted line height in window pixels; under kMinPixels it is drawn at kMinPixels.
 Fitted Fit(std::string_view text, float size, glm::vec2 room, bool wrap);
 
 glm::vec2 Measure(std::string_view text, float size);  // zero when no font could be read

@@ -261,3 +261,40 @@ TEST_F(FrameOrder, ABehaviourLeavingItsPassDuringItLeavesTheOthersTheirTurn) {
 
 }  // namespace
 }  // namespace sb
+
+namespace sb {
+namespace {
+
+// A frame system that, in its step, brings another into being (as a first screen element
+// made mid-frame starts the interface): the walk is not thrown off, and the new one runs.
+struct Counting : FrameSystem {
+    int begun = 0, drawn = 0;
+    void BeginFrame() override { ++begun; }
+    void Draw() override { ++drawn; }
+};
+struct Summoning : FrameSystem {
+    Counting* summoned = nullptr;
+    void BeginFrame() override {
+        if (!summoned) {
+            static Counting later;
+            summoned = &later;
+            Engine::Get().AddSystem(summoned);
+        }
+    }
+};
+
+TEST(FrameSystems, OneAddedDuringAStepJoinsTheFrameSafely) {
+    Engine::Reset();
+    Summoning first;
+    Engine::Get().AddSystem(&first);
+    Engine::Get().RunFrame(1.0f / 60);
+    ASSERT_NE(first.summoned, nullptr);
+    EXPECT_EQ(first.summoned->begun, 1);
+    EXPECT_EQ(first.summoned->drawn, 1);
+    Engine::Get().RemoveSystem(first.summoned);
+    Engine::Get().RemoveSystem(&first);
+    Engine::Reset();
+}
+
+}  // namespace
+}  // namespace sb

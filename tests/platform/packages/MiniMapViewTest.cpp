@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/engine/Engine.h"
 #include "platform/packages/MapMarker.h"
+#include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -127,6 +130,41 @@ TEST_F(MiniMapTest, FeaturesAreCutToThePanelAndASlantedOneShowsOnlyWhollyInside)
     EXPECT_FALSE(Shape("Far lane").gameObject().activeSelf());
     EXPECT_TRUE(Shape("Slant inside").gameObject().activeSelf());
     EXPECT_FALSE(Shape("Slant crossing").gameObject().activeSelf());
+}
+
+}  // namespace
+}  // namespace sb
+
+namespace sb {
+namespace {
+
+// Threats: objects with a named component show as rings of their own colour while in range,
+// none beyond it (the edge pointers are the targets'), and never count as target icons.
+TEST_F(MiniMapTest, ThreatsInRangeShowAsRingsOfTheirOwnColour) {
+    map->threatTypes = {"Camera", "NoSuchComponent"};
+    map->threatColour = {0.9f, 0.1f, 0.1f, 1};
+    Debug::ClearCaptured();
+    Target("Depot", {10, 0, 10});
+    for (auto [name, at] : {std::pair{"Gun near", glm::vec3(-20, 0, 5)}, std::pair{"Gun far", glm::vec3(300, 0, 0)}}) {
+        GameObject& gun = Make(name);
+        gun.transform().SetPosition(at);
+        gun.AddComponent<Camera>();
+    }
+    Frames(2);
+    const auto& log = Debug::Captured();
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& line) {
+        return line.find("no component type \"NoSuchComponent\"") != std::string::npos;
+    }));
+    EXPECT_EQ(Icons(), 1);
+    ASSERT_EQ(map->threatIcons.size(), 1u);
+    const GameObject& ring = *map->threatIcons[0];
+    EXPECT_TRUE(ring.GetComponent<Image>()->ring);
+    EXPECT_EQ(ring.GetComponent<Image>()->color, map->threatColour);
+    EXPECT_NEAR(ring.GetComponent<RectTransform>()->anchoredPosition.x, -40, 0.01f);
+    EXPECT_NEAR(ring.GetComponent<RectTransform>()->anchoredPosition.y, -10, 0.01f);
+    const Image& target = *map->icons[0]->GetComponent<Image>();
+    EXPECT_FALSE(target.ring);
+    EXPECT_EQ(target.color, map->iconColour);
 }
 
 }  // namespace

@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <glm/trigonometric.hpp>
+
+#include "platform/engine/Engine.h"
+#include "platform/render/Camera.h"
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "support/CaseNames.h"
@@ -110,3 +116,43 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace sb::render
+
+namespace sb {
+namespace {
+
+// A camera with a floor on how much it shows across: wide screens see its own view, narrow
+// ones open it up and down until the floor is met, never past a hundred degrees.
+struct ViewCase {
+    const char* name;
+    float aspect;
+    float minAcross;
+    float vertical;  // expected
+};
+SB_PRINTABLE_CASE(ViewCase)
+
+class CameraFieldOfView : public ::testing::TestWithParam<ViewCase> {};
+
+TEST_P(CameraFieldOfView, OpensUpOnlyWhereTheScreenIsTooNarrow) {
+    Engine::Reset();
+    Camera& camera = Engine::Get().CreateObject("Eye").AddComponent<Camera>();
+    camera.fieldOfView = 60;
+    camera.minHorizontalFieldOfView = GetParam().minAcross;
+    const float vertical = camera.VerticalFieldOfView(GetParam().aspect);
+    EXPECT_NEAR(vertical, GetParam().vertical, 0.05f);
+    const float across = glm::degrees(2 * std::atan(std::tan(glm::radians(vertical) / 2) * GetParam().aspect));
+    if (vertical < 99.9f && GetParam().aspect > 0) {
+        EXPECT_GE(across, GetParam().minAcross - 0.05f);
+    }
+    Engine::Reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CameraFieldOfView,
+                         ::testing::Values(ViewCase{"WideKeepsItsView", 16.0f / 9, 66, 60},
+                                           ViewCase{"NoFloorKeepsItsView", 9.0f / 16, 0, 60},
+                                           ViewCase{"PortraitOpensUp", 9.0f / 16, 50, 79.3f},
+                                           ViewCase{"VeryNarrowStopsAtAHundred", 0.2f, 66, 100},
+                                           ViewCase{"NoAreaKeepsItsView", 0, 66, 60}),
+                         testing::CaseName{});
+
+}  // namespace
+}  // namespace sb

@@ -60,6 +60,14 @@ TEST_F(RenderFont, AccentedTextIsOneGlyphPerLetter) {
     EXPECT_EQ(LayOut(Label("\xC3\xA9", UiText::Left)).size(), 1u);
 }
 
+TEST_F(RenderFont, TheDashesOfTheNoticesHaveGlyphsOfTheirOwn) {
+    const float mark = font_.Measure("?", 20).x;
+    const float em = font_.Measure("\xE2\x80\x94", 20).x, en = font_.Measure("\xE2\x80\x93", 20).x;
+    EXPECT_NE(em, mark) << "em dash";
+    EXPECT_NE(en, mark) << "en dash";
+    EXPECT_GT(em, en);
+}
+
 TEST_F(RenderFont, UnknownOrBrokenCharactersShowAsQuestionMarks) {
     float mark = font_.Measure("?", 20).x;
     EXPECT_FLOAT_EQ(font_.Measure("\xE2\x82\xAC", 20).x, mark) << "euro sign, not in the atlas";

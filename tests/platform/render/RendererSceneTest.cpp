@@ -149,17 +149,29 @@ TEST_F(RenderScene, FogHidesWhatLiesBeyondItsEnd) {
     EXPECT_TRUE(Near(image.At(80, 32), list.lighting.fogColour)) << "a box past the fog's end is all fog";
 }
 
-TEST_F(RenderScene, OverlayTintsTheWholePictureUnderTheUi) {
+// The blood screen at full strength: the edges run red, the middle a player aims at reads as
+// it would without it (its mean colour within a tenth), and the UI still draws on top.
+TEST_F(RenderScene, OverlayTintsTheEdgesAndLeavesTheMiddleClear) {
+    const glm::ivec2 size{1280, 720};
     DrawList list = PlainScene();
-    list.lighting.skyColour = {0, 0, 0};
-    list.overlay.colour = {1, 0, 0, 0.5f};
+    list.lighting.skyColour = {0.3f, 0.5f, 0.7f};
+    list.meshes.push_back(BoxAt({0, 0, 5}, glm::vec3(2.0f), {0.9f, 0.8f, 0.2f, 1}));
     list.ui.push_back(UiRect{{0, 0}, {10, 10}, {0, 1, 0, 1}});
-    Image tinted = Draw(list);
-    EXPECT_TRUE(Near(tinted.At(60, 40), {0.5f, 0, 0}, 0.02f));
-    EXPECT_TRUE(Near(tinted.At(5, 5), {0, 1, 0})) << "UI draws over the tint";
+    const Image clear = Draw(list, size);
+    list.overlay.colour = {0.6f, 0, 0, 0.8f};
+    const Image tinted = Draw(list, size);
 
-    list.overlay.colour.a = 0;
-    EXPECT_TRUE(Near(Draw(list).At(60, 40), {0, 0, 0}));
+    auto middleMean = [&](const Image& image) {
+        glm::vec3 sum{0};
+        for (int y = size.y / 2 - 150; y < size.y / 2 + 150; ++y)
+            for (int x = size.x / 2 - 200; x < size.x / 2 + 200; ++x) sum += glm::vec3(image.At(x, y));
+        return sum / (400.0f * 300.0f);
+    };
+    const glm::vec3 before = middleMean(clear), after = middleMean(tinted);
+    EXPECT_LT(glm::length(after - before), 0.1f * glm::length(before));
+    EXPECT_GT(tinted.At(640, 716).r - clear.At(640, 716).r, 0.2f) << "the bottom edge runs red";
+    EXPECT_LT(tinted.At(640, 716).b, clear.At(640, 716).b - 0.3f);
+    EXPECT_TRUE(Near(tinted.At(5, 5), {0, 1, 0})) << "UI draws over the tint";
 }
 
 TEST_F(RenderScene, ViewportWithoutAreaDrawsNothing) {

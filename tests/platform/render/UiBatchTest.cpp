@@ -76,15 +76,23 @@ TEST_F(RenderUiBatch, AHalfFullRingCoversTheRightHalfOfItsCircle) {
     EXPECT_TRUE(Build(list).empty());
 }
 
-TEST_F(RenderUiBatch, OverlayComesFirstAndCoversTheScreen) {
+TEST_F(RenderUiBatch, OverlayComesFirstAsAVignetteFromTheEdges) {
     DrawList list;
     list.ui.push_back(UiRect{{0, 0}, {10, 10}, {0, 1, 0, 1}});
     list.overlay.colour = {0.8f, 0, 0, 0.4f};
     std::vector<UiVertex> vertices = Build(list);
-    ASSERT_EQ(vertices.size(), 12u);
-    EXPECT_EQ(vertices[0].colour, list.overlay.colour);
-    EXPECT_FLOAT_EQ(RightEdge({vertices.begin(), vertices.begin() + 6}), 800);
-    EXPECT_EQ(vertices[6].colour, glm::vec4(0, 1, 0, 1));
+    constexpr std::size_t kVignette = 2 * 4 * 6;  // two bands of four trapezoids
+    ASSERT_EQ(vertices.size(), kVignette + 6);
+    EXPECT_EQ(vertices[0].colour, list.overlay.colour) << "full strength at the edge";
+    EXPECT_FLOAT_EQ(RightEdge({vertices.begin(), vertices.begin() + kVignette}), 800);
+    for (std::size_t i = 0; i < kVignette; ++i) {
+        const glm::vec2 p = vertices[i].position;
+        const bool inMiddle = p.x > 200 && p.x < 600 && p.y > 150 && p.y < 450;
+        if (inMiddle) {
+            EXPECT_EQ(vertices[i].colour.a, 0.0f) << "the middle stays clear, at " << p.x << "," << p.y;
+        }
+    }
+    EXPECT_EQ(vertices[kVignette].colour, glm::vec4(0, 1, 0, 1));
 
     list.overlay.colour.a = 0;
     EXPECT_EQ(Build(list).size(), 6u);

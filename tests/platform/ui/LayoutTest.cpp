@@ -87,6 +87,21 @@ TEST_F(ScreenLayout, ACaptionTooWideForItsButtonShrinksToFit) {
     EXPECT_GT(caption.Fit(button.GetComponent<RectTransform>()->Rect()).size, fit.size * 1.4f);
 }
 
+// A small caption (the HUD's "TARGETS" over its count) on the screens that scale it down is
+// drawn no smaller than readable; on the reference screen at its own size.
+TEST_F(ScreenLayout, NoTextIsDrawnUnderTwelvePixels) {
+    GameObject& caption = Element("TargetCaption", {0.5f, 0}, {-110, 2}, {220, 22});
+    Text& text = Caption(caption, "TARGETS", 18);
+    for (glm::ivec2 window : {glm::ivec2{720, 1280}, glm::ivec2{800, 600}, glm::ivec2{1280, 720}}) {
+        Screen::SetSize(window.x, window.y);
+        const TextFit::Fitted& fit = text.Fit(caption.GetComponent<RectTransform>()->Rect());
+        EXPECT_GE(fit.size, 12.0f) << window.x << "x" << window.y;
+        EXPECT_FALSE(fit.overflows) << window.x << "x" << window.y;
+        EXPECT_TRUE(LayoutCheck::Problems().empty()) << window.x << "x" << window.y;
+    }
+    EXPECT_FLOAT_EQ(text.Fit(caption.GetComponent<RectTransform>()->Rect()).size, 18.0f);
+}
+
 TEST_F(ScreenLayout, AWrappingLabelBreaksAtSpacesBeforeItShrinks) {
     GameObject& box = Element("Prompt", {0.5f, 0.5f}, {0, 0}, {220, 120});
     Text& prompt = Caption(box, "Smash every marked building", 30);
