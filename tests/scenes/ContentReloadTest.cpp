@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFileCase{"CityHud", "Level3", "scenes/Level3.json", "\"m_FarDistance\": 70", "\"m_FarDistance\": \"far\"",
                        ":92: objects[5].children[0].components[0]: expected a value that fits \"UIRadarV3.m_FarDistance\""},
         BrokenFileCase{"SandboxHudPart", "Sandbox", "scenes/Level3.json", "\"Knob/Image.color\"", "\"Nob/Image.color\"",
-                       ":479: objects[5].children[18]: expected \"Nob\" to name a child of DummyJoystick for \"Nob/Image.color\""},
+                       ":481: objects[5].children[18]: expected \"Nob\" to name a child of DummyJoystick for \"Nob/Image.color\""},
         BrokenFileCase{"TutorialPrompts", "Tutorial", "scenes/Tutorial.json", "\"Text.fontSize\": 54",
                        "\"Text.fontSize\": \"big\"",
                        ":28: objects[1].children[1].children[0]: expected a value that fits \"Text.fontSize\""},
