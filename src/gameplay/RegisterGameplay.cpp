@@ -5,6 +5,7 @@
 #include "gameplay/DamageManager.h"
 #include "gameplay/EnemyBullet.h"
 #include "gameplay/InGameUIManager.h"
+#include "gameplay/LevelStart.h"
 #include "gameplay/PlayerManager.h"
 #include "gameplay/ResultSummary.h"
 #include "gameplay/SoldierCeasefire.h"
@@ -19,7 +20,7 @@ namespace sb {
 
 void RegisterGameplay() {
     TypeRegistry::Register<Bullet, ClockAlarm, DamageManager, EnemyBullet, InGameUIManager,
-                           PlayerManager, ResultSummary, SoldierCeasefire, TargetBeacons,
+                           LevelStart, PlayerManager, ResultSummary, SoldierCeasefire, TargetBeacons,
                            TargetManager, TaskManager, Turret, attackCollider>();
 }
 
