@@ -9,6 +9,7 @@
 #include "gameplay/PlayerManager.h"
 #include "gameplay/ResultSummary.h"
 #include "gameplay/SoldierCeasefire.h"
+#include "gameplay/SoldierPatrol.h"
 #include "gameplay/TargetBeacons.h"
 #include "gameplay/TargetManager.h"
 #include "gameplay/TaskManager.h"
@@ -20,7 +21,7 @@ namespace sb {
 
 void RegisterGameplay() {
     TypeRegistry::Register<Bullet, ClockAlarm, DamageManager, EnemyBullet, InGameUIManager,
-                           LevelStart, PlayerManager, ResultSummary, SoldierCeasefire, TargetBeacons,
+                           LevelStart, PlayerManager, ResultSummary, SoldierCeasefire, SoldierPatrol, TargetBeacons,
                            TargetManager, TaskManager, Turret, attackCollider>();
 }
 

@@ -1,8 +1,10 @@
 // difficulty_table: plays the city levels headless, each twice (the autopilot, and an idle
-// player who never moves), and prints what happened as the README's level table.
+// player who never moves), and the tower-defence maps with fixed build orders, and prints
+// what happened as the README's tables.
 //
-//   difficulty_table                  every level
-//   difficulty_table --levels 2,8,15  only these
+//   difficulty_table                  every level and every map
+//   difficulty_table --levels 2,8,15  only these city levels
+//   difficulty_table --maps           only the tower-defence maps
 //   difficulty_table --check          exit 1 (saying why) unless the runs show the curve
 #include <cstdio>
 #include <iostream>
@@ -13,6 +15,7 @@
 #include "app/Registration.h"
 #include "difficulty/CityRun.h"
 #include "difficulty/Curve.h"
+#include "difficulty/DefenceRun.h"
 #include "platform/services/DebugLog.h"
 #include "progress/LevelTargets.h"
 
@@ -22,6 +25,7 @@ using namespace sb::difficulty;
 
 struct Options {
     std::vector<int> levels;
+    bool maps = false;
     bool check = false;
     std::string error;
 };
@@ -49,11 +53,14 @@ Options ParseOptions(int argc, char** argv) {
     for (int i = 1; i < argc && o.error.empty(); ++i) {
         const std::string arg = argv[i];
         if (arg == "--check") o.check = true;
+        else if (arg == "--maps") o.maps = true;
         else if (arg == "--levels" && i + 1 < argc) o.levels = ParseList(argv[++i], sb::kLevelTargetsLevelCount, o.error);
-        else o.error = "unknown option \"" + arg + "\" (options: --levels LIST, --check)";
+        else o.error = "unknown option \"" + arg + "\" (options: --levels LIST, --maps, --check)";
     }
-    if (o.levels.empty() && o.error.empty())
+    if (o.levels.empty() && !o.maps) {
         for (int n = 1; n <= sb::kLevelTargetsLevelCount; ++n) o.levels.push_back(n);
+        o.maps = true;
+    }
     return o;
 }
 
@@ -83,6 +90,24 @@ void PrintCityTable(const std::vector<CityResult>& runs) {
     }
 }
 
+// Plays every order; an order that does not do what its map is made for is a problem.
+std::vector<std::string> PlayDefenceTable() {
+    std::vector<std::string> problems;
+    std::cout << "| map | build order | result | lives left | waves survived | enemies destroyed | money spent |\n"
+              << "|---|---|---|---|---|---|---|\n";
+    for (const BuildOrder& order : DefenceOrders()) {
+        std::cerr << order.scene << ", " << order.name << " ..." << std::endl;
+        const DefenceResult r = PlayDefence(order);
+        std::cout << "| " << order.scene << " | " << order.name << " | " << (r.won ? "won" : "lost") << " | "
+                  << r.livesLeft << " | " << r.wavesSurvived << " | " << r.enemiesDestroyed << " | $" << r.moneySpent
+                  << " |\n";
+        if (Held(order, r) != order.holds)
+            problems.push_back(order.scene + " with " + order.name + (order.holds ? " should hold" : " should fall short") +
+                               " (" + std::to_string(order.livesToKeep) + " lives to keep)");
+    }
+    return problems;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -94,15 +119,22 @@ int main(int argc, char** argv) {
     sb::RegisterLayers();
     sb::Debug::SetStderrLevel(sb::Debug::Level::Error);
     sb::RegisterContent();
-    std::vector<CityResult> runs;
-    for (int level : options.levels) {
-        std::cerr << "level " << level << " ..." << std::endl;  // a whole table takes a while
-        runs.push_back(PlayCityLevel(level, Player::Autopilot));
-        runs.push_back(PlayCityLevel(level, Player::Idle));
+    std::vector<std::string> problems;
+    if (!options.levels.empty()) {
+        std::vector<CityResult> runs;
+        for (int level : options.levels) {
+            std::cerr << "level " << level << " ..." << std::endl;  // a whole table takes a while
+            runs.push_back(PlayCityLevel(level, Player::Autopilot));
+            runs.push_back(PlayCityLevel(level, Player::Idle));
+        }
+        PrintCityTable(runs);
+        problems = CurveProblems(runs);
     }
-    PrintCityTable(runs);
+    if (options.maps) {
+        if (!options.levels.empty()) std::cout << "\n";
+        for (std::string& p : PlayDefenceTable()) problems.push_back(std::move(p));
+    }
     if (!options.check) return 0;
-    const std::vector<std::string> problems = CurveProblems(runs);
     for (const std::string& p : problems) std::cerr << "difficulty_table: " << p << "\n";
     return problems.empty() ? 0 : 1;
 }
