@@ -89,7 +89,7 @@ TEST_F(CityThreats, TheChosenLevelsFireAndTrafficWakeWithIt) {
     for (MoveOnEditorPath* car : cars) before.push_back(car->transform().Position());
     std::vector<ShooterKitSoldier*> soldiers;
     FindObjectsOfType(soldiers);
-    EXPECT_EQ(soldiers.size(), 1u);
+    EXPECT_EQ(soldiers.size(), 2u);
     RunSeconds(2);
     for (size_t i = 0; i < driving.size(); ++i) {
         if (!driving[i]) continue;  // the gorilla may have run one over
@@ -97,7 +97,7 @@ TEST_F(CityThreats, TheChosenLevelsFireAndTrafficWakeWithIt) {
     }
     std::vector<Turret*> turrets;
     FindObjectsOfType(turrets);
-    EXPECT_EQ(turrets.size(), 1u);  // level 4's one turret and one soldier, none of another level's
+    EXPECT_EQ(turrets.size(), 2u);  // level 4's guards (a turret and a soldier at each target), none of another level's
 }
 
 }  // namespace
