@@ -28,12 +28,12 @@ bool TryStep(const BuildStep& step) {
                      "; the step is skipped");
         return true;
     }
-    if (step.blueprint < 0) {
+    if (step.blueprint == kUpgradeStep) {
         if (!node->BuiltBlueprint() || PlayerStats::Money < node->BuiltBlueprint()->upgradeCost) return false;
         node->UpgradeTurret();
         return true;
     }
-    if (static_cast<size_t>(step.blueprint) >= shop->blueprints.size()) {
+    if (step.blueprint < 0 || static_cast<size_t>(step.blueprint) >= shop->blueprints.size()) {
         Debug::Error("difficulty_table: the shop has no turret " + std::to_string(step.blueprint) + "; the step is skipped");
         return true;
     }
@@ -51,8 +51,7 @@ std::vector<BuildStep> Turrets(const std::vector<const char*>& tiles) {
 
 // The same turrets, each then upgraded in the order they were built.
 std::vector<BuildStep> Upgraded(std::vector<BuildStep> steps) {
-    constexpr int kUpgrade = -1;
-    for (size_t i = 0, n = steps.size(); i < n; ++i) steps.push_back({steps[i].tile, kUpgrade});
+    for (size_t i = 0, n = steps.size(); i < n; ++i) steps.push_back({steps[i].tile, kUpgradeStep});
     return steps;
 }
 
@@ -82,7 +81,6 @@ DefenceResult PlayDefence(const BuildOrder& order) {
     result.wavesSurvived = PlayerStats::Rounds;
     result.enemiesDestroyed = PlayerStats::EnemiesDestroyed;
     result.moneySpent = PlayerStats::MoneySpent;
-    result.stepsTaken = static_cast<int>(next);
     Engine::Reset();
     return result;
 }

@@ -8,9 +8,11 @@
 
 namespace sb::difficulty {
 
+inline constexpr int kUpgradeStep = -1;  // a step's blueprint that upgrades the tile's turret
+
 struct BuildStep {
     std::string tile;   // the map's tile, "Node27"
-    int blueprint = 0;  // the shop's turret (0 standard, 1 missile, 2 laser); -1: upgrade the tile's turret
+    int blueprint = 0;  // the shop's turret (0 standard, 1 missile, 2 laser), or kUpgradeStep
 };
 
 struct BuildOrder {
@@ -27,7 +29,6 @@ struct DefenceResult {
     int wavesSurvived = 0;
     int enemiesDestroyed = 0;
     int moneySpent = 0;
-    int stepsTaken = 0;  // of the order's steps, how many the purse allowed
 };
 
 DefenceResult PlayDefence(const BuildOrder& order);

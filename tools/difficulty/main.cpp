@@ -55,6 +55,7 @@ Options ParseOptions(int argc, char** argv) {
         if (arg == "--check") o.check = true;
         else if (arg == "--maps") o.maps = true;
         else if (arg == "--levels" && i + 1 < argc) o.levels = ParseList(argv[++i], sb::kLevelTargetsLevelCount, o.error);
+        else if (arg == "--levels") o.error = "--levels needs a list of levels, as 2,8,15";
         else o.error = "unknown option \"" + arg + "\" (options: --levels LIST, --maps, --check)";
     }
     if (o.levels.empty() && !o.maps) {
