@@ -43,6 +43,7 @@ void EnemyTurret::TakeDamage(float amount) {
 void EnemyTurret::Die() {
     isDead = true;
     PlayerStats::Money = SaturatingAdd(PlayerStats::Money, worth, "Money");
+    PlayerStats::EnemiesDestroyed = SaturatingAdd(PlayerStats::EnemiesDestroyed, 1, "EnemiesDestroyed");
     if (deathEffect.IsSet()) {
         GameObject* effect = Instantiate(deathEffect.name, transform().Position(), glm::quat(1, 0, 0, 0));
         if (effect) Destroy(effect, kDeathEffectLifetime);

@@ -33,6 +33,12 @@ const glm::quat kNoRotation{1, 0, 0, 0};
 
 bool PointerOverInterface() { return UiSystem::Get().IsPointerOverUi(); }
 
+// A build or an upgrade: the purse pays, and the result panels count it as spent.
+void Pay(int cost) {
+    PlayerStats::Money = SaturatingSubtract(PlayerStats::Money, cost, "Money");
+    PlayerStats::MoneySpent = SaturatingAdd(PlayerStats::MoneySpent, cost, "MoneySpent");
+}
+
 }  // namespace
 
 void Node::Start() {
@@ -68,7 +74,7 @@ void Node::BuildTurret(const TurretBlueprint& blueprint) {
         Debug::Log("Not enough money to build that!");
         return;
     }
-    PlayerStats::Money = SaturatingSubtract(PlayerStats::Money, blueprint.cost, "Money");
+    Pay(blueprint.cost);
     turret = Instantiate(blueprint.turretTemplate.name, GetBuildPosition(), kNoRotation);
     turretBlueprint = blueprint;
     if (const BuildManager* manager = buildManager.Get()) LeaveEffect(manager->buildEffect);
@@ -81,7 +87,7 @@ void Node::UpgradeTurret() {
         Debug::Log("Not enough money to upgrade that!");
         return;
     }
-    PlayerStats::Money = SaturatingSubtract(PlayerStats::Money, turretBlueprint->upgradeCost, "Money");
+    Pay(turretBlueprint->upgradeCost);
     Destroy(turret.Get());
     turret = Instantiate(turretBlueprint->upgradedTemplate.name, GetBuildPosition(), kNoRotation);
     if (const BuildManager* manager = buildManager.Get()) LeaveEffect(manager->buildEffect);

@@ -1,5 +1,6 @@
 // The tower-defence level's counters: the money to spend on turrets, the
-// lives left and the waves started.  They are shared by the whole module and
+// lives left, the waves started, and for the result panels the enemies
+// destroyed and the money spent on turrets and upgrades.  They are shared by the whole module and
 // outlive scenes; a level's own start values are set when it begins.
 #pragma once
 
@@ -13,6 +14,8 @@ public:
     static inline int Money = 0;
     static inline int Lives = 0;  // may go below 0
     static inline int Rounds = 0;
+    static inline int EnemiesDestroyed = 0;
+    static inline int MoneySpent = 0;  // what builds and upgrades cost; a sale gives nothing back here
 
     int startMoney = 400;
     int startLives = 20;

@@ -3,6 +3,7 @@
 #include "platform/engine/TypeRegistry.h"
 #include "towerdefense/CameraController.h"
 #include "towerdefense/CompleteLevel.h"
+#include "towerdefense/DefenceSummary.h"
 #include "towerdefense/EnemyMovement.h"
 #include "towerdefense/EnemyTurret.h"
 #include "towerdefense/GameManager.h"
@@ -22,7 +23,7 @@
 namespace sb {
 
 void RegisterTowerDefense() {
-    TypeRegistry::Register<CameraController, CompleteLevel, EnemyMovement, EnemyTurret, GameManager,
+    TypeRegistry::Register<CameraController, CompleteLevel, DefenceSummary, EnemyMovement, EnemyTurret, GameManager,
                            GameOver, HealthBarMesh, LevelSelector, LivesUI, MainMenu, MoneyUI, Node,
                            PauseMenu, PlayerStats, RoundsSurvived, WaveSpawner, Waypoints>();
 }

@@ -28,8 +28,9 @@ protected:
         options.scene = "MainMenu";
         options.frames = frameLimit;
         ::testing::internal::CaptureStdout();
-        const int code = RunAttract(options, [] {
+        const int code = RunAttract(options, [this] {
             Engine::Get().RunFrame(1.0f / 60.0f);
+            if (SceneManager::GetActiveScene().name == "MainMenu") menuTimeScales.push_back(Time::timeScale());
             return true;
         }, end);
         std::istringstream out(::testing::internal::GetCapturedStdout());
@@ -41,6 +42,7 @@ protected:
                                    said.begin());
     }
     std::vector<std::string> said;
+    std::vector<float> menuTimeScales;  // the clock's speed in every frame spent on the main menu
 };
 
 TEST_F(Attract, HeadlessItEndsWithTheResult) {
@@ -58,7 +60,10 @@ TEST_F(Attract, AsAShowcaseItShowsTheResultThenGoesHomeAndPlaysAgain) {
     const size_t menu = IndexOf("Scene: MainMenu", result);
     ASSERT_LT(menu, said.size());
     EXPECT_LT(IndexOf("Press: StartButton", menu), said.size()) << "the second round did not start";
-    EXPECT_EQ(Time::timeScale(), 1) << "the menus run at full speed again";
+    // Every frame on the main menu, the first round's and those after a level's panel.
+    ASSERT_FALSE(menuTimeScales.empty());
+    EXPECT_TRUE(std::all_of(menuTimeScales.begin(), menuTimeScales.end(), [](float s) { return s == 1; }))
+        << "the menus run at full speed again";
 }
 
 // --scene on a fresh store: the first scene's first-run values come first (the sound on).

@@ -97,7 +97,7 @@ TEST_F(CityThreats, TheChosenLevelsFireAndTrafficWakeWithIt) {
     }
     std::vector<Turret*> turrets;
     FindObjectsOfType(turrets);
-    EXPECT_TRUE(turrets.empty());  // level 4 has soldiers, not turrets
+    EXPECT_EQ(turrets.size(), 2u);  // level 4's guards (a turret and a soldier at each target), none of another level's
 }
 
 }  // namespace

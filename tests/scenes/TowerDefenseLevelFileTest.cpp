@@ -17,7 +17,7 @@ TEST(TowerDefenseLevelFile, TheShippedFileGivesEveryLevelScenePlayableContent) {
     ASSERT_EQ(file.levels.size(), 3u);
     EXPECT_EQ(file.levels[0].first, "MainLevel");
     EXPECT_EQ(file.levels[0].second.nextLevel, "Level02");
-    EXPECT_EQ(file.levels[0].second.waves.size(), 5u);
+    EXPECT_EQ(file.levels[0].second.waves.size(), 6u);
     EXPECT_EQ(file.levels[0].second.map[1], "S........##");
     EXPECT_EQ(file.levels[2].second.startLives, 10);
 }
