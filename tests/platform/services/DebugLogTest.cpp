@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace sb {
 namespace {
@@ -69,6 +70,26 @@ TEST_F(DebugLogTest, ControlBytesReachTheTerminalEscaped) {
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "warning: key \\x1b[2J\\x7f ok\n");
     EXPECT_EQ(Debug::Captured().back(), "key \x1b[2J\x7f ok") << "scripts still read the line as it was";
 }
+
+// What scripts read with `expect log` does not depend on what reaches stderr (--quiet,
+// --verbose, or nothing at all).
+class WhatScriptsSee : public DebugLogTest, public ::testing::WithParamInterface<Debug::Level> {};
+
+TEST_P(WhatScriptsSee, EveryGameLineWhateverReachesStderr) {
+    Debug::SetStderrLevel(GetParam());
+    Debug::ClearCaptured();
+    ::testing::internal::CaptureStderr();
+    Debug::Log("said");
+    Debug::Info("told");
+    Debug::Warn("warned");
+    Debug::Error("failed");
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Debug::Captured(), (std::vector<std::string>{"said", "told", "warned", "failed"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(StderrLevels, WhatScriptsSee,
+                         ::testing::Values(Debug::Level::Debug, Debug::Level::Info, Debug::Level::Warning,
+                                           Debug::Level::Error, Debug::Level::Silent));
 
 }  // namespace
 }  // namespace sb
