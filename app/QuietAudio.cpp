@@ -16,7 +16,6 @@ using AlsaHandler = void (*)(const char* file, int line, const char* function, i
 using SetHandler = int (*)(AlsaHandler);
 
 void ToLog(const char* file, int line, const char* function, int, const char* fmt, ...) {
-    if (!Debug::Wants(Debug::Level::Debug)) return;
     char text[512];
     va_list args;
     va_start(args, fmt);

@@ -170,7 +170,7 @@ void InGameUIManager::WinWhenTargetsDown() {
 void InGameUIManager::WriteWinToStore() {
     AddToStoredInt("Count", 1);
     AddToStoredInt("TotalCoins", kCoinsPerWin);
-    LevelProgress::RecordWin(playedLevel_, TimeValue);
+    LevelProgress::RecordWin(playedLevel_);
 }
 
 // The clock keeps running here, so a time-out or the time offer can still
@@ -194,6 +194,8 @@ Task InGameUIManager::StartRoaring() {
     }
     TimeValue += 5;
     co_await Wait::Seconds(1);
+    // The level page's best time is the figure this panel shows.
+    LevelProgress::RecordTimeLeft(playedLevel_, TimeValue);
     Show(WinScreen);
     Hide(MiniMapOnOff);
     Time::SetTimeScale(0);

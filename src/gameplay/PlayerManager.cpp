@@ -12,9 +12,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 #include "platform/packages/Joystick.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/services/DebugLog.h"
 #include "platform/services/PlayerPrefs.h"
+#include "progress/ChosenSkin.h"
 
 namespace sb {
 namespace {
@@ -86,17 +86,8 @@ void PlayerManager::Start() {
 void PlayerManager::WearStoredSkin() {
     int chosen = PlayerPrefs::GetInt("GorillaMat");
     if (!GorillaMat.empty()) {
-        // The store is outside input: a creature we have no skin for plays as
-        // the nearest one we have.
-        const int nearest = std::clamp(chosen, 0, static_cast<int>(GorillaMat.size()) - 1);
-        if (nearest != chosen)
-            Debug::Log("GorillaMat " + std::to_string(chosen) + " has no skin; playing creature " +
-                       std::to_string(nearest));
-        chosen = nearest;
-        if (GameObject* skin = GorillaSkin.Get()) {
-            if (auto* figure = skin->GetComponent<FigureRenderer>()) figure->tint = GorillaMat[chosen];
-            if (auto* mesh = skin->GetComponent<MeshRenderer>()) mesh->color = GorillaMat[chosen];
-        }
+        chosen = ChosenCreature(GorillaMat.size());
+        if (GameObject* skin = GorillaSkin.Get()) WearSkin(*skin, GorillaMat[chosen]);
     }
     SpecialEffectsCounter = chosen + 1;
     ShowSpecialEffectsCount();

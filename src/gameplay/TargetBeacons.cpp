@@ -23,18 +23,19 @@ SB_REGISTER(TargetBeacons)
 
 namespace {
 
+// Sizes in layout units, scaled to the window with the rest of the HUD.
 constexpr float kColumnWidth = 6;
 constexpr float kDiamondSize = 22;
 constexpr glm::vec2 kDistanceSize{90, 26};
 constexpr float kColumnStrength = 0.55f;  // the column is fainter than its diamond
-constexpr float kTopMargin = 150;         // pixels: the diamond stays below the HUD's top rows
-
-constexpr float kShortestColumn = 40;     // pixels: a far target's column still shows this much
+constexpr float kTopMargin = 150;         // the diamond stays below the HUD's top rows
+constexpr float kShortestColumn = 40;     // a far target's column still shows this much
 
 // A column whose top would leave the screen (or hide under the HUD) is cut
-// short, so its diamond and distance stay in sight.
+// short, so its diamond and distance stay in sight.  In window pixels.
 glm::vec2 VisibleTop(glm::vec2 from, glm::vec2 to) {
-    const float highest = std::max(std::min(kTopMargin, from.y - kShortestColumn), kDiamondSize);
+    const float scale = CanvasScale::Factor();
+    const float highest = std::max(std::min(kTopMargin * scale, from.y - kShortestColumn * scale), kDiamondSize * scale);
     if (to.y >= highest || from.y <= to.y) return to;
     const float t = (from.y - highest) / (from.y - to.y);
     return from + (to - from) * t;
@@ -181,11 +182,12 @@ void TargetBeacons::LateUpdate() {
         SetShown(&column, std::min(from.x, to.x) >= slack && std::max(from.x, to.x) <= size.x - slack);
         SetShown(&diamond, true);
         SetShown(&distance, true);
-        Place(column, (from + to) * 0.5f, {kColumnWidth, glm::length(rise)}, std::atan2(rise.x, -rise.y));
+        const float scale = CanvasScale::Factor();
+        Place(column, (from + to) * 0.5f, {kColumnWidth, glm::length(rise) / scale}, std::atan2(rise.x, -rise.y));
         column.GetComponent<Image>()->color = {colour.r, colour.g, colour.b, colour.a * alpha * kColumnStrength};
         Place(diamond, WholeOnScreen(to, size.x), glm::vec2(kDiamondSize), glm::radians(45.0f));
         diamond.GetComponent<Image>()->color = {colour.r, colour.g, colour.b, colour.a * alpha};
-        Place(distance, ReadingCentre(to + glm::vec2(0, kDiamondSize), size.x), kDistanceSize, 0);
+        Place(distance, ReadingCentre(to + glm::vec2(0, kDiamondSize * scale), size.x), kDistanceSize, 0);
         Text& label = *distance.GetComponent<Text>();
         label.color = {1, 1, 1, alpha};
         const std::string reading = std::to_string(static_cast<int>(metres)) + " m";

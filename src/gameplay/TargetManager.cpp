@@ -14,8 +14,9 @@ void TargetManager::Update() {
     MapMarker* marker = FindObjectOfType<MapMarker>();
     if (!marker || !marker->isActiveAndEnabled()) return;
     GameObject& target = marker->gameObject();
-    // Every frame: only built when someone reads debug lines.
-    if (Debug::Wants(Debug::Level::Debug)) Debug::Log(Debug::Level::Debug, "+++++++++" + target.name());
+    // Every frame, so the line is built in a buffer that keeps its room.
+    line_.assign("+++++++++").append(target.name());
+    Debug::Log(Debug::Level::Debug, line_);
     if (GameObject* pointer = TargetList.Get()) pointer->transform().LookAt(target.transform().Position());
 }
 

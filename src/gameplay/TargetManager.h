@@ -1,6 +1,8 @@
 // Turns the HUD's direction pointer toward a target that still stands.
 #pragma once
 
+#include <string>
+
 #include "platform/engine/Binding.h"
 
 namespace sb {
@@ -13,6 +15,9 @@ public:
     void Update() override;
 
     static void Bind(TypeBuilder<TargetManager>& t);
+
+private:
+    std::string line_;  // the frame's log line, built in place
 };
 
 }  // namespace sb

@@ -6,6 +6,7 @@
 #include "menus/MainMenuHandler.h"
 #include "menus/RateUsScript.h"
 #include "menus/UIManager.h"
+#include "menus/WearsChosenSkin.h"
 #include "menus/levelSelection.h"
 #include "platform/engine/TypeRegistry.h"
 
@@ -13,7 +14,7 @@ namespace sb {
 
 void RegisterMenus() {
     TypeRegistry::Register<BoatSelectionPageHandler, LevelProgressBadge, LinkNotice,
-                           MainMenuHandler, RateUsScript, UIManager, levelSelection>();
+                           MainMenuHandler, RateUsScript, UIManager, WearsChosenSkin, levelSelection>();
 }
 
 }  // namespace sb

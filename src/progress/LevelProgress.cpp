@@ -15,9 +15,12 @@ std::string BestKey(int level) { return "LevelBestTime" + std::to_string(level);
 
 }  // namespace
 
-void RecordWin(int level, float secondsLeft) {
+void RecordWin(int level) {
+    if (InRange(level)) PlayerPrefs::SetInt(WonKey(level), 1);
+}
+
+void RecordTimeLeft(int level, float secondsLeft) {
     if (!InRange(level)) return;
-    PlayerPrefs::SetInt(WonKey(level), 1);
     const float best = std::max(secondsLeft, 0.0f);
     const std::string key = BestKey(level);
     if (!PlayerPrefs::HasKey(key) || PlayerPrefs::GetFloat(key) < best) PlayerPrefs::SetFloat(key, best);

@@ -60,6 +60,54 @@ bool SetGradientKeys(UIRadarV3& radar, const Value& v) {
 
 Value GetGradient(UIRadarV3& radar) { return ToValue(radar.m_Gradient.Keys()); }
 
+// A colour given as r,g,b is opaque.
+std::optional<Value> CallSetColor(UIRadarV3& radar, const std::vector<Value>& args) {
+    glm::vec4 colour{1};
+    if (args.size() != 1 || !FromValue(args[0], colour)) return std::nullopt;
+    radar.SetColor(colour);
+    return Value();
+}
+
+// `SetGradient` takes the ramp as the field writes it, a list of keys.
+std::optional<Value> CallSetGradient(UIRadarV3& radar, const std::vector<Value>& args) {
+    std::vector<Gradient::Key> keys;
+    if (args.size() != 1 || !FromValue(args[0], keys)) return std::nullopt;
+    radar.SetGradient(Gradient(std::move(keys)));
+    return Value();
+}
+
+// `GetElementRect` of an element named by its rect, or by the object that carries one.
+std::optional<Value> CallGetElementRect(UIRadarV3& radar, const std::vector<Value>& args) {
+    if (args.size() != 1) return std::nullopt;
+    const RectTransform* element = dynamic_cast<RectTransform*>(args[0].AsComponent());
+    if (GameObject* object = nullptr; !element && FromValue(args[0], object) && object)
+        element = object->GetComponent<RectTransform>();
+    if (!element) return std::nullopt;
+    return ToValue(radar.GetElementRect(*element));
+}
+
+// The markers' parts of the kind named ("GameObject" or "Image"); nothing for any other.
+template <bool AsList>
+std::optional<Value> CallGetMarkers(UIRadarV3& radar, const std::vector<Value>& args) {
+    if (args.size() != 1 || !args[0].Is<std::string>()) return std::nullopt;
+    const std::string& kind = std::get<std::string>(args[0].data);
+    const auto listed = [](const auto& parts, size_t count) {
+        Value::List out;
+        for (size_t i = 0; i < count; ++i) out.push_back(ToValue(parts[i]));
+        return Value(std::move(out));
+    };
+    const size_t count = radar.m_Markers.size();
+    if (kind == "GameObject") {
+        if constexpr (AsList) return listed(*radar.GetRadarMarkersList<GameObject>(), count);
+        else return listed(radar.GetRadarMarkersArray<GameObject>(), count);
+    }
+    if (kind == "Image") {
+        if constexpr (AsList) return listed(*radar.GetRadarMarkersList<Image>(), count);
+        else return listed(radar.GetRadarMarkersArray<Image>(), count);
+    }
+    return Value();
+}
+
 }  // namespace
 
 SB_REGISTER(UIRadarV3)
@@ -77,6 +125,7 @@ void UIRadarV3::Bind(TypeBuilder<UIRadarV3>& t) {
         .SB_FIELD(m_CloseScale)
         .SB_FIELD(m_FarScale)
         .SB_FIELD(m_UseGradient)
+        .SB_FIELD(m_Color)
         .Property("m_Gradient", GetGradient, SetGradientKeys)
         .SB_FIELD(m_UseLerps)
         .SB_FIELD(m_LerpMoves)
@@ -115,14 +164,22 @@ void UIRadarV3::Bind(TypeBuilder<UIRadarV3>& t) {
         .SB_FIELD(m_TargetInDirectView)
         .SB_FIELD(m_WorldToScreenPosition)
         .SB_FIELD(m_RotationEnabled)
+        .SB_FIELD(m_RadarRect)
         .SB_OP(UpdateMarkers)
         .SB_OP(DeleteTarget)
         .SB_OP(SetMarkerSprite)
         .SB_OP(SetDistances)
         .SB_OP(SetScales)
+        .Op("SetColor", 1, CallSetColor, OpResult::None)
+        .Op("SetGradient", 1, CallSetGradient, OpResult::None)
         .SB_OP(SetRotation)
         .Op("SetLerpsUsage", static_cast<void (UIRadarV3::*)(bool)>(&UIRadarV3::SetLerpsUsage))
-        .SB_OP(SetLerpsSpeeds);
+        .Op("SetLerpsUsage", static_cast<void (UIRadarV3::*)(bool, bool, bool, bool, bool)>(&UIRadarV3::SetLerpsUsage))
+        .SB_OP(SetLerpsSpeeds)
+        .SB_OP(CheckForRotationSpeed)
+        .Op("GetElementRect", 1, CallGetElementRect)
+        .Op("GetRadarMarkersArray", 1, CallGetMarkers<false>)
+        .Op("GetRadarMarkersList", 1, CallGetMarkers<true>);
 }
 
 void UIRadarV3::Awake() { m_RotationEnabled = CheckForRotationSpeed(); }

@@ -53,7 +53,9 @@ public:
 
     // A rectangle as fractions of the screen, from the bottom-left corner.
     struct Rect {
+        using Self = Rect;
         float x = 0, y = 0, width = 0, height = 0;
+        static void Bind(RecordFields<Rect>& r) { r.SB_FIELD(x).SB_FIELD(y).SB_FIELD(width).SB_FIELD(height); }
     };
 
     // Settings the scene chooses.

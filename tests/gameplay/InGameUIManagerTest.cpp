@@ -366,18 +366,8 @@ TEST_F(LevelController, RateUsSilencesTheDialogAndOpensTheStorePage) {
 
 // ---- the target pointer ----------------------------------------------------
 
-// The pointer's line is a debug line, kept only while someone reads them.
-class TargetPointer : public LevelController {
-protected:
-    void SetUp() override {
-        LevelController::SetUp();
-        Debug::SetCaptureDebug(true);
-    }
-    void TearDown() override {
-        Debug::SetCaptureDebug(false);
-        LevelController::TearDown();
-    }
-};
+// The pointer's line is a debug line, recorded as every line is.
+using TargetPointer = LevelController;
 
 TEST_F(TargetPointer, ThePointerTurnsTowardARemainingTarget) {
     OpenSandbox();
@@ -412,7 +402,9 @@ TEST_F(TargetPointer, ADisabledFirstMarkerLeavesThePointerAlone) {
     EXPECT_EQ(Logged("+++++++++Silo"), 0);
 }
 
-TEST_F(LevelController, ThePointerLogsNothingWhenNobodyReadsDebugLines) {
+// A line a frame from each target manager (the level's and this one), whatever reaches
+// stderr (here nothing does).
+TEST_F(LevelController, ThePointerLogsItsTargetEveryFrame) {
     OpenSandbox();
     GameObject& target = Spawn("SmallBuilding", {10, 0, 0});
     target.SetName("Depot");
@@ -420,8 +412,11 @@ TEST_F(LevelController, ThePointerLogsNothingWhenNobodyReadsDebugLines) {
     GameObject& pointer = Make("Pointer");
     pointer.AddComponent<TargetManager>().TargetList = &pointer;
     Debug::ClearCaptured();
-    Frames(2);
-    EXPECT_EQ(Logged("+++++++++Depot"), 0);
+    Frames(1);
+    const int perFrame = Logged("+++++++++Depot");
+    EXPECT_GE(perFrame, 1);
+    Frames(1);
+    EXPECT_EQ(Logged("+++++++++Depot"), 2 * perFrame);
     EXPECT_NEAR(pointer.transform().Forward().x, 1.0f, 1e-4f);
 }
 

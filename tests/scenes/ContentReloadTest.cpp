@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFileCase{"IntroButtonCall", "Intro", "scenes/Intro.json", "\"SkipIntro\"", "\"SkipIt\"",
                        ":21: objects[2].children[2]: expected a value that fits \"Button.onClick\""},
         BrokenFileCase{"SceneFile", "MainMenu", "scenes/MainMenu.json", "\"Text.fontSize\": 80", "\"Text.fontSize\": true",
-                       ":114: objects[14].children[0].children[1]: expected a value that fits \"Text.fontSize\""},
+                       ":115: objects[14].children[0].children[1]: expected a value that fits \"Text.fontSize\""},
         BrokenFileCase{"TowerDefenseScreens", "MainLevel", "scenes/TDLevel.json", "\"Text.fontSize\": 58",
                        "\"Text.fontSize\": true", ":53: objects[2].children[2]: expected a value that fits \"Text.fontSize\""}),
     testing::CaseName{});

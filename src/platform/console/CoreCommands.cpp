@@ -116,6 +116,13 @@ PathResult ReadArguments(const std::vector<Word>& a, std::vector<Value>& args) {
     return {};
 }
 
+// The call as it was written, to print its result after.
+std::string Joined(const std::vector<Word>& a) {
+    std::string line;
+    for (const Word& w : a) line += (line.empty() ? "" : " ") + w.Text();
+    return line;
+}
+
 // `call Globals.GetMaterialID Glass`: a static function, its result printed.
 Reply CallStatic(const StaticFunction& function, const std::vector<Word>& a, Host& host) {
     std::vector<Value> args;
@@ -123,9 +130,7 @@ Reply CallStatic(const StaticFunction& function, const std::vector<Word>& a, Hos
     if (static_cast<int>(args.size()) != function.arity)
         return BadScript(a[0].head + " takes " + std::to_string(function.arity) + " argument(s)");
     const Value result = function.call(args);
-    std::string line;
-    for (const Word& w : a) line += (line.empty() ? "" : " ") + w.Text();
-    if (host.out) *host.out << line << " = " << result.ToText() << "\n";
+    if (host.out) *host.out << Joined(a) << " = " << result.ToText() << "\n";
     return Ok();
 }
 
@@ -143,14 +148,15 @@ Reply Call(const std::vector<Word>& a, Host& host) {
     if (resolved.outcome != Outcome::Ok) return FromPath(resolved);
     Behaviour* component = resolved.value.AsComponent();
     if (!component) return BadScript(a[0].Text() + " does not name a component");
-    const OperationInfo* info = component->Type().FindOperation(op);
-    if (!info) return BadScript(component->Type().name + " has no operation " + op);
     std::vector<Value> args;
     if (PathResult read = ReadArguments(a, args); read.outcome != Outcome::Ok) return FromPath(read);
+    const OperationInfo* info = component->Type().FindOperation(op, static_cast<int>(args.size()));
+    if (!info) return BadScript(component->Type().name + " has no operation " + op);
     if (static_cast<int>(args.size()) != info->arity)
         return BadScript(component->Type().name + "." + op + " takes " + std::to_string(info->arity) + " argument(s)");
-    if (!info->call(*component, args))
-        return BadScript("the arguments do not fit " + component->Type().name + "." + op);
+    const std::optional<Value> result = info->call(*component, args);
+    if (!result) return BadScript("the arguments do not fit " + component->Type().name + "." + op);
+    if (info->returns && host.out) *host.out << Joined(a) << " = " << result->ToText() << "\n";
     return Ok();
 }
 

@@ -8,7 +8,9 @@
 // place per layer and called in order as it starts.
 #pragma once
 
+#include <functional>
 #include <glm/gtc/quaternion.hpp>
+#include <optional>
 #include <type_traits>
 
 #include "platform/engine/RecordFields.h"
@@ -20,6 +22,9 @@ namespace sb {
 
 // Says that a write of `index` to `field` of `object` was refused: it has `what` 0 to highest.
 void RefuseIndex(const std::string& field, int index, const char* what, int highest, const Behaviour& object);
+
+// Whether an operation bound by a function hands back a result worth printing.
+enum class OpResult { None, Returned };
 
 template <typename T>
 class TypeBuilder {
@@ -71,27 +76,59 @@ public:
         return *this;
     }
 
-    template <typename... Args>
-    TypeBuilder& Op(std::string name, void (T::*method)(Args...)) {
+    // A method as an operation; what it returns is the operation's result.  Overloads share
+    // a name when they take different numbers of arguments.
+    template <typename R, typename... Args>
+    TypeBuilder& Op(std::string name, R (T::*method)(Args...)) {
+        return AddCall<R, Args...>(std::move(name), [method](T& self, auto&&... args) { return (self.*method)(args...); });
+    }
+    template <typename R, typename... Args>
+    TypeBuilder& Op(std::string name, R (T::*method)(Args...) const) {
+        return AddCall<R, Args...>(std::move(name), [method](T& self, auto&&... args) { return (self.*method)(args...); });
+    }
+
+    // An operation whose arguments need more than a conversion (a component to look into, a
+    // kind named by a word): `call` gets them as they came and returns the result, or
+    // nothing when they do not fit.
+    TypeBuilder& Op(std::string name, int arity,
+                    std::function<std::optional<Value>(T&, const std::vector<Value>&)> call,
+                    OpResult result = OpResult::Returned) {
         OperationInfo op;
-        op.arity = sizeof...(Args);
-        op.call = [method](Behaviour& b, const std::vector<Value>& args) {
-            return CallWith(static_cast<T&>(b), method, args, std::index_sequence_for<Args...>{});
+        op.arity = arity;
+        op.returns = result == OpResult::Returned;
+        op.call = [call = std::move(call)](Behaviour& b, const std::vector<Value>& args) {
+            return call(static_cast<T&>(b), args);
         };
         info_.AddOperation(std::move(name), std::move(op));
         return *this;
     }
 
 private:
+    template <typename R, typename... Args, typename Invoke>
+    TypeBuilder& AddCall(std::string name, Invoke invoke) {
+        OperationInfo op;
+        op.arity = sizeof...(Args);
+        op.returns = !std::is_void_v<R>;
+        op.call = [invoke](Behaviour& b, const std::vector<Value>& args) {
+            return CallWith<R, Args...>(static_cast<T&>(b), invoke, args, std::index_sequence_for<Args...>{});
+        };
+        info_.AddOperation(std::move(name), std::move(op));
+        return *this;
+    }
+
     // Missing arguments take their type's default (buttons and delayed calls pass none).
-    template <typename... Args, size_t... I>
-    static bool CallWith(T& self, void (T::*method)(Args...), const std::vector<Value>& args,
-                         std::index_sequence<I...>) {
+    template <typename R, typename... Args, typename Invoke, size_t... I>
+    static std::optional<Value> CallWith(T& self, const Invoke& invoke, const std::vector<Value>& args,
+                                         std::index_sequence<I...>) {
         std::tuple<std::decay_t<Args>...> converted;
         const bool fits = ((I >= args.size() || FromValue(args[I], std::get<I>(converted))) && ...);
-        if (!fits) return false;
-        (self.*method)(std::get<I>(converted)...);
-        return true;
+        if (!fits) return std::nullopt;
+        if constexpr (std::is_void_v<R>) {
+            invoke(self, std::get<I>(converted)...);
+            return Value();
+        } else {
+            return ToValue(invoke(self, std::get<I>(converted)...));
+        }
     }
 
     TypeInfo& info_;

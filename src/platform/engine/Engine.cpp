@@ -316,6 +316,7 @@ void Engine::UnloadScene() {
         if (!o->transform().Parent() && !o->persistent_ && !o->dormant_) doomed.emplace_back(o.get());
     for (auto& ref : doomed)
         if (GameObject* o = ref.Get()) DestroyNow(*o);
+    for (FrameSystem* s : systems_) s->SceneUnloaded();
 }
 
 void Engine::DestroyPending() {

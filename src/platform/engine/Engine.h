@@ -36,6 +36,7 @@ public:
     virtual void FixedStep(float /*dt*/) {}
     virtual void PointerPhase() {}
     virtual void Draw() {}
+    virtual void SceneUnloaded() {}  // the scene's objects are gone; the next scene's not yet awake
     virtual void EngineReset() {}
 };
 

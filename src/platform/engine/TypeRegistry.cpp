@@ -18,7 +18,18 @@ const FieldInfo* TypeInfo::FindField(std::string_view field) const {
 const OperationInfo* TypeInfo::FindOperation(std::string_view op) const {
     for (const TypeInfo* t = this; t; t = t->base) {
         auto it = t->operations_.find(op);
-        if (it != t->operations_.end()) return &it->second;
+        if (it != t->operations_.end()) return &it->second.front();
+    }
+    return nullptr;
+}
+
+const OperationInfo* TypeInfo::FindOperation(std::string_view op, int arity) const {
+    for (const TypeInfo* t = this; t; t = t->base) {
+        auto it = t->operations_.find(op);
+        if (it == t->operations_.end()) continue;
+        for (const OperationInfo& form : it->second)
+            if (form.arity == arity) return &form;
+        return &it->second.front();
     }
     return nullptr;
 }
@@ -40,7 +51,13 @@ std::vector<std::string_view> TypeInfo::FieldNames() const {
 
 void TypeInfo::AddField(std::string fieldName, FieldInfo info) { fields_[std::move(fieldName)] = std::move(info); }
 void TypeInfo::AddOperation(std::string opName, OperationInfo info) {
-    operations_[std::move(opName)] = std::move(info);
+    std::vector<OperationInfo>& forms = operations_[std::move(opName)];
+    for (OperationInfo& form : forms)
+        if (form.arity == info.arity) {
+            form = std::move(info);
+            return;
+        }
+    forms.push_back(std::move(info));
 }
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -46,8 +47,10 @@ struct FieldInfo {
 
 struct OperationInfo {
     int arity = 0;
-    // False (and nothing called) when an argument does not convert to its parameter.
-    std::function<bool(Behaviour&, const std::vector<Value>&)> call;
+    bool returns = false;  // it returns a result (the console prints it)
+    // What the operation returned (nothing for one that returns nothing); empty, and nothing
+    // called, when an argument does not convert to its parameter.
+    std::function<std::optional<Value>(Behaviour&, const std::vector<Value>&)> call;
 };
 
 class TypeInfo {
@@ -59,18 +62,23 @@ public:
     std::string origin;  // where it is registered ("file:line"), named when a name is taken twice
 
     const FieldInfo* FindField(std::string_view field) const;
+    // An operation by name; of several forms (overloads) the first registered.
     const OperationInfo* FindOperation(std::string_view op) const;
+    // The form that takes `arity` arguments, or else the first.
+    const OperationInfo* FindOperation(std::string_view op, int arity) const;
     bool IsA(const TypeInfo& other) const;
     // The names of every field of this type and its bases, sorted.
     std::vector<std::string_view> FieldNames() const;
 
     void AddField(std::string fieldName, FieldInfo info);
+    // A second form under a taken name must take another number of arguments; one with the
+    // same number replaces it.
     void AddOperation(std::string opName, OperationInfo info);
 
 private:
     // Looked up by string_view (buttons, messages, delayed calls), so no key is built per lookup.
     std::unordered_map<std::string, FieldInfo, StringHash, std::equal_to<>> fields_;
-    std::unordered_map<std::string, OperationInfo, StringHash, std::equal_to<>> operations_;
+    std::unordered_map<std::string, std::vector<OperationInfo>, StringHash, std::equal_to<>> operations_;
 };
 
 namespace TypeRegistry {

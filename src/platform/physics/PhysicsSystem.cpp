@@ -129,6 +129,17 @@ void PhysicsSystem::EngineReset() {
     world_ = std::make_unique<physics::PhysicsWorld>();
 }
 
+// Bullet's world keeps traces of everything that was ever in it (the order of
+// its pairs, its trees), and they decide the order contacts are solved in.  A
+// scene that starts in a world that held nothing lasting starts in a new one,
+// so it plays the same whatever ran before it: watched again, it ends where it
+// ended.
+void PhysicsSystem::SceneUnloaded() {
+    if (!colliders_.empty() || !bodies_.empty()) return;
+    inside_.Clear();
+    world_ = std::make_unique<physics::PhysicsWorld>();
+}
+
 Collider* PhysicsSystem::ColliderFor(physics::ColliderId id) const {
     auto it = colliders_.find(id);
     return it == colliders_.end() ? nullptr : it->second;

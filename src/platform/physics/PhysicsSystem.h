@@ -27,6 +27,7 @@ public:
     double StepSeconds() const { return stepSeconds_; }
 
     void FixedStep(float dt) override;
+    void SceneUnloaded() override;
     void EngineReset() override;
 
     void Add(Collider& c);

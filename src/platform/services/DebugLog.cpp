@@ -3,16 +3,50 @@
 #include <algorithm>
 #include <cstdio>
 #include <deque>
+#include <string>
+#include <vector>
 
 namespace sb::Debug {
 namespace {
 // A long attract run logs a lot; the oldest half goes once the cap is hit.
 constexpr size_t kMaxCapturedLines = 200000;
 
+// Recorded lines end to end in one buffer: a line a frame (the target manager's) costs no
+// allocation once the buffer has grown.
+struct CapturedLines {
+  std::string text;
+  std::vector<size_t> ends;  // where each line ends in `text`
+
+  void Add(std::string_view line) {
+    if (ends.size() >= kMaxCapturedLines) DropOldestHalf();
+    text.append(line);
+    ends.push_back(text.size());
+  }
+  void DropOldestHalf() {
+    const size_t dropped = ends[kMaxCapturedLines / 2 - 1];
+    text.erase(0, dropped);
+    ends.erase(ends.begin(), ends.begin() + kMaxCapturedLines / 2);
+    for (size_t& end : ends) end -= dropped;
+  }
+  std::vector<std::string> Copy() const {
+    std::vector<std::string> lines;
+    lines.reserve(ends.size());
+    size_t start = 0;
+    for (size_t end : ends) {
+      lines.emplace_back(text, start, end - start);
+      start = end;
+    }
+    return lines;
+  }
+  void Clear() {
+    text.clear();
+    ends.clear();
+  }
+};
+
 struct LogState {
-  std::vector<std::string> lines;
+  CapturedLines captured;
   Level stderrLevel = Level::Warning;
-  bool captureDebug = false;
   std::deque<Line> recent;
 };
 
@@ -32,11 +66,6 @@ const char* Prefix(Level level) {
   return "";
 }
 
-void Capture(LogState& s, std::string_view line) {
-  if (s.lines.size() >= kMaxCapturedLines)
-    s.lines.erase(s.lines.begin(), s.lines.begin() + kMaxCapturedLines / 2);
-  s.lines.emplace_back(line);
-}
 // A line from outside (a script, a store key, a file name) may hold control bytes; on the
 // terminal they are written as \xNN, never sent raw.
 void WriteToStderr(Level level, std::string_view line) {
@@ -56,20 +85,13 @@ void Log(std::string_view line) { Log(Level::Info, line); }
 void Log(Level level, std::string_view line) {
   if (level == Level::Silent) return;
   LogState& s = State();
-  const bool kept = level != Level::Debug || s.captureDebug;
-  if (kept) Capture(s, line);
-  if (kept || level >= s.stderrLevel) {
+  s.captured.Add(line);
+  // Per-frame debug lines would push everything else out of the console's few lines.
+  if (level != Level::Debug || level >= s.stderrLevel) {
     if (s.recent.size() >= kRecentLines) s.recent.pop_front();
     s.recent.push_back(Line{level, std::string(line)});
   }
   if (level >= s.stderrLevel) WriteToStderr(level, line);
-}
-
-bool Wants(Level level) {
-  const LogState& s = State();
-  if (level == Level::Silent) return false;
-  if (level >= s.stderrLevel) return true;
-  return level != Level::Debug || s.captureDebug;
 }
 
 std::vector<Line> Recent(size_t count) {
@@ -78,9 +100,8 @@ std::vector<Line> Recent(size_t count) {
   return std::vector<Line>(recent.end() - static_cast<std::ptrdiff_t>(n), recent.end());
 }
 
-const std::vector<std::string>& Captured() { return State().lines; }
-void ClearCaptured() { State().lines.clear(); }
-void SetCaptureDebug(bool on) { State().captureDebug = on; }
+std::vector<std::string> Captured() { return State().captured.Copy(); }
+void ClearCaptured() { State().captured.Clear(); }
 void SetStderrLevel(Level level) { State().stderrLevel = level; }
 Level StderrLevel() { return State().stderrLevel; }
 

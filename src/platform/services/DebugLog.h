@@ -1,8 +1,8 @@
-// The game's log.  Every line has a level; the game's own lines (what scripts
-// read with `expect log`) are info.  Lines are kept so tests and the console
-// can ask what was logged; those at or above the stderr level also reach
-// stderr with a short prefix, so warnings and errors reach the person running
-// the game.
+// The game's log.  Every line has a level; the game's own lines are info.
+// Every line, whatever its level, is recorded for tests and for scripts'
+// `expect log`, so what a script sees never depends on what reaches stderr.
+// Lines at or above the stderr level also reach stderr with a short prefix,
+// so warnings and errors reach the person running the game.
 #pragma once
 #include <string>
 #include <string_view>
@@ -19,12 +19,8 @@ inline void Info(std::string_view line) { Log(Level::Info, line); }
 inline void Warn(std::string_view line) { Log(Level::Warning, line); }
 inline void Error(std::string_view line) { Log(Level::Error, line); }
 
-// Whether a line of this level goes anywhere; lets a caller skip building
-// a line nobody reads (per-frame debug lines).
-bool Wants(Level level);
-
-// The last lines that were kept or shown (up to kRecentLines, oldest first), with
-// their levels: the window's developer console shows them.
+// The last lines (up to kRecentLines, oldest first) with their levels, debug lines only
+// when they reach stderr: the window's developer console shows them.
 struct Line {
   Level level;
   std::string text;
@@ -32,11 +28,9 @@ struct Line {
 inline constexpr size_t kRecentLines = 64;
 std::vector<Line> Recent(size_t count = kRecentLines);
 
-// Lines logged since the start or since the last ClearCaptured().
-const std::vector<std::string>& Captured();
+// Lines logged since the start or since the last ClearCaptured(), oldest first (a copy).
+std::vector<std::string> Captured();
 void ClearCaptured();
-// Debug lines are kept only while this is on (scripts turn it on).
-void SetCaptureDebug(bool on);
 
 // Lines at or above `level` are written to stderr ("warning: ...").
 // The default is Warning; Silent writes nothing.

@@ -59,7 +59,8 @@ void Button::Click() {
     for (const ButtonBinding& b : bindings) {
         Behaviour* target = b.target.Get();
         if (!target) continue;
-        if (const OperationInfo* op = target->Type().FindOperation(b.operation)) op->call(*target, b.args);
+        if (const OperationInfo* op = target->Type().FindOperation(b.operation, static_cast<int>(b.args.size())))
+            op->call(*target, b.args);
     }
 }
 

@@ -28,6 +28,8 @@ public:
 
     void Bump() { ++count; }
     void Add(int n) { count += n; }
+    void Add(int n, int times) { count += n * times; }
+    int Doubled(int n) const { return n * 2; }
     void Choose(Flavour f) { flavour = f; }
     void Befriend(GameObject* o) { friendObject = o; }
     void Update() override { speed += 1; }
@@ -39,7 +41,9 @@ public:
             .SB_FIELD(scores)
             .SB_FIELD(flavour)
             .SB_OP(Bump)
-            .SB_OP(Add)
+            .Op("Add", static_cast<void (ConsoleProbe::*)(int)>(&ConsoleProbe::Add))
+            .Op("Add", static_cast<void (ConsoleProbe::*)(int, int)>(&ConsoleProbe::Add))
+            .SB_OP(Doubled)
             .SB_OP(Choose)
             .SB_OP(Befriend);
     }
@@ -110,6 +114,19 @@ TEST_F(ConsoleScript, ReadsWritesAndComparesValues) {
               0)
         << err.str();
     EXPECT_EQ(out.str(), "ConsoleProbe.count = 0\n");
+}
+
+TEST_F(ConsoleScript, PrintsWhatAnOperationReturnsAndPicksTheFormThatTakesTheArgumentsGiven) {
+    EXPECT_EQ(Run("load ConsoleRoom\n"
+                  "call ConsoleProbe.Doubled 21\n"
+                  "call ConsoleProbe.Add 2\n"
+                  "call ConsoleProbe.Add 2 5\n"
+                  "expect ConsoleProbe.count == 12\n"),
+              0)
+        << err.str();
+    EXPECT_EQ(out.str(), "ConsoleProbe.Doubled 21 = 42\n") << "an operation that returns nothing prints nothing";
+    EXPECT_EQ(Run("call ConsoleProbe.Add 1 2 3\n"), 2);
+    EXPECT_NE(err.str().find("ConsoleProbe.Add takes 1 argument(s)"), std::string::npos) << err.str();
 }
 
 TEST_F(ConsoleScript, CallsOperationsWithArguments) {

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/services/DebugLog.h"
 
@@ -57,9 +60,9 @@ TEST_F(DataPathsTest, AFolderNamedThatIsNotThereIsAWarningAndTheLookGoesOn) {
     Debug::ClearCaptured();
     DataPaths::SetDataOverride((folder_ / "missing").string());
     EXPECT_EQ(DataPaths::DataFolder(), SB_SOURCE_DIR "/assets");
-    const auto& lines = Debug::Captured();
-    ASSERT_FALSE(lines.empty());
-    EXPECT_NE(lines.back().find("does not exist"), std::string::npos);
+    const std::vector<std::string> lines = Debug::Captured();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.find("does not exist") != std::string::npos; }));
 }
 
 TEST_F(DataPathsTest, TheFontIsAFileThatExists) {

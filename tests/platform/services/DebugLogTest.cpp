@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace sb {
 namespace {
@@ -12,7 +13,6 @@ protected:
     void SetUp() override {
         before_ = Debug::StderrLevel();
         Debug::SetStderrLevel(Debug::Level::Silent);
-        Debug::SetCaptureDebug(false);
     }
     void TearDown() override { Debug::SetStderrLevel(before_); }
     Debug::Level before_ = Debug::Level::Warning;
@@ -38,12 +38,11 @@ TEST_F(DebugLogTest, OnlyTheLastFewAreKept) {
     EXPECT_EQ(recent.back().text, "line " + std::to_string(Debug::kRecentLines + 9));
 }
 
-// A debug line nobody shows (no --verbose, no capture) is not kept, not even in the recent lines.
-TEST_F(DebugLogTest, DebugLinesAreKeptOnlyWhenSomeoneReadsThem) {
+// A debug line that does not reach stderr (no --verbose) stays out of the console's recent lines.
+TEST_F(DebugLogTest, DebugLinesAreRecentOnlyWhenShown) {
     Debug::Info("marker");
     Debug::Log(Debug::Level::Debug, "hidden");
     EXPECT_EQ(Debug::Recent(1)[0].text, "marker");
-    EXPECT_FALSE(Debug::Wants(Debug::Level::Debug));
     Debug::SetStderrLevel(Debug::Level::Debug);
     ::testing::internal::CaptureStderr();
     Debug::Log(Debug::Level::Debug, "shown");
@@ -69,6 +68,38 @@ TEST_F(DebugLogTest, ControlBytesReachTheTerminalEscaped) {
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "warning: key \\x1b[2J\\x7f ok\n");
     EXPECT_EQ(Debug::Captured().back(), "key \x1b[2J\x7f ok") << "scripts still read the line as it was";
 }
+
+// What scripts read with `expect log` does not depend on what reaches stderr (--quiet,
+// --verbose, or nothing at all): every line, debug lines too.
+class WhatScriptsSee : public DebugLogTest, public ::testing::WithParamInterface<Debug::Level> {};
+
+TEST_P(WhatScriptsSee, EveryGameLineWhateverReachesStderr) {
+    Debug::SetStderrLevel(GetParam());
+    Debug::ClearCaptured();
+    ::testing::internal::CaptureStderr();
+    Debug::Log("said");
+    Debug::Log(Debug::Level::Debug, "noted");
+    Debug::Info("told");
+    Debug::Warn("warned");
+    Debug::Error("failed");
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Debug::Captured(), (std::vector<std::string>{"said", "noted", "told", "warned", "failed"}));
+}
+
+// A run of hours keeps the newest lines once the record is full, in order.
+TEST_F(DebugLogTest, AFullRecordDropsItsOldestHalf) {
+    Debug::ClearCaptured();
+    for (int i = 0; i < 200001; ++i) Debug::Log(Debug::Level::Debug, "+" + std::to_string(i));
+    const std::vector<std::string> lines = Debug::Captured();
+    ASSERT_EQ(lines.size(), 100001u);
+    EXPECT_EQ(lines.front(), "+100000");
+    EXPECT_EQ(lines.back(), "+200000");
+    Debug::ClearCaptured();
+}
+
+INSTANTIATE_TEST_SUITE_P(StderrLevels, WhatScriptsSee,
+                         ::testing::Values(Debug::Level::Debug, Debug::Level::Info, Debug::Level::Warning,
+                                           Debug::Level::Error, Debug::Level::Silent));
 
 }  // namespace
 }  // namespace sb

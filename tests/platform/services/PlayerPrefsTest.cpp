@@ -237,7 +237,7 @@ TEST_F(PlayerPrefsTest, APathThatCannotBeOpenedKeepsPreferencesInMemory) {
         PlayerPrefs::Open(path);
 
         ASSERT_EQ(Debug::Captured().size(), 1u);
-        const std::string& line = Debug::Captured()[0];
+        const std::string line = Debug::Captured()[0];
         EXPECT_TRUE(line.starts_with("Preference store " + path + " could not be opened (")) << line;
         EXPECT_TRUE(line.ends_with("); keeping preferences in memory")) << line;
         EXPECT_EQ(PlayerPrefs::Path(), ":memory:");
