@@ -111,12 +111,15 @@ public:
             PlayerPrefs::Close();
             _exit(PlayerPrefs::Path() == ":memory:" ? 0 : 4);
         }
+        // The child's ends go, so a child that dies early reads as an end, not a wait.
+        CloseEnd(toChild_[0]);
+        CloseEnd(toParent_[1]);
         char word = 0;
         opened_ = read(toParent_[0], &word, 1) == 1;
     }
     ~FirstCopy() {
         if (child_ > 0 && !ended_) End();
-        for (int fd : {toChild_[0], toChild_[1], toParent_[0], toParent_[1]}) close(fd);
+        for (int* fd : {&toChild_[0], &toChild_[1], &toParent_[0], &toParent_[1]}) CloseEnd(*fd);
     }
     bool Opened() const { return opened_; }
     bool End() {
@@ -127,6 +130,10 @@ public:
     }
 
 private:
+    static void CloseEnd(int& fd) {
+        if (fd >= 0) close(fd);
+        fd = -1;
+    }
     int toChild_[2] = {-1, -1};
     int toParent_[2] = {-1, -1};
     pid_t child_ = -1;
@@ -141,7 +148,8 @@ TEST_F(StoreSharing, ASecondCopyTakesTheStoreOverWhenTheFirstEndsAndAddsWhatItEa
     PlayerPrefs::Open(path_);
     EXPECT_EQ(PlayerPrefs::Path(), ":memory:");
     EXPECT_EQ(PlayerPrefs::GetInt("TotalCoins"), 1000);  // the saved values are shown
-    EXPECT_EQ(std::count_if(Debug::Captured().begin(), Debug::Captured().end(),
+    const std::vector<std::string> logged = Debug::Captured();
+    EXPECT_EQ(std::count_if(logged.begin(), logged.end(),
                             [](const std::string& l) { return l.find("is in use by another copy of the game") != std::string::npos; }),
               1);
     EXPECT_EQ(PlayerPrefs::AddInt("TotalCoins", 5000), 6000);
