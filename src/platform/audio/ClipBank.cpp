@@ -20,29 +20,42 @@ namespace {
 
 struct Recipe {
     const char* name;  // the cue the game code asks for, spelled exactly as it spells it
-    Clip (*synthesise)();  // null for music, which is note data
+    Clip (*synthesise)();  // null for note data (assets/music/<name>.song): the music and the jingles
     Bus bus;
-    float loudnessDb;  // of the loudest 100 ms: where the cue sits in the mix
+    // Where the cue sits in the mix: for music the integrated loudness of its loop (LUFS),
+    // for a one-shot the mean power of its loudest 100 ms (dB).
+    float loudnessDb;
     bool ducksMusic;
 };
 
 // The mix, cue by cue: the big moments loudest, the background aircraft and the constant
-// gunfire under them, the interface quietest.
+// gunfire under them, the interface quietest; in the tower-defence game the frequent
+// enemy-down pop softest.
 constexpr Recipe kCatalogue[] = {
-    {"Music1", nullptr, Bus::Music, -16.0f, false},
-    {"Music2", nullptr, Bus::Music, -16.0f, false},
-    {"Ingame", nullptr, Bus::Music, -16.0f, false},
+    {"Music1", nullptr, Bus::Music, -18.0f, false},
+    {"Music2", nullptr, Bus::Music, -19.0f, false},
+    {"Ingame", nullptr, Bus::Music, -20.0f, false},
     {"Button_Click", ButtonClick, Bus::Interface, -20.0f, false},
     {"Gorilla1", GorillaRoar, Bus::Effects, -12.0f, true},
     {"Gorilla2", GorillaGrowl, Bus::Effects, -12.0f, true},
     {"AirPlane", PlanePass, Bus::Effects, -20.0f, false},
     {"Helicopter", HelicopterChop, Bus::Effects, -20.0f, false},
-    {"levelFailed", FailJingle, Bus::Interface, -14.0f, true},
-    {"Win", WinFanfare, Bus::Interface, -14.0f, true},
+    {"levelFailed", nullptr, Bus::Interface, -14.0f, true},
+    {"Win", nullptr, Bus::Interface, -14.0f, true},
     {"Blast", Blast, Bus::Effects, -11.0f, true},
     {"Hit", Hit, Bus::Effects, -13.0f, false},
     {"BuildingColapse", BuildingCollapse, Bus::Effects, -12.0f, true},
     {"BulletEffect", Gunshot, Bus::Effects, -19.0f, false},
+    {"TDMenuMusic", nullptr, Bus::Music, -19.0f, false},
+    {"TDLevelMusic", nullptr, Bus::Music, -17.0f, false},
+    {"TDBuild", nullptr, Bus::Interface, -17.0f, false},
+    {"TDUpgrade", nullptr, Bus::Interface, -17.0f, false},
+    {"TDSell", nullptr, Bus::Interface, -18.0f, false},
+    {"TDEnemyDown", nullptr, Bus::Effects, -20.0f, false},
+    {"TDLifeLost", nullptr, Bus::Effects, -14.0f, false},
+    {"TDWaveStart", nullptr, Bus::Effects, -15.0f, false},
+    {"TDWin", nullptr, Bus::Interface, -14.0f, true},
+    {"TDGameOver", nullptr, Bus::Interface, -14.0f, true},
 };
 
 // No sample of a clip comes closer to full scale than this (-3 dB); the master limiter
@@ -51,18 +64,26 @@ constexpr float kClipPeak = 0.708f;
 // One-shots fade in over a few milliseconds, quick enough to keep their punch; music loops
 // join end to start and are left whole.
 constexpr double kFadeInSeconds = 0.002, kFadeOutSeconds = 0.01;
+// A jingle's notes ring out into silence; a one-shot ends where its ringing drops this far
+// under its peak, so it does not hold a voice for nothing.
+constexpr float kSilenceBelowPeakDb = -48.0f;
 
 Clip Prepare(const Recipe& recipe, Clip clip) {
     clip.bus = recipe.bus;
     clip.ducksMusic = recipe.ducksMusic;
-    if (recipe.bus != Bus::Music) FadeEdges(clip, kFadeInSeconds, kFadeOutSeconds);
-    MatchLoudness(clip, recipe.loudnessDb, kClipPeak);
+    if (recipe.bus == Bus::Music) {
+        MatchIntegratedLoudness(clip, recipe.loudnessDb, kClipPeak);
+    } else {
+        TrimSilentTail(clip, kSilenceBelowPeakDb);
+        FadeEdges(clip, kFadeInSeconds, kFadeOutSeconds);
+        MatchLoudness(clip, recipe.loudnessDb, kClipPeak);
+    }
     return clip;
 }
 
 std::string SongPath(const char* cue) { return DataPaths::Asset(std::string("music/") + cue + ".song"); }
 
-// Every piece of music, one after another on the one renderer (a soundfont loads once).
+// Every piece of note data, one after another on the one renderer (a soundfont loads once).
 std::vector<std::optional<Clip>> RenderMusic(std::unique_ptr<SongRenderer> renderer) {
     if (!renderer) renderer = MakeSongRenderer();
     std::vector<std::optional<Clip>> music;
