@@ -5,6 +5,7 @@
 #include "menus/LinkNotice.h"
 #include "menus/MainMenuHandler.h"
 #include "menus/RateUsScript.h"
+#include "menus/SettingsPanel.h"
 #include "menus/UIManager.h"
 #include "menus/levelSelection.h"
 #include "platform/engine/TypeRegistry.h"
@@ -13,7 +14,7 @@ namespace sb {
 
 void RegisterMenus() {
     TypeRegistry::Register<BoatSelectionPageHandler, LevelProgressBadge, LinkNotice,
-                           MainMenuHandler, RateUsScript, UIManager, levelSelection>();
+                           MainMenuHandler, RateUsScript, SettingsPanel, UIManager, levelSelection>();
 }
 
 }  // namespace sb
