@@ -1,6 +1,7 @@
 #include "menus/RegisterMenus.h"
 
 #include "menus/BoatSelectionPageHandler.h"
+#include "menus/ControlsPanel.h"
 #include "menus/LevelProgressBadge.h"
 #include "menus/LinkNotice.h"
 #include "menus/MainMenuHandler.h"
@@ -13,7 +14,7 @@
 namespace sb {
 
 void RegisterMenus() {
-    TypeRegistry::Register<BoatSelectionPageHandler, LevelProgressBadge, LinkNotice,
+    TypeRegistry::Register<BoatSelectionPageHandler, ControlsPanel, LevelProgressBadge, LinkNotice,
                            MainMenuHandler, RateUsScript, SettingsPanel, UIManager, levelSelection>();
 }
 

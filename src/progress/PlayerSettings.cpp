@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/engine/ControlBindings.h"
 #include "platform/packages/CameraShake.h"
 #include "platform/services/PlayerPrefs.h"
 #include "platform/services/SoundPlayer.h"
@@ -76,7 +77,39 @@ void Apply(const Settings& s) {
     CanvasScale::SetTextScale(s.interfaceScale);
 }
 
-void ApplyStored() { Apply(Stored()); }
+namespace {
+
+void ApplyStoredControls() {
+    ControlBindings::Reset();
+    for (const ControlBindings::Binding& b : ControlBindings::All()) {
+        const std::string action = b.action;
+        const std::string key = PlayerPrefs::GetString("Key" + action);
+        const std::string button = PlayerPrefs::GetString("Button" + action);
+        if (!key.empty()) ControlBindings::SetKey(action, key);
+        if (!button.empty()) ControlBindings::SetButton(action, button);
+    }
+}
+
+void StoreControls() {
+    for (const ControlBindings::Binding& b : ControlBindings::All()) {
+        PlayerPrefs::SetString(std::string("Key") + b.action, b.key);
+        if (!b.button.empty()) PlayerPrefs::SetString(std::string("Button") + b.action, b.button);
+    }
+}
+
+}  // namespace
+
+void ApplyStored() {
+    Apply(Stored());
+    ApplyStoredControls();
+}
+
+bool Rebind(const char* action, const std::string& name) {
+    const bool taken = ControlBindings::IsGamepadName(name) ? ControlBindings::SetButton(action, name)
+                                                            : ControlBindings::SetKey(action, name);
+    if (taken) StoreControls();
+    return taken;
+}
 
 void SwitchFullscreen() {
     Settings s = Stored();

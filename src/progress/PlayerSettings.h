@@ -5,9 +5,12 @@
 //
 // Keys: "MusicVolume", "EffectsVolume" (float 0..1, in tenths), "Shadows" ("off", "low",
 // "high"), "Fullscreen", "CameraShake", "Flashes", "ColourBlindMarks" (int 1 or 0),
-// "InterfaceScale" (float 1, 1.25 or 1.5).  An absent key or a value out of its range reads
-// as the first value.
+// "InterfaceScale" (float 1, 1.25 or 1.5); the controls as "Key<action>" and
+// "Button<action>" (strings: "KeyAttack1" = "J", "ButtonAttack1" = "Gamepad X"; the actions of
+// ControlBindings.h).  An absent key or a value out of its range reads as the first value.
 #pragma once
+
+#include <string>
 
 #include "platform/services/DisplayOptions.h"
 
@@ -30,7 +33,11 @@ inline constexpr float kInterfaceScales[] = {1.0f, 1.25f, 1.5f};
 Settings Stored();
 void Store(const Settings& settings);  // every key, at once
 void Apply(const Settings& settings);  // to the sound player, the picture, the shake, the text
-void ApplyStored();
+void ApplyStored();  // the settings and the controls
+
+// Gives `action` the key (or gamepad button) `name`, swapping with the action that had it,
+// and stores the controls.  False, changing nothing, when the binding cannot take it.
+bool Rebind(const char* action, const std::string& name);
 // Fullscreen on or off (the settings' button, F11), stored and put into effect.
 void SwitchFullscreen();
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/engine/ControlBindings.h"
 #include "platform/packages/CameraShake.h"
 #include "platform/services/DisplayOptions.h"
 #include "platform/services/PlayerPrefs.h"
@@ -94,6 +95,23 @@ TEST_F(PlayerSettingsTest, F11AndTheButtonSwitchFullscreenAndStoreIt) {
     PlayerSettings::SwitchFullscreen();
     EXPECT_FALSE(DisplayOptions::Fullscreen());
     EXPECT_EQ(PlayerPrefs::GetInt("Fullscreen"), 0);
+}
+
+TEST_F(PlayerSettingsTest, ReboundControlsSurviveARestart) {
+    PlayerPrefs::Open(path_);
+    ASSERT_TRUE(PlayerSettings::Rebind("Forward", "J"));
+    ASSERT_TRUE(PlayerSettings::Rebind("SpecialAttack", "Gamepad Y"));
+    EXPECT_FALSE(PlayerSettings::Rebind("Forward", "Gamepad B")) << "the stick's action takes no button";
+    EXPECT_EQ(PlayerPrefs::GetString("KeyAttack1"), "W") << "the swap is stored too";
+    PlayerPrefs::Close();
+    ControlBindings::Reset();
+    PlayerPrefs::Open(path_);
+    PlayerSettings::ApplyStored();
+    EXPECT_EQ(ControlBindings::Key("Forward"), "J");
+    EXPECT_EQ(ControlBindings::Key("Attack1"), "W");
+    EXPECT_EQ(ControlBindings::Button("SpecialAttack"), "Gamepad Y");
+    EXPECT_EQ(ControlBindings::Button("Attack2"), "Gamepad A");
+    ControlBindings::Reset();
 }
 
 TEST(PlayerSettingsSteps, VolumesMoveInTenthsWithinTheirRange) {

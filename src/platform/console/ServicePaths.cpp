@@ -2,6 +2,7 @@
 
 #include "platform/packages/AdFacade.h"
 #include "platform/packages/AdSimulation.h"
+#include "platform/engine/ControlBindings.h"
 #include "platform/packages/CameraShake.h"
 #include "platform/services/DisplayOptions.h"
 #include "platform/services/SoundPlayer.h"
@@ -58,10 +59,14 @@ ServiceReading ReadSettings(const std::vector<std::string>& s) {
         if (name == "flashes") return Reading(DisplayOptions::Flashes(), 2);
         if (name == "interfaceScale") return Reading(CanvasScale::TextScale(), 2);
         if (name == "colourBlindMarks") return Reading(DisplayOptions::ColourBlindMarks(), 2);
+        if ((name == "key" || name == "button") && s.size() == 3) {
+            if (!ControlBindings::Find(s[2])) return Refused(Outcome::BadScript, "no action " + s[2] + " to read the " + name + " of");
+            return Reading(name == "key" ? ControlBindings::Key(s[2]) : ControlBindings::Button(s[2]), 3);
+        }
     }
     return Refused(Outcome::BadScript,
                    "Settings answers .musicVolume, .effectsVolume, .shadows, .fullscreen, .cameraShake, .flashes, "
-                   ".interfaceScale or .colourBlindMarks");
+                   ".interfaceScale, .colourBlindMarks, .key.ACTION or .button.ACTION");
 }
 
 }  // namespace
