@@ -18,7 +18,8 @@ void ControlsPanel::Bind(TypeBuilder<ControlsPanel>& t) {
         .SB_FIELD(actions)
         .SB_FIELD(keyLabels)
         .SB_FIELD(buttonLabels)
-        .Property("waiting", [](ControlsPanel& p) { return Value(p.waiting()); }, [](ControlsPanel&, const Value&) { return false; })
+        .Property(
+            "waiting", [](ControlsPanel& p) { return Value(p.waiting()); }, [](ControlsPanel&, const Value&) { return false; })
         .SB_OP(Open)
         .SB_OP(Close)
         .SB_OP(RebindKey)

@@ -47,7 +47,8 @@ Settings Stored() {
     Settings s;
     s.musicVolume = StoredVolume(kMusicVolume);
     s.effectsVolume = StoredVolume(kEffectsVolume);
-    s.shadows = DisplayOptions::ShadowsFromName(PlayerPrefs::GetString(kShadows, "low")).value_or(DisplayOptions::Shadows::Low);
+    s.shadows = DisplayOptions::ShadowsFromName(PlayerPrefs::GetString(kShadows, "low"))
+                    .value_or(DisplayOptions::Shadows::Low);
     s.fullscreen = StoredSwitch(kFullscreen, false);
     s.cameraShake = StoredSwitch(kCameraShake, true);
     s.flashes = StoredSwitch(kFlashes, true);

@@ -60,7 +60,8 @@ ServiceReading ReadSettings(const std::vector<std::string>& s) {
         if (name == "interfaceScale") return Reading(CanvasScale::TextScale(), 2);
         if (name == "colourBlindMarks") return Reading(DisplayOptions::ColourBlindMarks(), 2);
         if ((name == "key" || name == "button") && s.size() == 3) {
-            if (!ControlBindings::Find(s[2])) return Refused(Outcome::BadScript, "no action " + s[2] + " to read the " + name + " of");
+            if (!ControlBindings::Find(s[2]))
+                return Refused(Outcome::BadScript, "no action " + s[2] + " to read the " + name + " of");
             return Reading(name == "key" ? ControlBindings::Key(s[2]) : ControlBindings::Button(s[2]), 3);
         }
     }
