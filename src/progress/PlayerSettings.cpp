@@ -78,37 +78,15 @@ void Apply(const Settings& s) {
     CanvasScale::SetTextScale(s.interfaceScale);
 }
 
-namespace {
-
-void ApplyStoredControls() {
-    ControlBindings::Reset();
-    for (const ControlBindings::Binding& b : ControlBindings::All()) {
-        const std::string action = b.action;
-        const std::string key = PlayerPrefs::GetString("Key" + action);
-        const std::string button = PlayerPrefs::GetString("Button" + action);
-        if (!key.empty()) ControlBindings::SetKey(action, key);
-        if (!button.empty()) ControlBindings::SetButton(action, button);
-    }
-}
-
-void StoreControls() {
-    for (const ControlBindings::Binding& b : ControlBindings::All()) {
-        PlayerPrefs::SetString(std::string("Key") + b.action, b.key);
-        if (!b.button.empty()) PlayerPrefs::SetString(std::string("Button") + b.action, b.button);
-    }
-}
-
-}  // namespace
-
 void ApplyStored() {
     Apply(Stored());
-    ApplyStoredControls();
+    ControlBindings::LoadStored();
 }
 
 bool Rebind(const char* action, const std::string& name) {
     const bool taken = ControlBindings::IsGamepadName(name) ? ControlBindings::SetButton(action, name)
                                                             : ControlBindings::SetKey(action, name);
-    if (taken) StoreControls();
+    if (taken) ControlBindings::Store();
     return taken;
 }
 

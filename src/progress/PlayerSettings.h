@@ -5,9 +5,8 @@
 //
 // Keys: "MusicVolume", "EffectsVolume" (float 0..1, in tenths), "Shadows" ("off", "low",
 // "high"), "Fullscreen", "CameraShake", "Flashes", "ColourBlindMarks" (int 1 or 0),
-// "InterfaceScale" (float 1, 1.25 or 1.5); the controls as "Key<action>" and
-// "Button<action>" (strings: "KeyAttack1" = "J", "ButtonAttack1" = "Gamepad X"; the actions of
-// ControlBindings.h).  An absent key or a value out of its range reads as the first value.
+// "InterfaceScale" (float 1, 1.25 or 1.5); the controls as ControlBindings.h stores them.  An
+// absent key or a value out of its range reads as the first value.
 #pragma once
 
 #include <string>

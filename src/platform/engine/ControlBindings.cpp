@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/services/PlayerPrefs.h"
+
 namespace sb::ControlBindings {
 namespace {
 
@@ -72,5 +74,23 @@ bool SetButton(std::string_view action, std::string_view button) {
 }
 
 void Reset() { Current() = Defaults(); }
+
+void LoadStored() {
+    Reset();
+    for (const Binding& b : Current()) {
+        const std::string action = b.action;
+        const std::string key = PlayerPrefs::GetString("Key" + action);
+        const std::string button = PlayerPrefs::GetString("Button" + action);
+        if (!key.empty()) SetKey(action, key);
+        if (!button.empty()) SetButton(action, button);
+    }
+}
+
+void Store() {
+    for (const Binding& b : Current()) {
+        PlayerPrefs::SetString(std::string("Key") + b.action, b.key);
+        if (!b.button.empty()) PlayerPrefs::SetString(std::string("Button") + b.action, b.button);
+    }
+}
 
 }  // namespace sb::ControlBindings

@@ -1,7 +1,8 @@
 // Which key and which gamepad button play each of the game's actions: the defaults (WASD
 // walk and turn, J and K attack, L leaps, P pauses; a gamepad's X, Y, A and Start), and
 // the player's own choices.  A key or button taken from another action swaps with it, so
-// every action keeps one of each and no two share one.  The arrows, Escape and a gamepad's
+// every action keeps one of each and no two share one.  A replay loads them with the store it
+// brings, so its keys play the actions they played when it was recorded.  The arrows, Escape and a gamepad's
 // B and stick are the menus' own and always work as well.
 #pragma once
 
@@ -32,5 +33,12 @@ bool SetButton(std::string_view action, std::string_view button);
 bool IsGamepadName(std::string_view name);  // "Gamepad ..."
 
 void Reset();  // the defaults
+
+// The player's store keeps them as "Key<action>" and "Button<action>" (strings: "KeyAttack1"
+// = "J", "ButtonAttack1" = "Gamepad X").  Loading starts from the defaults and takes what the
+// store holds, as far as each binding can take it, so a store another game's run left, or a
+// replay brings, plays the same.
+void LoadStored();
+void Store();
 
 }  // namespace sb::ControlBindings
