@@ -83,34 +83,46 @@ Clip Prepare(const Recipe& recipe, Clip clip) {
 
 std::string SongPath(const char* cue) { return DataPaths::Asset(std::string("music/") + cue + ".song"); }
 
-// Every piece of note data, one after another on the one renderer (a soundfont loads once).
-std::vector<std::optional<Clip>> RenderMusic(std::unique_ptr<SongRenderer> renderer) {
-    if (!renderer) renderer = MakeSongRenderer();
-    std::vector<std::optional<Clip>> music;
+bool IsNoteData(const Recipe& recipe) { return recipe.synthesise == nullptr; }
+bool IsMusic(const Recipe& recipe) { return IsNoteData(recipe) && recipe.bus == Bus::Music; }
+bool IsJingleOrCue(const Recipe& recipe) { return IsNoteData(recipe) && recipe.bus != Bus::Music; }
+
+// The note data of one kind, one song after another on one renderer (a soundfont loads
+// once for them all), in catalogue order.
+std::vector<std::optional<Clip>> RenderSongs(std::unique_ptr<SongRenderer> renderer, bool (*ofKind)(const Recipe&)) {
+    std::vector<std::optional<Clip>> songs;
+    if (!renderer) return songs;
     for (const Recipe& recipe : kCatalogue) {
-        if (recipe.synthesise) continue;
+        if (!ofKind(recipe)) continue;
         SongResult loaded = LoadSong(SongPath(recipe.name));
         if (!loaded.song) Debug::Error(loaded.error + "; the music \"" + recipe.name + "\" stays silent");
-        music.push_back(loaded.song ? std::optional(Prepare(recipe, renderer->Render(*loaded.song))) : std::nullopt);
+        songs.push_back(loaded.song ? std::optional(Prepare(recipe, renderer->Render(*loaded.song))) : std::nullopt);
     }
-    return music;
+    return songs;
 }
 
 }  // namespace
 
-ClipBank::ClipBank(std::unique_ptr<SongRenderer> renderer) {
+ClipBank::ClipBank(const RendererMaker& makeRenderer) {
     // Each clip is independent and seeds its own noise, so they are made side by side:
-    // the start-up wait is the longest job rather than the sum of them all.
-    auto music = std::async(std::launch::async, RenderMusic, std::move(renderer));
+    // the start-up wait is the longest job rather than the sum of them all.  The music and
+    // the short note data (jingles, cues) go on two renderers of their own.
+    std::unique_ptr<SongRenderer> musicRenderer = makeRenderer();
+    std::unique_ptr<SongRenderer> cueRenderer = musicRenderer ? musicRenderer->Another() : nullptr;
+    auto music = std::async(std::launch::async, RenderSongs, std::move(musicRenderer), IsMusic);
+    auto cues = std::async(std::launch::async, RenderSongs, std::move(cueRenderer), IsJingleOrCue);
     std::vector<std::future<Clip>> effects;
     for (const Recipe& recipe : kCatalogue)
         if (recipe.synthesise)
             effects.push_back(std::async(std::launch::async, [&recipe] { return Prepare(recipe, recipe.synthesise()); }));
-    std::vector<std::optional<Clip>> songs = music.get();
+    std::vector<std::optional<Clip>> pieces = music.get(), shortSongs = cues.get();
     auto nextEffect = effects.begin();
-    auto nextSong = songs.begin();
+    auto nextPiece = pieces.begin(), nextShort = shortSongs.begin();
     for (const Recipe& recipe : kCatalogue) {
-        std::optional<Clip> clip = recipe.synthesise ? std::optional((nextEffect++)->get()) : std::move(*nextSong++);
+        std::optional<Clip> clip;
+        if (!IsNoteData(recipe)) clip = (nextEffect++)->get();
+        else if (IsMusic(recipe)) clip = nextPiece != pieces.end() ? std::move(*nextPiece++) : std::nullopt;
+        else clip = nextShort != shortSongs.end() ? std::move(*nextShort++) : std::nullopt;
         if (clip) Add(recipe.name, std::move(*clip));
     }
 }
