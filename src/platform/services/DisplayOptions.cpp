@@ -40,6 +40,5 @@ void SetFlashes(bool allowed) { Current().flashes = allowed; }
 bool Flashes() { return Current().flashes; }
 void SetColourBlindMarks(bool on) { Current().colourBlindMarks = on; }
 bool ColourBlindMarks() { return Current().colourBlindMarks; }
-void Reset() { Current() = Options{}; }
 
 }  // namespace sb::DisplayOptions

@@ -22,6 +22,5 @@ void SetFlashes(bool allowed);
 bool Flashes();        // true until set: hits flash the screen red
 void SetColourBlindMarks(bool on);
 bool ColourBlindMarks();  // false until set: targets and threats told apart by colour alone
-void Reset();          // every option back to its first value
 
 }  // namespace sb::DisplayOptions
