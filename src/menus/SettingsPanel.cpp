@@ -2,17 +2,21 @@
 
 #include <cctype>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "common/SoundCues.h"
 #include "menus/MenuHelpers.h"
+#include "platform/engine/Input.h"
 #include "progress/PlayerSettings.h"
 
 namespace sb {
 
 void SettingsPanel::Bind(TypeBuilder<SettingsPanel>& t) {
-    t.SB_FIELD(musicBar)
+    t.SB_FIELD(musicTrack)
+        .SB_FIELD(musicBar)
         .SB_FIELD(musicValue)
+        .SB_FIELD(effectsTrack)
         .SB_FIELD(effectsBar)
         .SB_FIELD(effectsValue)
         .SB_FIELD(shadowsLabel)
@@ -52,9 +56,30 @@ void ShowVolume(const Ref<Image>& bar, const Ref<Text>& value, float volume) {
     ShowLabel(value, Percent(volume));
 }
 
+// Where on the track the pointer is, as a volume in tenths; none when it is off the track.
+std::optional<float> PointedVolume(const Ref<RectTransform>& track, glm::vec2 pointer) {
+    if (!track) return std::nullopt;
+    const ScreenRect rect = track->Rect();
+    if (!rect.Contains(pointer) || rect.Size().x <= 0) return std::nullopt;
+    return std::round(10.0f * (pointer.x - rect.min.x) / rect.Size().x) / 10.0f;
+}
+
 }  // namespace
 
 void SettingsPanel::OnEnable() { Show(); }
+
+void SettingsPanel::Update() {
+    if (!Input::GetMouseButton(0)) return;
+    const glm::vec2 pointer = Input::MousePosition();
+    const Settings now = PlayerSettings::Stored();
+    Settings wanted = now;
+    if (const auto music = PointedVolume(musicTrack, pointer)) wanted.musicVolume = *music;
+    if (const auto effects = PointedVolume(effectsTrack, pointer)) wanted.effectsVolume = *effects;
+    if (wanted.musicVolume == now.musicVolume && wanted.effectsVolume == now.effectsVolume) return;
+    PlayerSettings::Store(wanted);
+    PlayerSettings::Apply(wanted);
+    Show();
+}
 
 template <typename Change>
 void SettingsPanel::ChangeSettings(Change change) {
