@@ -33,7 +33,7 @@ const char* UsageText() {
            "  --seed N            seed of the game's random numbers\n"
            "  --frames N          stop after N frames\n"
            "  --screenshot FILE   window mode: write a PNG after the script or after --frames\n"
-           "  --shadows QUALITY   window mode: sun shadows off, low (the default) or high\n"
+           "  --shadows QUALITY   window mode: sun shadows off, low or high for this run (else the stored setting)\n"
            "  --audio-out FILE    write the game's sound to a WAV file instead of the audio device\n"
            "  --record FILE       record the session into a replay file\n"
            "  --replay FILE       play a recorded session back, then print its state digest\n"

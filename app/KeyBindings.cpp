@@ -1,5 +1,6 @@
 #include "app/KeyBindings.h"
 
+#include "platform/engine/ControlBindings.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/packages/Joystick.h"
@@ -20,6 +21,11 @@ void TogglePause() {
     if (const OperationInfo* op = type->FindOperation(paused ? "ResumePress" : "PausePress")) op->call(*level, {});
 }
 
+// The player's key or gamepad button for the action went down (ControlBindings.h).
+bool BoundKeyDown(const char* action) {
+    return Input::GetKeyDown(ControlBindings::Key(action)) || Input::GetKeyDown(ControlBindings::Button(action));
+}
+
 }  // namespace
 
 void KeyboardControls::Install() {
@@ -28,12 +34,9 @@ void KeyboardControls::Install() {
 }
 
 void KeyboardControls::BeginFrame() {
-    if (Input::GetKeyDown("J") || Input::GetKeyDown("Gamepad X")) Joystick::PressButton("Attack1");
-    if (Input::GetKeyDown("K") || Input::GetKeyDown("Gamepad Y")) Joystick::PressButton("Attack2");
-    if (Input::GetKeyDown("L") || Input::GetKeyDown("Gamepad A")) Joystick::PressButton("SpecialAttack");
-    if (Input::GetKeyDown("Escape") || Input::GetKeyDown("P") || Input::GetKeyDown("Gamepad Start") ||
-        Input::GetKeyDown("Gamepad B"))
-        TogglePause();
+    for (const char* attack : {"Attack1", "Attack2", "SpecialAttack"})
+        if (BoundKeyDown(attack)) Joystick::PressButton(attack);
+    if (Input::GetKeyDown("Escape") || BoundKeyDown("Pause") || Input::GetKeyDown("Gamepad B")) TogglePause();
     if (Input::GetKeyDown("F5")) ContentReload::ReloadRunningScene();
 }
 

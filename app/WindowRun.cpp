@@ -4,6 +4,8 @@
 
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "ads/VideoOverlay.h"
 #include "app/DevConsole.h"
@@ -37,14 +39,19 @@
 #include "platform/services/Application.h"
 #include "platform/services/DataPaths.h"
 #include "platform/services/DebugLog.h"
+#include "platform/services/DisplayOptions.h"
+#include "progress/PlayerSettings.h"
 
 namespace sb {
 namespace {
 
-render::ShadowQuality ShadowQualityFrom(const CommandLine& options) {
-    if (!options.shadows) return render::ShadowQuality::Low;
-    if (*options.shadows == "off") return render::ShadowQuality::Off;
-    return *options.shadows == "high" ? render::ShadowQuality::High : render::ShadowQuality::Low;
+render::ShadowQuality ShadowQualityOf(DisplayOptions::Shadows shadows) {
+    switch (shadows) {
+        case DisplayOptions::Shadows::Off: return render::ShadowQuality::Off;
+        case DisplayOptions::Shadows::High: return render::ShadowQuality::High;
+        case DisplayOptions::Shadows::Low: break;
+    }
+    return render::ShadowQuality::Low;
 }
 
 class WindowLoop {
@@ -52,7 +59,10 @@ public:
     explicit WindowLoop(render::Window& window) : window_(window), last_(SDL_GetTicks64()) {}
 
     bool Init(const CommandLine& options) {
-        renderer_.SetShadowQuality(ShadowQualityFrom(options));
+        // `--shadows` holds for this run over the stored setting, until the player picks another.
+        if (options.shadows)
+            if (const auto chosen = DisplayOptions::ShadowsFromName(*options.shadows)) DisplayOptions::SetShadows(*chosen);
+        FollowDisplayOptions();
         if (renderer_.Init(DataPaths::Font())) return true;
         Debug::Error("cannot draw: " + renderer_.LastError());
         return false;
@@ -61,6 +71,7 @@ public:
     // One frame of real time: events, the game, the picture.  False once the window closes.
     bool Frame(float fixedDelta = 0) {
         if (!PollEvents()) return false;
+        FollowDisplayOptions();
         const std::uint64_t now = SDL_GetTicks64();
         const float real = static_cast<float>(now - last_) / 1000.0f;
         const float dt = fixedDelta > 0 ? fixedDelta : real;
@@ -83,6 +94,23 @@ public:
     }
 
 private:
+    // The settings' shadows and fullscreen, put into effect when they change (a window
+    // manager may refuse fullscreen; it is asked once, not every frame).
+    void FollowDisplayOptions() {
+        const DisplayOptions::Shadows shadows = DisplayOptions::GetShadows();
+        if (shadows != shadows_) {
+            shadows_ = shadows;
+            if (!renderer_.SetShadowQuality(ShadowQualityOf(shadows)))
+                Debug::Warn("shadows " + std::string(DisplayOptions::ShadowsName(shadows)) + ": " + renderer_.LastError() +
+                            "; drawing without them");
+        }
+        const bool fullscreen = DisplayOptions::Fullscreen();
+        if (fullscreen != fullscreen_) {
+            fullscreen_ = fullscreen;
+            if (window_.IsFullscreen() != fullscreen) window_.ToggleFullscreen();
+        }
+    }
+
     bool PollEvents() {
         render::InputEvent e;
         while (window_.Poll(e)) {
@@ -117,7 +145,7 @@ private:
                     break;
                 }
                 if (IsFullscreenKey(e.key)) {
-                    window_.ToggleFullscreen();
+                    PlayerSettings::SwitchFullscreen();
                     break;
                 }
                 replay::InputFeed::Key(e.key, true);
@@ -138,7 +166,8 @@ private:
     }
 
     void Draw() {
-        SceneDrawer::Effects effects{CameraShake::Offset(), BloodScreen::Amount()};
+        // With flashes turned off a hit no longer turns the screen red.
+        SceneDrawer::Effects effects{CameraShake::Offset(), DisplayOptions::Flashes() ? BloodScreen::Amount() : 0.0f};
         drawer_.Build(list_, effects, Time::deltaTime());
         overlay_.AppendTo(list_, window_.Size());
         AdBanner::AppendTo(list_, window_.Size());
@@ -158,6 +187,8 @@ private:
     bool playingBack_ = false;
     SessionRecording sessionRecording_;
     glm::ivec2 shown_{Screen::width(), Screen::height()};
+    std::optional<DisplayOptions::Shadows> shadows_;  // as last put into effect
+    bool fullscreen_ = false;
 };
 
 }  // namespace

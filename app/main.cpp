@@ -19,6 +19,7 @@
 #include "platform/services/DataPaths.h"
 #include "platform/services/DebugLog.h"
 #include "platform/services/PlayerPrefs.h"
+#include "progress/PlayerSettings.h"
 
 int main(int argc, char** argv) {
     // What the game prints reaches a pipe line by line, as it happens.
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     const bool throwAwayStore = options.script || options.replay;
     sb::PlayerPrefs::Open(options.replay ? ":memory:"
                                          : options.prefsPath.value_or(throwAwayStore ? ":memory:" : sb::PlayerPrefs::DefaultPath()));
+    sb::PlayerSettings::ApplyStored();  // the player's settings hold from the first frame
     sb::Random::Seed(options.seed.value_or(1));
     sb::KeyboardControls::Install();
     sb::VideoOverlay::Install();

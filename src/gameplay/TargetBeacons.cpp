@@ -11,6 +11,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/packages/MapMarker.h"
+#include "platform/services/DisplayOptions.h"
 #include "platform/ui/CanvasScale.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -187,6 +188,7 @@ void TargetBeacons::LateUpdate() {
         column.GetComponent<Image>()->color = {colour.r, colour.g, colour.b, colour.a * alpha * kColumnStrength};
         Place(diamond, WholeOnScreen(to, size.x), glm::vec2(kDiamondSize), glm::radians(45.0f));
         diamond.GetComponent<Image>()->color = {colour.r, colour.g, colour.b, colour.a * alpha};
+        diamond.GetComponent<Image>()->ring = DisplayOptions::ColourBlindMarks();  // a target is round, whatever its colour
         Place(distance, ReadingCentre(to + glm::vec2(0, kDiamondSize * scale), size.x), kDistanceSize, 0);
         Text& label = *distance.GetComponent<Text>();
         label.color = {1, 1, 1, alpha};

@@ -1,10 +1,12 @@
 #include "menus/RegisterMenus.h"
 
 #include "menus/BoatSelectionPageHandler.h"
+#include "menus/ControlsPanel.h"
 #include "menus/LevelProgressBadge.h"
 #include "menus/LinkNotice.h"
 #include "menus/MainMenuHandler.h"
 #include "menus/RateUsScript.h"
+#include "menus/SettingsPanel.h"
 #include "menus/UIManager.h"
 #include "menus/WearsChosenSkin.h"
 #include "menus/levelSelection.h"
@@ -13,8 +15,8 @@
 namespace sb {
 
 void RegisterMenus() {
-    TypeRegistry::Register<BoatSelectionPageHandler, LevelProgressBadge, LinkNotice,
-                           MainMenuHandler, RateUsScript, UIManager, WearsChosenSkin, levelSelection>();
+    TypeRegistry::Register<BoatSelectionPageHandler, ControlsPanel, LevelProgressBadge, LinkNotice,
+                           MainMenuHandler, RateUsScript, SettingsPanel, UIManager, WearsChosenSkin, levelSelection>();
 }
 
 }  // namespace sb

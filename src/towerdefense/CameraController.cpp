@@ -1,5 +1,6 @@
 #include "towerdefense/CameraController.h"
 
+#include "platform/engine/ControlBindings.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Time.h"
 #include "towerdefense/GameManager.h"
@@ -43,10 +44,12 @@ void CameraController::Pan() {
     const float fromBottom = height - pointer.y;  // the pointer is read from the top-left corner
     const float step = panSpeed * Time::deltaTime();
     Transform& rig = transform();
-    if (Input::GetKey("W") || fromBottom >= height - panBorderThickness) rig.Translate({0, 0, step}, Space::World);
-    if (Input::GetKey("S") || fromBottom <= panBorderThickness) rig.Translate({0, 0, -step}, Space::World);
-    if (Input::GetKey("D") || pointer.x >= width - panBorderThickness) rig.Translate({step, 0, 0}, Space::World);
-    if (Input::GetKey("A") || pointer.x <= panBorderThickness) rig.Translate({-step, 0, 0}, Space::World);
+    // The player's walking keys pan (W, S, D, A unless bound to others).
+    const auto held = [](const char* action) { return Input::GetKey(ControlBindings::Key(action)); };
+    if (held("Forward") || fromBottom >= height - panBorderThickness) rig.Translate({0, 0, step}, Space::World);
+    if (held("Back") || fromBottom <= panBorderThickness) rig.Translate({0, 0, -step}, Space::World);
+    if (held("TurnRight") || pointer.x >= width - panBorderThickness) rig.Translate({step, 0, 0}, Space::World);
+    if (held("TurnLeft") || pointer.x <= panBorderThickness) rig.Translate({-step, 0, 0}, Space::World);
 }
 
 void CameraController::Zoom() {

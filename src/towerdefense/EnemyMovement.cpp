@@ -9,6 +9,7 @@
 #include "towerdefense/PlayerStats.h"
 #include "towerdefense/WaveSpawner.h"
 #include "towerdefense/Waypoints.h"
+#include "towerdefense/TowerDefenseSound.h"
 
 namespace sb {
 
@@ -67,6 +68,7 @@ void EnemyMovement::EndPath() {
     }
     PlayerStats::Lives = SaturatingSubtract(PlayerStats::Lives, 1, "Lives");
     --WaveSpawner::EnemiesAlive;
+    TowerDefenseSound::Cue(SoundCues::kTDLifeLost);
     Destroy(&gameObject());
 }
 

@@ -4,6 +4,7 @@
 #include "platform/engine/SaturatingCount.h"
 #include "towerdefense/PlayerStats.h"
 #include "towerdefense/WaveSpawner.h"
+#include "towerdefense/TowerDefenseSound.h"
 
 namespace sb {
 
@@ -49,6 +50,7 @@ void EnemyTurret::Die() {
         if (effect) Destroy(effect, kDeathEffectLifetime);
     }
     --WaveSpawner::EnemiesAlive;
+    TowerDefenseSound::Cue(SoundCues::kTDEnemyDown);
     Destroy(&gameObject());
 }
 

@@ -2,6 +2,7 @@
 
 #include "towerdefense/PlayerStats.h"
 #include "towerdefense/SharedValue.h"
+#include "towerdefense/TowerDefenseSound.h"
 
 namespace sb {
 
@@ -23,7 +24,10 @@ void Show(const Ref<GameObject>& panel) {
 
 }  // namespace
 
-void GameManager::Start() { GameIsOver = false; }
+void GameManager::Start() {
+    GameIsOver = false;
+    TowerDefenseSound::PlayMusic(SoundCues::kTDLevelMusic);
+}
 
 void GameManager::Update() {
     if (!GameIsOver && PlayerStats::Lives <= 0) EndGame();
@@ -32,11 +36,13 @@ void GameManager::Update() {
 void GameManager::EndGame() {
     GameIsOver = true;
     Show(gameOverUI);
+    TowerDefenseSound::EndLevel(SoundCues::kTDGameOver);
 }
 
 void GameManager::WinLevel() {
     GameIsOver = true;
     Show(completeLevelUI);
+    TowerDefenseSound::EndLevel(SoundCues::kTDWin);
 }
 
 }  // namespace sb

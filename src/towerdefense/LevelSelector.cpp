@@ -2,6 +2,7 @@
 
 #include "platform/services/PlayerPrefs.h"
 #include "towerdefense/SceneChange.h"
+#include "towerdefense/TowerDefenseSound.h"
 
 namespace sb {
 
@@ -14,6 +15,7 @@ void LevelSelector::Bind(TypeBuilder<LevelSelector>& t) {
 SB_REGISTER(LevelSelector)
 
 void LevelSelector::Start() {
+    TowerDefenseSound::PlayMusic(SoundCues::kTDMenuMusic);  // the menu's music carries on here
     const int levelReached = PlayerPrefs::GetInt("levelReached", 1);
     for (size_t i = 0; i < levelButtons.size(); ++i) {
         const int level = static_cast<int>(i) + 1;

@@ -3,6 +3,7 @@
 #include "platform/services/Application.h"
 #include "platform/services/DebugLog.h"
 #include "towerdefense/SceneChange.h"
+#include "towerdefense/TowerDefenseSound.h"
 
 namespace sb {
 
@@ -14,6 +15,8 @@ void MainMenu::Bind(TypeBuilder<MainMenu>& t) {
 }
 
 SB_REGISTER(MainMenu)
+
+void MainMenu::Start() { TowerDefenseSound::PlayMusic(SoundCues::kTDMenuMusic); }
 
 void MainMenu::Play() { FadeToScene(sceneFader, levelToLoad); }
 

@@ -1,4 +1,5 @@
-// The tower-defence menu: Play starts the module's first level, Quit leaves the game.
+// The tower-defence menu, under its own music: Play starts the module's first level, Quit
+// leaves the game.
 #pragma once
 
 #include <string>
@@ -14,6 +15,7 @@ public:
     std::string levelToLoad = "MainLevel";
     Ref<SceneFader> sceneFader;
 
+    void Start() override;  // the module's menu music
     void Play();
     void Quit();
 

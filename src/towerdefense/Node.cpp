@@ -5,6 +5,7 @@
 #include "platform/services/DebugLog.h"
 #include "platform/ui/UiSystem.h"
 #include "towerdefense/PlayerStats.h"
+#include "towerdefense/TowerDefenseSound.h"
 
 namespace sb {
 
@@ -78,6 +79,7 @@ void Node::BuildTurret(const TurretBlueprint& blueprint) {
     turret = Instantiate(blueprint.turretTemplate.name, GetBuildPosition(), kNoRotation);
     turretBlueprint = blueprint;
     if (const BuildManager* manager = buildManager.Get()) LeaveEffect(manager->buildEffect);
+    TowerDefenseSound::Cue(SoundCues::kTDBuild);
     Debug::Log("Turret build!");
 }
 
@@ -92,6 +94,7 @@ void Node::UpgradeTurret() {
     turret = Instantiate(turretBlueprint->upgradedTemplate.name, GetBuildPosition(), kNoRotation);
     if (const BuildManager* manager = buildManager.Get()) LeaveEffect(manager->buildEffect);
     isUpgraded = true;
+    TowerDefenseSound::Cue(SoundCues::kTDUpgrade);
     Debug::Log("Turret upgraded!");
 }
 
@@ -99,6 +102,7 @@ void Node::SellTurret() {
     if (!turretBlueprint) return;
     PlayerStats::Money = SaturatingAdd(PlayerStats::Money, turretBlueprint->GetSellAmount(), "Money");
     if (const BuildManager* manager = buildManager.Get()) LeaveEffect(manager->sellEffect);
+    TowerDefenseSound::Cue(SoundCues::kTDSell);
     Destroy(turret.Get());
     turret = nullptr;
     turretBlueprint.reset();

@@ -1,5 +1,6 @@
 #include "towerdefense/PauseMenu.h"
 
+#include "platform/engine/ControlBindings.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Time.h"
 #include "towerdefense/SceneChange.h"
@@ -18,7 +19,7 @@ void PauseMenu::Bind(TypeBuilder<PauseMenu>& t) {
 SB_REGISTER(PauseMenu)
 
 void PauseMenu::Update() {
-    if (Input::GetKeyDown("Escape") || Input::GetKeyDown("P")) Toggle();
+    if (Input::GetKeyDown("Escape") || Input::GetKeyDown(ControlBindings::Key("Pause"))) Toggle();
 }
 
 void PauseMenu::Toggle() {

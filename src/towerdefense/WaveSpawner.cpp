@@ -9,6 +9,7 @@
 #include "platform/services/DebugLog.h"
 #include "towerdefense/PlayerStats.h"
 #include "towerdefense/SharedValue.h"
+#include "towerdefense/TowerDefenseSound.h"
 
 namespace sb {
 
@@ -72,6 +73,7 @@ Task WaveSpawner::ReleaseWave(Wave wave) {
     spawning_ = true;
     PlayerStats::Rounds = SaturatingAdd(PlayerStats::Rounds, 1, "Rounds");
     EnemiesAlive = wave.count;
+    TowerDefenseSound::Cue(SoundCues::kTDWaveStart);
     // A wave without a positive rate comes all at once rather than never finishing.
     const float gap = wave.rate > 0 ? 1.0f / wave.rate : 0.0f;
     for (int i = 0; i < wave.count; ++i) {

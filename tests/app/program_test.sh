@@ -140,6 +140,37 @@ deb)
   run lintian --fail-on error,warning "$deb"
   [ "$code" -eq 0 ] && ! grep -q '^[EW]: ' "$tmp/out" || fail "lintian (exit $code): $(grep -v '^[IPNX]: ' "$tmp/out")"
   ;;
+settings_restart)
+  # The settings and the controls chosen in one run hold in the next, from its first frame.
+  cat >"$tmp/choose.sb" <<'EOF'
+load MainMenu
+frames 2
+call MainMenuHandler.CallSettingPanel
+call "MusicDownButton".Button.Click
+call "ShadowsButton".Button.Click
+call "CameraShakeButton".Button.Click
+call "InterfaceButton".Button.Click
+call "ControlsButton".Button.Click
+call "SpecialAttackKeyButton".Button.Click
+frames 1
+key Q down
+frames 1
+key Q up
+frames 1
+EOF
+  cat >"$tmp/restart.sb" <<'EOF'
+expect Settings.musicVolume == 0.9
+expect Settings.shadows == "high"
+expect Settings.cameraShake == false
+expect Settings.interfaceScale == 1.25
+expect Settings.key.SpecialAttack == "Q"
+expect Settings.flashes == true
+EOF
+  run "$bin" --headless --prefs "$tmp/prefs.db" --script "$tmp/choose.sb"
+  [ "$code" -eq 0 ] || fail "choosing the settings: exit $code"
+  run "$bin" --headless --prefs "$tmp/prefs.db" --script "$tmp/restart.sb"
+  [ "$code" -eq 0 ] || fail "the settings after a restart: exit $code"
+  ;;
 help_readme)
   # The README's option list and --help name the same options.
   readme="$(dirname "$0")/../../README.md"

@@ -2,6 +2,7 @@
 // synthesised, the music rendered from its note data (assets/music/<cue>.song).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,9 +17,11 @@ namespace sb::audio {
 
 class ClipBank {
 public:
-    // Makes the whole catalogue.  The music is played by `renderer`; by default the
-    // soundfont when one loads, else the game's own instruments.
-    explicit ClipBank(std::unique_ptr<SongRenderer> renderer = nullptr);
+    using RendererMaker = std::function<std::unique_ptr<SongRenderer>()>;
+    // Makes the whole catalogue.  The note data is played on renderers `makeRenderer` makes
+    // (two, side by side); by default the soundfont when one loads, else the game's own
+    // instruments.
+    explicit ClipBank(const RendererMaker& makeRenderer = MakeSongRenderer);
     // The mixer plays clips in place, so a bank is never copied behind its back.
     ClipBank(const ClipBank&) = delete;
     ClipBank& operator=(const ClipBank&) = delete;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/audio/LoudnessMeter.h"
 #include "platform/audio/Synth.h"
 
 namespace sb::audio {
@@ -11,6 +12,15 @@ namespace {
 constexpr double kMomentSeconds = 0.1;
 
 float DbToGain(float db) { return std::pow(10.0f, db / 20.0f); }
+
+// Moves the clip's level by `db`, as far as `peakCeiling` lets it.
+void ScaleBy(Clip& clip, float db, float peakCeiling) {
+    float peak = 0.0f;
+    for (float s : clip.samples) peak = std::max(peak, std::abs(s));
+    if (peak <= 0.0f) return;
+    const float scale = std::min(DbToGain(db), peakCeiling / peak);
+    for (float& s : clip.samples) s *= scale;
+}
 
 }  // namespace
 
@@ -38,11 +48,27 @@ float LoudestMomentDb(const Clip& clip) {
 
 void MatchLoudness(Clip& clip, float targetDb, float peakCeiling) {
     const float now = LoudestMomentDb(clip);
-    if (!std::isfinite(now)) return;
+    if (std::isfinite(now)) ScaleBy(clip, targetDb - now, peakCeiling);
+}
+
+void MatchIntegratedLoudness(Clip& clip, float targetLufs, float peakCeiling) {
+    const double now = MeasureLoudness(clip.samples, clip.channels).integratedLufs;
+    if (std::isfinite(now)) ScaleBy(clip, targetLufs - static_cast<float>(now), peakCeiling);
+}
+
+void TrimSilentTail(Clip& clip, float belowPeakDb) {
     float peak = 0.0f;
     for (float s : clip.samples) peak = std::max(peak, std::abs(s));
-    const float scale = std::min(DbToGain(targetDb - now), peakCeiling / peak);
-    for (float& s : clip.samples) s *= scale;
+    const float floor = peak * DbToGain(belowPeakDb);
+    const auto channels = static_cast<std::size_t>(clip.channels);
+    std::size_t keep = clip.Frames();
+    auto silent = [&](std::size_t frame) {
+        for (std::size_t c = 0; c < channels; ++c)
+            if (std::abs(clip.samples[frame * channels + c]) > floor) return false;
+        return true;
+    };
+    while (keep > 0 && silent(keep - 1)) --keep;
+    clip.samples.resize(keep * channels);
 }
 
 void FadeEdges(Clip& clip, double inSeconds, double outSeconds) {

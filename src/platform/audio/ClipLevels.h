@@ -14,6 +14,14 @@ float LoudestMomentDb(const Clip& clip);
 // `peakCeiling`.  Silence stays silence.
 void MatchLoudness(Clip& clip, float targetDb, float peakCeiling);
 
+// Scales the clip so its whole length measures `targetLufs` (EBU R128 integrated loudness),
+// but never lets a sample pass `peakCeiling`: how a piece of music is set, since its
+// loudness is that of the whole loop rather than of its loudest moment.  Silence stays silence.
+void MatchIntegratedLoudness(Clip& clip, float targetLufs, float peakCeiling);
+
+// Cuts the clip after its last frame within `belowPeakDb` (negative) of its peak.
+void TrimSilentTail(Clip& clip, float belowPeakDb);
+
 // Raised-cosine fades over the first `inSeconds` and the last `outSeconds`.
 void FadeEdges(Clip& clip, double inSeconds, double outSeconds);
 

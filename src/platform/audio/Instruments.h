@@ -1,4 +1,4 @@
-// The voices the game's music is played on, each a callable for Score::Add: it gives its
+// The voices the game's music is played on when there is no soundfont, each a callable: it gives its
 // sample t seconds into the note (called once per sample, t rising) and says how long it rings.
 #pragma once
 

@@ -1,4 +1,4 @@
-// Menu and result sounds: the button click and the jingles that end a level.
+// The menus' own sound: the button click.  (The jingles that end a level are note data.)
 #pragma once
 
 #include "platform/audio/Clip.h"
@@ -6,7 +6,5 @@
 namespace sb::audio {
 
 Clip ButtonClick();  // "Button_Click": a short, dry tick
-Clip WinFanfare();   // "Win": brass rising to a held major chord
-Clip FailJingle();   // "levelFailed": four sad notes sliding down
 
 }  // namespace sb::audio

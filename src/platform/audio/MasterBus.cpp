@@ -15,8 +15,11 @@ constexpr float kSampleRateF = static_cast<float>(kSampleRate);
 
 }  // namespace
 
+float MasterBus::TrimGain() { return std::pow(10.0f, kTrimDb / 20.0f); }
+
 MasterBus::MasterBus()
-    : dcPole_(1.0f - kTwoPi * kDcCutoffHz / kSampleRateF),
+    : trim_(TrimGain()),
+      dcPole_(1.0f - kTwoPi * kDcCutoffHz / kSampleRateF),
       release_(1.0f - std::exp(-1.0f / (kReleaseSeconds * kSampleRateF))) {
     wanted_.fill(1.0f);
 }
@@ -42,7 +45,7 @@ float MasterBus::LimiterGain(float peak) {
 
 void MasterBus::Process(float* stereo, std::size_t frames) {
     for (std::size_t i = 0; i < frames; ++i) {
-        const float left = BlockDc(stereo[2 * i], 0), right = BlockDc(stereo[2 * i + 1], 1);
+        const float left = trim_ * BlockDc(stereo[2 * i], 0), right = trim_ * BlockDc(stereo[2 * i + 1], 1);
         gain_ = LimiterGain(std::max(std::abs(left), std::abs(right)));
         float* slot = &delay_[2 * cursor_];
         const float outLeft = slot[0] * gain_, outRight = slot[1] * gain_;

@@ -70,7 +70,9 @@ private:
     std::uint64_t startCount_ = 0;
     std::uint64_t framesMixed_ = 0;
     float soundVolume_ = 1.0f, musicVolume_ = 1.0f;
-    std::array<float, kBusCount> busVolume_{0.7f, 1.0f, 0.8f};  // music sits under the action
+    // The effects clips are made loud and ducked over the music; their bus sets them back so
+    // the big ones stand a few LU over the music rather than drowning it.
+    std::array<float, kBusCount> busVolume_{1.0f, 0.45f, 0.8f};
     std::array<float, kBusCount> busGain_{};                     // as heard at the end of the last block
     bool gainsPrimed_ = false;
     float duck_ = 1.0f;

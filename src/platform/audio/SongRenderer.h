@@ -17,6 +17,9 @@ class SongRenderer {
 public:
     virtual ~SongRenderer() = default;
     virtual Clip Render(const Song& song) = 0;  // a stereo clip on the music bus
+    // A renderer of the same kind, for another thread (a renderer is used from one at a
+    // time); null when it cannot be made.
+    virtual std::unique_ptr<SongRenderer> Another() const = 0;
 };
 
 // The soundfont when one loads; otherwise the game's own instruments, with one warning.

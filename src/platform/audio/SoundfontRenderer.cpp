@@ -113,6 +113,13 @@ SoundfontRenderer::SoundfontRenderer(std::unique_ptr<Synth> synth) : synth_(std:
 
 SoundfontRenderer::~SoundfontRenderer() = default;
 
+std::unique_ptr<SongRenderer> SoundfontRenderer::Another() const {
+    std::string why;
+    std::unique_ptr<SongRenderer> another = LoadFile(synth_->path, why);
+    if (!another) Debug::Warn(why + "; a second renderer could not be made");
+    return another;
+}
+
 Clip SoundfontRenderer::Render(const Song& song) {
     // A synthesiser of its own for every song: nothing of the last song (reverb, voices,
     // controllers) carries over, so a song sounds the same whenever it is rendered.

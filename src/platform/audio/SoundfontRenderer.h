@@ -22,6 +22,7 @@ public:
     SoundfontRenderer& operator=(const SoundfontRenderer&) = delete;
 
     Clip Render(const Song& song) override;
+    std::unique_ptr<SongRenderer> Another() const override;  // the same soundfont
 
 private:
     struct Synth;

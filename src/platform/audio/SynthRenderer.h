@@ -3,6 +3,8 @@
 // maps the General MIDI drum keys onto kick, snare and hi-hats.
 #pragma once
 
+#include <memory>
+
 #include "platform/audio/SongRenderer.h"
 
 namespace sb::audio {
@@ -10,6 +12,7 @@ namespace sb::audio {
 class SynthRenderer final : public SongRenderer {
 public:
     Clip Render(const Song& song) override;
+    std::unique_ptr<SongRenderer> Another() const override { return std::make_unique<SynthRenderer>(); }
 };
 
 }  // namespace sb::audio

@@ -2,7 +2,11 @@
 
 #include "platform/packages/AdFacade.h"
 #include "platform/packages/AdSimulation.h"
+#include "platform/engine/ControlBindings.h"
+#include "platform/packages/CameraShake.h"
+#include "platform/services/DisplayOptions.h"
 #include "platform/services/SoundPlayer.h"
+#include "platform/ui/CanvasScale.h"
 
 namespace sb::console {
 namespace {
@@ -43,12 +47,39 @@ ServiceReading ReadAds(const std::vector<std::string>& s) {
                    "Ads answers .ready, .bannerShowing, .interstitialReady, .shown, .playing or .length");
 }
 
+// The player's settings as they are in effect (the store holds them under their own keys).
+ServiceReading ReadSettings(const std::vector<std::string>& s) {
+    if (s.size() >= 2) {
+        const std::string& name = s[1];
+        if (name == "musicVolume" || name == "effectsVolume") {
+            SoundPlayer* player = SoundPlayer::Instance();
+            if (!player) return Refused(Outcome::Failed, "no sound player");
+            return Reading(name == "musicVolume" ? player->MusicLevel() : player->EffectsLevel(), 2);
+        }
+        if (name == "shadows") return Reading(std::string(DisplayOptions::ShadowsName(DisplayOptions::GetShadows())), 2);
+        if (name == "fullscreen") return Reading(DisplayOptions::Fullscreen(), 2);
+        if (name == "cameraShake") return Reading(CameraShake::Enabled(), 2);
+        if (name == "flashes") return Reading(DisplayOptions::Flashes(), 2);
+        if (name == "interfaceScale") return Reading(CanvasScale::TextScale(), 2);
+        if (name == "colourBlindMarks") return Reading(DisplayOptions::ColourBlindMarks(), 2);
+        if ((name == "key" || name == "button") && s.size() == 3) {
+            if (!ControlBindings::Find(s[2]))
+                return Refused(Outcome::BadScript, "no action " + s[2] + " to read the " + name + " of");
+            return Reading(name == "key" ? ControlBindings::Key(s[2]) : ControlBindings::Button(s[2]), 3);
+        }
+    }
+    return Refused(Outcome::BadScript,
+                   "Settings answers .musicVolume, .effectsVolume, .shadows, .fullscreen, .cameraShake, .flashes, "
+                   ".interfaceScale, .colourBlindMarks, .key.ACTION or .button.ACTION");
+}
+
 }  // namespace
 
 ServiceReading ReadService(const std::vector<std::string>& segments) {
     if (segments.empty()) return {};
     if (segments[0] == "SoundPlayer") return ReadSound(segments);
     if (segments[0] == "Ads") return ReadAds(segments);
+    if (segments[0] == "Settings") return ReadSettings(segments);
     return {};
 }
 

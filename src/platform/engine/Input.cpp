@@ -8,6 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/engine/ControlBindings.h"
 #include "platform/engine/ObjectIndex.h"
 
 namespace sb::Input {
@@ -52,6 +53,13 @@ float KeyAxis(std::string_view negA, std::string_view negB, std::string_view pos
 bool GetKey(std::string_view key) { return S().held.contains(key); }
 bool GetKeyDown(std::string_view key) { return S().pressed.contains(key); }
 bool GetKeyUp(std::string_view key) { return S().released.contains(key); }
+
+std::string FirstKeyDown(bool gamepad) {
+    std::string first;
+    for (const std::string& key : S().pressed)
+        if (ControlBindings::IsGamepadName(key) == gamepad && (first.empty() || key < first)) first = key;
+    return first;
+}
 bool GetMouseButton(int b) { return ValidButton(b) && S().buttonHeld[b]; }
 bool GetMouseButtonDown(int b) { return ValidButton(b) && S().buttonPressed[b]; }
 bool GetMouseButtonUp(int b) { return ValidButton(b) && S().buttonReleased[b]; }
@@ -60,8 +68,8 @@ glm::vec2 MouseDelta() { return S().pointer - S().previousPointer; }
 
 float GetAxis(std::string_view axis) {
     if (auto it = S().axes.find(axis); it != S().axes.end()) return it->second;
-    if (axis == "Horizontal") return KeyAxis("A", "Left", "D", "Right");
-    if (axis == "Vertical") return KeyAxis("S", "Down", "W", "Up");
+    if (axis == "Horizontal") return KeyAxis(ControlBindings::Key("TurnLeft"), "Left", ControlBindings::Key("TurnRight"), "Right");
+    if (axis == "Vertical") return KeyAxis(ControlBindings::Key("Back"), "Down", ControlBindings::Key("Forward"), "Up");
     // Pointer movement in the game's sense: right and up are positive.
     if (axis == "Mouse X") return MouseDelta().x * 0.1f;
     if (axis == "Mouse Y") return -MouseDelta().y * 0.1f;

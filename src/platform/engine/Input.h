@@ -15,12 +15,16 @@ namespace sb::Input {
 bool GetKey(std::string_view key);        // SDL key names: "W", "Left", "Space", "Escape"
 bool GetKeyDown(std::string_view key);
 bool GetKeyUp(std::string_view key);
+// A key (or, with `gamepad`, a gamepad button) that went down this frame, the first by name
+// when several did; empty when none did.
+std::string FirstKeyDown(bool gamepad);
 bool GetMouseButton(int button);
 bool GetMouseButtonDown(int button);
 bool GetMouseButtonUp(int button);
 glm::vec2 MousePosition();
 glm::vec2 MouseDelta();                    // movement since the last frame
-// "Horizontal" / "Vertical" from A-D / W-S and the arrows (or a set value),
+// "Horizontal" / "Vertical" from the walking keys (A-D / W-S unless the player bound
+// others, ControlBindings.h) and the arrows (or a set value),
 // "Mouse X" / "Mouse Y" from pointer movement, "Mouse ScrollWheel" from the
 // wheel turned since the last frame (or a set value).
 float GetAxis(std::string_view axis);

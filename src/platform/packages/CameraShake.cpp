@@ -19,6 +19,7 @@ struct State {
     int count = 0;
 };
 State state;
+bool enabled = true;
 
 }  // namespace
 
@@ -32,11 +33,15 @@ void Shake(float strength, float seconds) {
 }
 
 glm::vec3 Offset() {
-    if (state.left <= 0) return glm::vec3(0);
+    if (!enabled || state.left <= 0) return glm::vec3(0);
     const float amplitude = state.strength * state.left / state.duration;
     const float t = state.elapsed;
     return amplitude * glm::vec3(std::sin(t * 61.0f), std::sin(t * 47.0f + 1.3f), 0.0f);
 }
+
+void SetEnabled(bool on) { enabled = on; }
+
+bool Enabled() { return enabled; }
 
 int ShakeCount() { return state.count; }
 

@@ -6,7 +6,11 @@
 
 namespace sb::CameraShake {
 void Shake(float strength = 0.4f, float seconds = 0.35f);
-glm::vec3 Offset();        // now
+glm::vec3 Offset();        // now; nothing while the player has turned shaking off
+// The player's comfort setting: off, shakes are still counted but never move the camera.
+// Kept through Reset, which only ends the shake in progress.
+void SetEnabled(bool enabled);
+bool Enabled();
 int ShakeCount();          // shakes since the last reset, for tests
 void Advance(float dt);
 void Reset();

@@ -14,6 +14,7 @@
 #include "platform/services/DebugLog.h"
 #include "platform/packages/MapMarker.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/services/DisplayOptions.h"
 #include "platform/ui/CanvasScale.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -189,6 +190,7 @@ void MiniMapView::PlaceIcons() {
         auto* image = icon.GetComponent<Image>();
         if (std::abs(offset.x) <= inner.x && std::abs(offset.y) <= inner.y) {
             image->color = iconColour;
+            image->ring = DisplayOptions::ColourBlindMarks();  // a target is round, whatever its colour
             PlaceBar(icon, offset, {1, -1}, {kIconSize, kIconSize});  // a diamond
             return;
         }
@@ -196,6 +198,7 @@ void MiniMapView::PlaceIcons() {
         const float reach = std::min(inner.x / std::max(std::abs(offset.x), 1e-3f),
                                      inner.y / std::max(std::abs(offset.y), 1e-3f));
         image->color = edgeIconColour;
+        image->ring = false;
         PlaceBar(icon, offset * reach, offset, kEdgePointerSize);
     });
     for (size_t i = shown; i < iconPool_.size(); ++i)

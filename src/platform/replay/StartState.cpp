@@ -1,6 +1,7 @@
 #include "platform/replay/StartState.h"
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/ControlBindings.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/TypeRegistry.h"
@@ -47,6 +48,7 @@ void RestoreStart(const StartState& start) {
     Screen::SetSize(start.screenWidth, start.screenHeight);
     PlayerPrefs::DeleteAll();
     WriteStoreValues(start.store);
+    ControlBindings::LoadStored();  // the keys play what they played when the stretch began
     Time::Restore(start.clock);
     Engine::Get().SetFixedCarry(start.fixedCarry);
     Input::RestoreHeld(start.input);

@@ -57,6 +57,12 @@ void SoundPlayer::SetMusicVolume(float volume) {
     ForwardVolumes();
 }
 
+void SoundPlayer::SetLevels(float music, float effects) {
+    musicLevel_ = ClampVolume(music);
+    effectsLevel_ = ClampVolume(effects);
+    ForwardVolumes();
+}
+
 void SoundPlayer::SetBackend(SoundBackend* backend) {
     backend_ = backend;
     if (!backend_) return;
@@ -70,12 +76,13 @@ void SoundPlayer::Reset() {
     playingMusic_.clear();
     events_.clear();
     soundVolume_ = musicVolume_ = 1.f;
+    musicLevel_ = effectsLevel_ = 1.f;
     ForwardVolumes();
     SetExists(true);
 }
 
 void SoundPlayer::ForwardVolumes() {
-    if (backend_) backend_->SetVolumes(soundVolume_, musicVolume_);
+    if (backend_) backend_->SetVolumes(soundVolume_ * effectsLevel_, musicVolume_ * musicLevel_);
 }
 
 }  // namespace sb

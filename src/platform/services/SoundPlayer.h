@@ -37,6 +37,12 @@ public:
     void SetMusicVolume(float volume);  // clamped to 0..1
     float GetSoundVolume() const { return soundVolume_; }
     float GetMusicVolume() const { return musicVolume_; }
+    // The player's own levels (the settings' sliders), each 0..1, under the volumes above:
+    // what is heard is volume times level, so a volume of 0 (the sound switch off) stays
+    // silent whatever the sliders say.
+    void SetLevels(float music, float effects);
+    float MusicLevel() const { return musicLevel_; }
+    float EffectsLevel() const { return effectsLevel_; }
 
     const std::vector<SoundEvent>& Events() const { return events_; }
     void ClearEvents() { events_.clear(); }
@@ -45,7 +51,8 @@ public:
     // the volumes and the music that plays.
     void SetBackend(SoundBackend* backend);
     SoundBackend* Backend() const { return backend_; }
-    // Volumes 1, no music, no cues, the player exists again; the backend is kept (and told).
+    // Volumes and levels 1, no music, no cues, the player exists again; the backend is kept
+    // (and told).
     void Reset();
 
 private:
@@ -54,6 +61,7 @@ private:
 
     float soundVolume_ = 1.f;
     float musicVolume_ = 1.f;
+    float musicLevel_ = 1.f, effectsLevel_ = 1.f;
     std::vector<std::string> playingMusic_;  // a handful at most, so a short list
     std::vector<SoundEvent> events_;
     SoundBackend* backend_ = nullptr;

@@ -14,4 +14,13 @@ float Factor() {
 
 glm::vec2 ToLayout(glm::vec2 pixels) { return pixels / Factor(); }
 
+namespace {
+float textScale = 1.0f;
+}  // namespace
+
+// NaN lands on 1, not outside the range.
+void SetTextScale(float scale) { textScale = scale > 1.0f ? std::min(scale, 1.5f) : 1.0f; }
+
+float TextScale() { return textScale; }
+
 }  // namespace sb::CanvasScale

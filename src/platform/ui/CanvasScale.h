@@ -13,6 +13,10 @@ namespace sb::CanvasScale {
 inline constexpr glm::vec2 kReference{1280.0f, 720.0f};
 
 float Factor();                            // window pixels per layout unit
+// The player's larger interface: text is drawn this many times its size (1 to 1.5), still
+// fitted to its rect, so it shrinks back where the rect has no room for it.
+void SetTextScale(float scale);            // clamped to 1..1.5
+float TextScale();
 glm::vec2 ToLayout(glm::vec2 pixels);      // a pixel offset in layout units
 
 }  // namespace sb::CanvasScale

@@ -11,7 +11,7 @@ void Text::Bind(TypeBuilder<Text>& t) {
 SB_REGISTER(Text)
 
 const TextFit::Fitted& Text::Fit(const ScreenRect& rect) const {
-    const float size = fontSize * CanvasScale::Factor();
+    const float size = fontSize * CanvasScale::Factor() * CanvasScale::TextScale();
     const glm::vec2 room = TextFit::Room(rect.Size());
     if (fitKey_.size == size && fitKey_.room == room && fitKey_.wrap == wrap && fitKey_.text == text) return fitted_;
     fitKey_ = FitKey{text, size, room, wrap};

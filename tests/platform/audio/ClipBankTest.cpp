@@ -19,7 +19,9 @@ using testing::SharedBank;
 // The cues the game asks for, spelled as the game spells them.
 const std::vector<std::string> kCatalogue = {
     "Music1", "Music2",     "Ingame",      "Button_Click", "Gorilla1", "Gorilla2",        "AirPlane",
-    "Helicopter", "levelFailed", "Win", "Blast",        "Hit",      "BuildingColapse", "BulletEffect"};
+    "Helicopter", "levelFailed", "Win", "Blast",        "Hit",      "BuildingColapse", "BulletEffect",
+    "TDMenuMusic", "TDLevelMusic", "TDBuild", "TDUpgrade", "TDSell", "TDEnemyDown", "TDLifeLost", "TDWaveStart",
+    "TDWin", "TDGameOver"};
 
 const Clip& Get(const std::string& name) {
     const Clip* clip = SharedBank().Find(name);
@@ -85,7 +87,7 @@ TEST(ClipBank, TheTwoRoarsSoundDifferent) {
 }
 
 TEST(ClipBank, MusicLoopsJoinWithoutAClick) {
-    for (const char* name : {"Music1", "Music2", "Ingame"}) {
+    for (const char* name : {"Music1", "Music2", "Ingame", "TDMenuMusic", "TDLevelMusic"}) {
         const Clip& music = Get(name);
         ASSERT_EQ(music.channels, 2) << name;
         const std::size_t last = music.samples.size() - 2;
@@ -101,7 +103,10 @@ TEST(ClipBank, LengthsSuitTheirCues) {
         {"Button_Click", 0.005, 0.1}, {"BulletEffect", 0.05, 0.6},  {"Hit", 0.05, 0.6},
         {"AirPlane", 2.5, 3.5},       {"Helicopter", 2.5, 3.5},     {"BuildingColapse", 1.5, 2.6},
         {"Gorilla1", 0.6, 2.5},       {"Gorilla2", 0.6, 2.5},       {"Blast", 0.8, 3.0},
-        {"Win", 1.0, 4.0},            {"levelFailed", 1.0, 4.0},
+        {"Win", 1.0, 4.0},            {"levelFailed", 1.0, 4.0},    {"TDWin", 1.0, 4.0},
+        {"TDGameOver", 1.0, 5.0},     {"TDBuild", 0.1, 1.0},        {"TDUpgrade", 0.2, 2.5},
+        {"TDSell", 0.1, 1.6},         {"TDEnemyDown", 0.05, 0.6},   {"TDLifeLost", 0.2, 1.5},
+        {"TDWaveStart", 0.5, 3.0},
     };
     for (const Case& c : cases) {
         const double seconds = Seconds(Get(c.name));

@@ -23,10 +23,13 @@ constexpr float kHz = 441.0f;  // 100 frames a cycle, so a 100-frame clip loops 
 constexpr double kSineRms = 0.70710678;
 constexpr std::size_t kDelay = MasterBus::kLookAhead;
 const float kMinusOneDb = std::pow(10.0f, -1.0f / 20.0f);
+// What a lone voice at full volume comes out at, before its bus: its share of the sum, and
+// the trim that brings the whole mix up to the game's loudness.
+const double kVoiceLevel = Mixer::kVoiceGain * MasterBus::TrimGain();
 
 // The level a lone sine of `amplitude` on `bus` comes out at, with every volume at 1.
 double Expected(float amplitude, Bus bus) {
-    return kSineRms * amplitude * Mixer::kVoiceGain * Mixer().BusVolume(bus);
+    return kSineRms * amplitude * kVoiceLevel * Mixer().BusVolume(bus);
 }
 
 TEST(Mixer, ZeroVolumeGivesExactSilence) {
@@ -89,19 +92,20 @@ TEST(Mixer, MonoFeedsBothSidesAndStereoKeepsThem) {
 
 class MixerMusic : public ::testing::Test {
 protected:
-    const Clip loop = SineClip(100, kHz, 0.6f);
-    const Clip other = SineClip(100, 2 * kHz, 0.6f);
+    // Quiet enough that two together stay under the limiter.
+    const Clip loop = SineClip(100, kHz, 0.3f);
+    const Clip other = SineClip(100, 2 * kHz, 0.3f);
     Mixer mixer;
 };
 
 TEST_F(MixerMusic, LoopsPastItsLengthUntilStoppedThenFadesOut) {
     mixer.PlayMusic(loop);
     const std::vector<float> out = Render(mixer, 5000, 64);
-    EXPECT_NEAR(Rms(out, 4000, 5000), Expected(0.6f, Bus::Music), 0.01);
+    EXPECT_NEAR(Rms(out, 4000, 5000), Expected(0.3f, Bus::Music), 0.01);
     EXPECT_LT(LargestStep(out, 200), 1.05f * LargestStep(Render(mixer, 400)));  // no seam at the loop point
     mixer.StopMusic(loop);
     const std::vector<float> fading = Render(mixer, 20000);
-    EXPECT_GT(Rms(fading, 0, 500), 0.5 * Expected(0.6f, Bus::Music)) << "stopped at once instead of fading";
+    EXPECT_GT(Rms(fading, 0, 500), 0.5 * Expected(0.3f, Bus::Music)) << "stopped at once instead of fading";
     EXPECT_LT(Rms(fading, 15000, 20000), 1e-4);
 }
 
@@ -109,7 +113,7 @@ TEST_F(MixerMusic, PlayingATrackAgainKeepsItOnce) {
     mixer.PlayMusic(loop);
     Render(mixer, 30);
     mixer.PlayMusic(loop);
-    EXPECT_NEAR(Rms(Render(mixer, 3000), 1000, 3000), Expected(0.6f, Bus::Music), 0.01);
+    EXPECT_NEAR(Rms(Render(mixer, 3000), 1000, 3000), Expected(0.3f, Bus::Music), 0.01);
 }
 
 TEST_F(MixerMusic, StoppingATrackThatIsNotPlayingIsHarmless) {
@@ -117,16 +121,16 @@ TEST_F(MixerMusic, StoppingATrackThatIsNotPlayingIsHarmless) {
     mixer.PlayMusic(loop);
     mixer.StopMusic(other);
     mixer.StopMusic(other);
-    EXPECT_NEAR(Rms(Render(mixer, 3000), 1000, 3000), Expected(0.6f, Bus::Music), 0.01);
+    EXPECT_NEAR(Rms(Render(mixer, 3000), 1000, 3000), Expected(0.3f, Bus::Music), 0.01);
 }
 
 TEST_F(MixerMusic, TracksPlayTogetherAndStopSeparately) {
     mixer.PlayMusic(loop);
     mixer.PlayMusic(other);
     // Two sines of different pitch add in power.
-    EXPECT_NEAR(Rms(Render(mixer, 3000), 1000, 3000), std::sqrt(2.0) * Expected(0.6f, Bus::Music), 0.01);
+    EXPECT_NEAR(Rms(Render(mixer, 3000), 1000, 3000), std::sqrt(2.0) * Expected(0.3f, Bus::Music), 0.01);
     mixer.StopMusic(loop);
-    EXPECT_NEAR(Rms(Render(mixer, 30000), 25000, 30000), Expected(0.6f, Bus::Music), 0.01);
+    EXPECT_NEAR(Rms(Render(mixer, 30000), 25000, 30000), Expected(0.3f, Bus::Music), 0.01);
 }
 
 TEST(Mixer, VolumesScaleOutput) {
@@ -145,7 +149,7 @@ TEST(Mixer, VolumesScaleOutput) {
         mixer.SetVolumes(c.sound, c.music);
         mixer.SetBusVolume(Bus::Effects, c.bus);
         mixer.PlaySound(effect);
-        const double full = kSineRms * 0.4 * Mixer::kVoiceGain;
+        const double full = kSineRms * 0.4 * kVoiceLevel;
         EXPECT_NEAR(Rms(Render(mixer, 8000), 4000, 8000), full * c.expected, 0.005) << c.name;
     }
 }
@@ -157,7 +161,7 @@ TEST(Mixer, EachBusHasItsOwnLevel) {
     mixer.SetBusVolume(Bus::Interface, 0.0f);
     mixer.PlaySound(click);
     mixer.PlaySound(blast);
-    EXPECT_NEAR(Rms(Render(mixer, 8000), 4000, 8000), kSineRms * 0.5 * Mixer::kVoiceGain * mixer.BusVolume(Bus::Effects),
+    EXPECT_NEAR(Rms(Render(mixer, 8000), 4000, 8000), kSineRms * 0.5 * kVoiceLevel * mixer.BusVolume(Bus::Effects),
                 0.005);
 }
 
@@ -190,7 +194,7 @@ TEST(Mixer, QuietMixesPassTheLimiterUntouched) {
     mixer.PlaySound(tone);
     const std::vector<float> out = Render(mixer, 20000);
     for (std::size_t f = 5000; f < 19000; f += 97)
-        ASSERT_NEAR(out[2 * f], tone.samples[f - kDelay] * Mixer::kVoiceGain * mixer.BusVolume(Bus::Effects), 0.01)
+        ASSERT_NEAR(out[2 * f], tone.samples[f - kDelay] * kVoiceLevel * mixer.BusVolume(Bus::Effects), 0.01)
             << "frame " << f;
 }
 

@@ -1,29 +1,29 @@
 // The game's own mix, recorded through the offline output exactly as `--audio-out` writes it,
-// for whole scenes: the menus, and a level with smashes, a leap and a win.  What a player
-// would hear as crackle, thumps or clicks is measured here.
+// for whole scenes: the menus, a level with smashes, a leap and a win, and a tower-defence
+// level.  What a player would hear as crackle, thumps or clicks is measured here, and the
+// loudness as app stores and broadcasters measure it (EBU R128 integrated loudness and true
+// peak): a phone game's, with the roars and collapses of a level clearly over its music.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "OfflineRecording.h"
 #include "TestClips.h"
-#include "platform/audio/GameAudio.h"
-#include "platform/console/ScriptRunner.h"
+#include "platform/audio/LoudnessMeter.h"
 #include "support/EngineFixture.h"
 
 namespace sb::audio {
 namespace {
 
 using testing::LargestStep;
+using testing::Recording;
+using testing::RecordScript;
+using testing::kFramesPerGameFrame;
 
-constexpr std::size_t kFramesPerGameFrame = kSampleRate / 60;
 const float kMinusOneDb = std::pow(10.0f, -1.0f / 20.0f);
 // A sound that starts with a step is heard as a click: its first moments are rougher (larger
 // steps between neighbouring samples) than what was playing just before, by more than this.
@@ -31,64 +31,80 @@ const float kMinusOneDb = std::pow(10.0f, -1.0f / 20.0f);
 constexpr float kClickStep = 0.1f;
 constexpr std::size_t kStartFrames = 32, kBeforeFrames = 441;
 
-struct Recording {
-    std::vector<float> stereo;
-    std::vector<std::size_t> cueFrames;  // where each sound cue's first frame was mixed
-    std::vector<std::string> cues;
-    std::size_t gameFrames = 0;
-};
+constexpr double kTargetLufs = -16.0, kToleranceLu = 2.0, kTruePeakLimitDbtp = -1.0;
 
-// Reads back the float WAV the offline output wrote.
-std::vector<float> ReadWav(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    for (std::size_t at = 12; at + 8 <= bytes.size();) {
-        std::uint32_t size = 0;
-        std::memcpy(&size, &bytes[at + 4], 4);
-        if (std::memcmp(&bytes[at], "data", 4) == 0) {
-            std::vector<float> samples(std::min<std::size_t>(size, bytes.size() - at - 8) / sizeof(float));
-            std::memcpy(samples.data(), &bytes[at + 8], samples.size() * sizeof(float));
-            return samples;
-        }
-        at += 8 + size;
-    }
-    ADD_FAILURE() << path << " has no data chunk";
-    return {};
+// Walks, smashes a marked building, leaps onto the second and wins.
+constexpr const char* kLevelScript = R"(
+prefs set int TargetValue 2
+prefs set int CurrentLevel 2
+prefs set int GorillaMat 1
+load Level3
+frames 2
+axis Vertical 1
+wait 4
+axis Vertical 0
+spawn SmallBuilding 0 0 28 Depot
+add "Depot" MapMarker
+spawn SmallBuilding 4 0 24 Shed
+add "Shed" MapMarker
+spawn Building -6 0 24 Tower
+frames 2
+set PlayerManager.gorillaPower 50
+call PlayerManager.OnAttackPress
+wait 1.5
+expect "Depot".exists == false
+press SpecialAttack
+wait 6
+until InGameUIManager.WinScreen.active == true 10
+expect sound Win
+wait 3
+)";
+
+// A turret on the tile in the middle of the screen, and the first wave meeting it.
+constexpr const char* kTowerDefenceScript = R"(
+pointer 640 360 move
+load MainLevel
+set "Main Camera".position -25,40,-15.65
+call "StandardTurretItem".Button.Click
+pointer 640 360 down
+frames 1
+pointer 640 360 up
+frames 1
+expect "Node12".Node.turretBlueprint == "TDStandardTurret"
+wait 14
+)";
+
+// Loudness of `seconds` of the recording from `fromFrame` on.
+double LoudnessAt(const Recording& take, std::size_t fromFrame, double seconds) {
+    const std::size_t begin = std::min(2 * fromFrame, take.stereo.size());
+    const std::size_t end = std::min(begin + 2 * static_cast<std::size_t>(seconds * kSampleRate), take.stereo.size());
+    return MeasureLoudness(std::span(take.stereo).subspan(begin, end - begin), 2).integratedLufs;
 }
 
-class OfflineRender : public sb::testing::GameTest {
-protected:
-    Recording Record(const std::string& script) {
-        const std::string path = (std::filesystem::temp_directory_path() /
-                                  ("silverback-render-" + std::to_string(::getpid()) + ".wav")).string();
-        Recording take;
-        {
-            auto audio = GameAudio::Start(path, false);
-            EXPECT_NE(audio, nullptr);
-            if (!audio) return take;
-            console::Host host;
-            std::size_t seen = 0;
-            host.runFrame = [&] {
-                const std::uint64_t before = audio->mixer().FramesMixed();
-                Engine::Get().RunFrame(1.0f / 60.0f);
-                ++take.gameFrames;
-                const auto& events = SoundPlayer::Instance()->Events();
-                for (; seen < events.size(); ++seen) {
-                    if (events[seen].kind != SoundEvent::Kind::Sound) continue;
-                    take.cueFrames.push_back(before);
-                    take.cues.push_back(events[seen].clip);
-                }
-            };
-            host.screenshot = [](const std::string&) { return false; };
-            std::ostringstream out, err;
-            host.out = &out;
-            EXPECT_EQ(console::RunScriptText("render", script, host, err), 0) << err.str();
-        }
-        take.stereo = ReadWav(path);
-        std::filesystem::remove(path);
-        return take;
-    }
+// Each of these cues, at its loudest moment (400 ms, as the meter's momentary reading) in
+// the 1.5 s after it starts, stands this far over the walk before the first smash (the
+// music, once the level's opening roar has passed): the music sits under the action.
+constexpr double kOverTheMusicLu = 4.0;
+constexpr double kQuietFromSeconds = 2.0, kQuietSeconds = 2.0;
+constexpr double kMomentSeconds = 0.4, kMomentStepSeconds = 0.1, kAfterCueSeconds = 1.5;
 
+double LoudestMomentAfter(const Recording& take, std::size_t cueFrame) {
+    double loudest = -HUGE_VAL;
+    for (double t = 0.0; t + kMomentSeconds <= kAfterCueSeconds; t += kMomentStepSeconds)
+        loudest = std::max(loudest, LoudnessAt(take, cueFrame + static_cast<std::size_t>(t * kSampleRate), kMomentSeconds));
+    return loudest;
+}
+
+struct Scene {
+    const char* name;
+    const char* script;
+    double seconds;                       // at least this long
+    std::vector<std::string> cues;        // heard in it
+    std::vector<std::string> bigMoments;  // heard over its music
+};
+
+class OfflineRender : public sb::testing::GameTest, public ::testing::WithParamInterface<Scene> {
+protected:
     static void ExpectCleanMix(const Recording& take, double seconds) {
         ASSERT_EQ(take.stereo.size(), 2 * take.gameFrames * kFramesPerGameFrame) << "the recording is not frame-exact";
         EXPECT_GE(static_cast<double>(take.gameFrames), seconds * 60.0);
@@ -115,44 +131,36 @@ protected:
         }
     }
 
-    static bool Heard(const Recording& take, const std::string& cue) {
-        return std::find(take.cues.begin(), take.cues.end(), cue) != take.cues.end();
+    static void ExpectPhoneGameLoudness(const Scene& scene, const Recording& take) {
+        const audio::Loudness measured = MeasureLoudness(take.stereo, 2);
+        EXPECT_NEAR(measured.integratedLufs, kTargetLufs, kToleranceLu) << "integrated loudness (LUFS)";
+        EXPECT_LE(measured.truePeakDbtp, kTruePeakLimitDbtp) << "true peak (dBTP)";
+        const double quiet = LoudnessAt(take, static_cast<std::size_t>(kQuietFromSeconds * kSampleRate), kQuietSeconds);
+        for (const std::string& cue : scene.bigMoments) {
+            const auto at = std::find(take.cues.begin(), take.cues.end(), cue);
+            ASSERT_NE(at, take.cues.end()) << cue << " never sounded";
+            const std::size_t frame = take.cueFrames[static_cast<std::size_t>(at - take.cues.begin())];
+            EXPECT_GE(LoudestMomentAfter(take, frame), quiet + kOverTheMusicLu) << cue << " against the music";
+        }
     }
 };
 
-TEST_F(OfflineRender, TheBootScreenAndMainMenuMixCleanly) {
-    const Recording take = Record("load Boot\nwait 20\nexpect scene MainMenu\n");
-    ExpectCleanMix(take, 20.0);
-    for (const char* cue : {"AirPlane", "Helicopter"}) EXPECT_TRUE(Heard(take, cue)) << cue;
+TEST_P(OfflineRender, MixesCleanlyAtAPhoneGamesLoudness) {
+    const Scene& scene = GetParam();
+    const Recording take = RecordScript(scene.script);
+    ASSERT_FALSE(take.stereo.empty());
+    ExpectCleanMix(take, scene.seconds);
+    for (const std::string& cue : scene.cues) EXPECT_TRUE(take.Heard(cue)) << cue;
+    ExpectPhoneGameLoudness(scene, take);
 }
 
-TEST_F(OfflineRender, ALevelWithSmashesALeapAndAWinMixesCleanly) {
-    const Recording take = Record(R"(
-prefs set int TargetValue 2
-prefs set int GorillaMat 1
-load Sandbox
-frames 2
-spawn Building 6 0 0 Tower
-spawn StaticCar -5 0 3 Parked
-spawn SmallBuilding 0 0 4 Depot
-add "Depot" MapMarker
-spawn SmallBuilding 0 0 -4 Shed
-add "Shed" MapMarker
-frames 2
-set PlayerManager.gorillaPower 50
-call PlayerManager.OnAttackPress
-wait 1.5
-expect "Depot".exists == false
-press SpecialAttack
-wait 8
-until InGameUIManager.WinScreen.active == true 10
-expect sound Win
-wait 6
-)");
-    ASSERT_FALSE(take.stereo.empty());
-    ExpectCleanMix(take, 20.0);
-    for (const char* cue : {"Gorilla2", "Blast", "BuildingColapse", "Win"}) EXPECT_TRUE(Heard(take, cue)) << cue;
-}
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, OfflineRender,
+    ::testing::Values(Scene{"BootScreenAndMainMenu", "load Boot\nwait 20\nexpect scene MainMenu\n", 20.0, {"AirPlane", "Helicopter"}, {}},
+                      Scene{"LevelWithSmashesALeapAndAWin", kLevelScript, 20.0, {"Gorilla2", "Blast", "BuildingColapse", "Win"},
+                            {"BuildingColapse", "Gorilla2", "Blast"}},
+                      Scene{"TowerDefenceLevel", kTowerDefenceScript, 14.0, {"TDBuild", "TDWaveStart", "TDEnemyDown"}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace sb::audio

@@ -33,6 +33,20 @@ TEST_F(ScreenEffectsTest, ShakeStaysWithinItsStrength) {
     }
 }
 
+TEST_F(ScreenEffectsTest, WithShakingTurnedOffShakesAreCountedButNeverMoveTheCamera) {
+    CameraShake::SetEnabled(false);
+    CameraShake::Shake(0.4f, 1.0f);
+    Frames(3);
+    EXPECT_EQ(CameraShake::ShakeCount(), 1);
+    EXPECT_EQ(CameraShake::Offset(), glm::vec3(0));
+    Engine::Reset();
+    EXPECT_FALSE(CameraShake::Enabled()) << "the player's choice outlives the world";
+    CameraShake::SetEnabled(true);
+    CameraShake::Shake(0.4f, 1.0f);
+    Frames(3);
+    EXPECT_GT(glm::length(CameraShake::Offset()), 0.0f) << "turned on again, mid-game";
+}
+
 TEST_F(ScreenEffectsTest, FreshWorldForgetsShakes) {
     CameraShake::Shake();
     Engine::Reset();

@@ -103,6 +103,28 @@ TEST_F(SoundPlayerTest, VolumesAreClampedAndForwarded) {
     EXPECT_TRUE(player_->Events().empty()) << "volume changes are not cues";
 }
 
+TEST_F(SoundPlayerTest, ThePlayersLevelsScaleWhatTheSwitchLetsThrough) {
+    // What the backend hears is volume times level; the switch's volumes read back unchanged.
+    struct Case { const char* name; float sound, music, effectsLevel, musicLevel; const char* heard; };
+    const Case cases[] = {
+        {"switch on, sliders down", 1.f, 1.f, 0.4f, 0.7f, "volumes 0.400000 0.700000"},
+        {"switch off, sliders up", 0.f, 0.f, 1.f, 1.f, "volumes 0.000000 0.000000"},
+        {"switch off, sliders down", 0.f, 0.f, 0.4f, 0.7f, "volumes 0.000000 0.000000"},
+        {"sliders out of range", 1.f, 1.f, -2.f, NAN, "volumes 0.000000 0.000000"},
+    };
+    for (const Case& c : cases) {
+        player_->SetSoundVolume(c.sound);
+        player_->SetMusicVolume(c.music);
+        player_->SetLevels(c.musicLevel, c.effectsLevel);
+        EXPECT_EQ(backend_.calls.back(), c.heard) << c.name;
+        EXPECT_EQ(player_->GetSoundVolume(), c.sound) << c.name;
+        EXPECT_EQ(player_->GetMusicVolume(), c.music) << c.name;
+    }
+    player_->Reset();
+    EXPECT_EQ(player_->MusicLevel(), 1.f);
+    EXPECT_EQ(player_->EffectsLevel(), 1.f);
+}
+
 TEST_F(SoundPlayerTest, CuesAreSkippedWhenNoPlayerExists) {
     SoundPlayer::SetExists(false);
     int cuesPlayed = 0;

@@ -1,6 +1,7 @@
 // Screens against any window: the canvas scale, text fitted to its rect, the
 // draw layers of modal screens, and the layout check that names what is wrong.
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "platform/console/Console.h"
@@ -100,6 +101,25 @@ TEST_F(ScreenLayout, NoTextIsDrawnUnderTwelvePixels) {
         EXPECT_TRUE(LayoutCheck::Problems().empty()) << window.x << "x" << window.y;
     }
     EXPECT_FLOAT_EQ(text.Fit(caption.GetComponent<RectTransform>()->Rect()).size, 18.0f);
+}
+
+TEST_F(ScreenLayout, TheLargerInterfaceGrowsTextAsFarAsItsRectHasRoom) {
+    GameObject& roomy = Element("Roomy", {0.5f, 0.5f}, {0, -100}, {600, 120});
+    GameObject& tight = Element("Tight", {0.5f, 0.5f}, {0, 100}, {140, 70});
+    Text& big = Caption(roomy, "PLAY", 30);
+    Text& squeezed = Caption(tight, "NO THANKS", 26);
+    const float roomyAtOne = big.Fit(roomy.GetComponent<RectTransform>()->Rect()).size;
+    const float tightAtOne = squeezed.Fit(tight.GetComponent<RectTransform>()->Rect()).size;
+    CanvasScale::SetTextScale(1.5f);
+    EXPECT_FLOAT_EQ(big.Fit(roomy.GetComponent<RectTransform>()->Rect()).size, 1.5f * roomyAtOne);
+    const TextFit::Fitted& still = squeezed.Fit(tight.GetComponent<RectTransform>()->Rect());
+    EXPECT_LE(still.size, 1.05f * tightAtOne) << "already shrunk to fit, it has no room to grow";
+    EXPECT_LE(still.extent.x, TextFit::Room(tight.GetComponent<RectTransform>()->Rect().Size()).x + 0.5f);
+    EXPECT_FALSE(still.overflows);
+    CanvasScale::SetTextScale(9.0f);
+    EXPECT_EQ(CanvasScale::TextScale(), 1.5f);
+    CanvasScale::SetTextScale(NAN);
+    EXPECT_EQ(CanvasScale::TextScale(), 1.0f);
 }
 
 TEST_F(ScreenLayout, AWrappingLabelBreaksAtSpacesBeforeItShrinks) {
