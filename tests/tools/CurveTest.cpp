@@ -37,6 +37,7 @@ struct Case {
     void (*breakIt)(std::vector<CityResult>&);
     const char* says;  // the start of the one problem named; empty: none
 };
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 const Case kCases[] = {
     {"TheCurveAsItShouldBe", [](std::vector<CityResult>&) {}, ""},

@@ -40,6 +40,9 @@ prefs set int CurrentLevel 2
 prefs set int GorillaMat 1
 load Level3
 frames 2
+# from the street's end, facing up it, wherever the level itself starts
+set "Gorilla".position 0,0.2,0
+set "Gorilla".eulerAngles 0,0,0
 axis Vertical 1
 wait 4
 axis Vertical 0
@@ -102,6 +105,8 @@ struct Scene {
     std::vector<std::string> cues;        // heard in it
     std::vector<std::string> bigMoments;  // heard over its music
 };
+
+void PrintTo(const Scene& scene, std::ostream* os) { *os << scene.name; }
 
 class OfflineRender : public sb::testing::GameTest, public ::testing::WithParamInterface<Scene> {
 protected:

@@ -5,6 +5,17 @@
 #include <string>
 #include <vector>
 
+namespace sb::Debug {
+
+const char* LevelName(Level level) {
+    constexpr const char* kNames[] = {"Debug", "Info", "Warning", "Error", "Silent"};
+    const auto at = static_cast<std::size_t>(level);
+    return at < std::size(kNames) ? kNames[at] : "Unknown";
+}
+void PrintTo(Level level, std::ostream* os) { *os << LevelName(level); }
+
+}  // namespace sb::Debug
+
 namespace sb {
 namespace {
 
@@ -99,7 +110,8 @@ TEST_F(DebugLogTest, AFullRecordDropsItsOldestHalf) {
 
 INSTANTIATE_TEST_SUITE_P(StderrLevels, WhatScriptsSee,
                          ::testing::Values(Debug::Level::Debug, Debug::Level::Info, Debug::Level::Warning,
-                                           Debug::Level::Error, Debug::Level::Silent));
+                                           Debug::Level::Error, Debug::Level::Silent),
+                         [](const ::testing::TestParamInfo<Debug::Level>& info) { return std::string(Debug::LevelName(info.param)); });
 
 }  // namespace
 }  // namespace sb

@@ -18,7 +18,7 @@ struct LayCase {
     PrefIndex file;      // what the first copy left
     PrefIndex expected;  // what the file holds once the changes are laid on it
 };
-SB_PRINTABLE_CASE(LayCase)
+void PrintTo(const LayCase& c, std::ostream* os) { *os << c.name; }
 
 class LaidOnTheFile : public ::testing::TestWithParam<LayCase> {};
 
