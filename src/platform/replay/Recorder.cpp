@@ -7,6 +7,7 @@
 #include "platform/console/Console.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Time.h"
+#include "platform/packages/AdSimulation.h"
 #include "platform/replay/StoreText.h"
 #include "platform/replay/Take.h"
 #include "platform/services/DebugLog.h"
@@ -48,6 +49,7 @@ bool Recorder::Start(const std::string& path, const Header& header, std::string&
     path_ = path;
     if (!take_) pending_.clear();
     Listen();
+    NoteVideoLength();
     Debug::Info("Recording the session into " + path);
     return true;
 }
@@ -64,6 +66,15 @@ void Recorder::StartTake(Take& take) {
     if (!file_) pending_.clear();
     take_ = &take;
     Listen();
+    NoteVideoLength();
+}
+
+// How long a video plays is the program's choice (seconds in the window, none headless), not
+// the session's: it is noted, so the session plays back with its videos as long as they were.
+void Recorder::NoteVideoLength() {
+    char line[48];
+    std::snprintf(line, sizeof line, "ads length %g", static_cast<double>(AdSimulation::VideoLength()));
+    Note(line);
 }
 
 void Recorder::StopTake() {

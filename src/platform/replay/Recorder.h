@@ -51,6 +51,7 @@ public:
 private:
     Recorder() = default;
     void Listen();  // hears the frame and the console while anything records
+    void NoteVideoLength();
     void WriteToFile();
     void Starting(const std::vector<console::Word>& words) override;
     void Answered(const std::vector<console::Word>& words, const console::Reply& reply) override;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/packages/AdSimulation.h"
 #include "platform/replay/Recorder.h"
 #include "platform/replay/RewatchFixture.h"
 #include "platform/replay/StateDigest.h"
@@ -176,6 +177,28 @@ TEST_F(RewatchTest, ATakePastItsBoundIsDroppedAndSaysSo) {
     const auto steps = take.Steps(error);
     ASSERT_TRUE(steps.has_value()) << error;
     EXPECT_TRUE(steps->empty());
+}
+
+// The window plays a video for seconds where a headless run plays it for none: a session
+// and a level's take say how long theirs played, so they play back alike anywhere.
+TEST_F(RewatchTest, ASessionAndATakeNoteHowLongTheirVideosPlay) {
+    ASSERT_TRUE(AdSimulation::SetVideoLength(5));
+    const std::string path = (std::filesystem::path(::testing::TempDir()) / "videos.sbr").string();
+    std::string error;
+    ASSERT_TRUE(Recorder::Get().Start(path, Recorder::CurrentHeader("test", 1, ""), error)) << error;
+    PlayTheLevelAfterTheMenu();
+    Recorder::Get().Stop();
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("begin\nads length 5\n"), std::string::npos) << text.str().substr(0, 400);
+    ASSERT_NE(Rewatch::Get().take(), nullptr);
+    const auto steps = Rewatch::Get().take()->Steps(error);
+    ASSERT_TRUE(steps.has_value()) << error;
+    ASSERT_FALSE(steps->empty());
+    EXPECT_EQ(steps->front().line, "ads length 5");
+    std::filesystem::remove(path);
+    AdSimulation::SetVideoLength(0);
 }
 
 // A session recorded into a file while a level is watched holds only its own
