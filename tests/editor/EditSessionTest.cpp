@@ -7,6 +7,7 @@
 
 #include "editor/model/EditCommands.h"
 #include "editor/model/EditSession.h"
+#include "editor/model/GroundPick.h"
 #include "platform/console/Console.h"
 #include "platform/engine/Engine.h"
 #include "scenes/SceneFile.h"
@@ -69,28 +70,28 @@ struct EditsCase {
 SB_PRINTABLE_CASE(EditsCase)
 
 // The object so named that is in the scene and shown, or null.
-GameObject* Shown(const char* name) {
+GameObject* ShownNamed(const char* name) {
     GameObject* object = Engine::Get().FindActiveFirst(name);
     return object && object->activeInHierarchy() ? object : nullptr;
 }
 
-bool SignAt123() { return Shown("Sign")->transform().LocalPosition() == glm::vec3(1, 2, 3); }
-bool SignAtOrigin() { return Shown("Sign")->transform().LocalPosition() == glm::vec3(0); }
+bool SignAt123() { return ShownNamed("Sign")->transform().LocalPosition() == glm::vec3(1, 2, 3); }
+bool SignAtOrigin() { return ShownNamed("Sign")->transform().LocalPosition() == glm::vec3(0); }
 bool ExtraPlaced() {
-    GameObject* extra = Shown("Extra");
+    GameObject* extra = ShownNamed("Extra");
     // a crate falls: where it stands on the ground is its place
     return extra && extra->transform().LocalPosition().x == 4 && extra->transform().LocalPosition().z == 1;
 }
-bool NoExtra() { return Shown("Extra") == nullptr; }
-bool BoxGone() { return Shown("Box") == nullptr; }
-bool BoxThere() { return Shown("Box") != nullptr; }
+bool NoExtra() { return ShownNamed("Extra") == nullptr; }
+bool BoxGone() { return ShownNamed("Box") == nullptr; }
+bool BoxThere() { return ShownNamed("Box") != nullptr; }
 bool CopyAt5() {
-    GameObject* copy = Shown("Box 2");
+    GameObject* copy = ShownNamed("Box 2");
     return copy && copy->transform().LocalPosition().x == 5;
 }
-bool NoCopy() { return Shown("Box 2") == nullptr; }
-bool SignTurned() { return Shown("Sign")->transform().LocalRotation() != glm::quat(1, 0, 0, 0) && QuatToEuler(Shown("Sign")->transform().LocalRotation()).y > 89; }
-bool SignStraight() { return Shown("Sign")->transform().LocalRotation() == glm::quat(1, 0, 0, 0); }
+bool NoCopy() { return ShownNamed("Box 2") == nullptr; }
+bool SignTurned() { return ShownNamed("Sign")->transform().LocalRotation() != glm::quat(1, 0, 0, 0) && QuatToEuler(ShownNamed("Sign")->transform().LocalRotation()).y > 89; }
+bool SignStraight() { return ShownNamed("Sign")->transform().LocalRotation() == glm::quat(1, 0, 0, 0); }
 
 class EditTable : public EditorTest, public ::testing::WithParamInterface<EditsCase> {};
 
@@ -214,6 +215,51 @@ TEST_F(EditorTest, SaveAsWritesTheOtherFileAndEditsGoOnThere) {
     EXPECT_EQ(ReadFile(File()), kScene);
     EXPECT_NE(ReadFile(other).find(R"("position": [1, 2, 3])"), std::string::npos);
     EXPECT_EQ(EditSession::Get().File(), other.string());
+}
+
+// The keys move and turn the selection a grid step at a time, each press one edit.
+TEST_F(EditorTest, KeysMoveAndTurnOnTheGrid) {
+    ASSERT_EQ(Run("edit select Sign"), "");
+    ASSERT_EQ(Run("edit set position 0.3,0,0"), "");
+    ASSERT_EQ(EditSession::Get().MoveBy({1, 0, 0}, 0.5f), "");
+    EXPECT_EQ(ShownNamed("Sign")->transform().LocalPosition(), glm::vec3(1.5f, 0, 0));
+    ASSERT_EQ(EditSession::Get().TurnBy(100, 45), "");
+    EXPECT_NEAR(QuatToEuler(ShownNamed("Sign")->transform().LocalRotation()).y, 90, 0.01);
+    EXPECT_EQ(EditSession::Get().UndoDepth(), 3u);
+    EXPECT_NE(EditSession::Get().Text().find(R"("rotation": [0, 90, 0])"), std::string::npos) << EditSession::Get().Text();
+}
+
+struct GroundCase {
+    const char* name;
+    glm::vec3 origin, direction;
+    std::optional<glm::vec3> point;
+};
+SB_PRINTABLE_CASE(GroundCase)
+
+class GroundPicking : public ::testing::TestWithParam<GroundCase> {};
+
+TEST_P(GroundPicking, MeetsTheGroundWhereTheRayDoes) {
+    const std::optional<glm::vec3> point = GroundPoint(GetParam().origin, GetParam().direction);
+    ASSERT_EQ(point.has_value(), GetParam().point.has_value());
+    if (point) {
+        EXPECT_EQ(*point, *GetParam().point);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ray, GroundPicking,
+    ::testing::Values(GroundCase{"StraightDown", {3, 10, 4}, {0, -1, 0}, glm::vec3(3, 0, 4)},
+                      GroundCase{"Slanting", {0, 10, 0}, {0, -1, 1}, glm::vec3(0, 0, 10)},
+                      GroundCase{"Level", {0, 10, 0}, {1, 0, 0}, std::nullopt},
+                      GroundCase{"Upwards", {0, 10, 0}, {0, 1, 0}, std::nullopt},
+                      GroundCase{"FromBelow", {0, -2, 0}, {0, 1, 0}, glm::vec3(0, 0, 0)}),
+    testing::CaseName{});
+
+TEST(Snapping, HoldsToTheGridOrLeavesAsItIsWithoutOne) {
+    EXPECT_EQ(Snapped({1.2f, 0, -0.8f}, 0.5f), glm::vec3(1, 0, -1));
+    EXPECT_EQ(Snapped({1.2f, 0, -0.8f}, 0), glm::vec3(1.2f, 0, -0.8f));
+    EXPECT_FLOAT_EQ(SnappedAngle(100, 45), 90);
+    EXPECT_FLOAT_EQ(SnappedAngle(100, -1), 100);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "editor/model/EditSession.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -8,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "editor/model/GroundPick.h"
 #include "editor/model/ValueText.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Templates.h"
@@ -282,6 +284,25 @@ Refusal EditSession::Push(std::unique_ptr<Edit> edit) {
 Refusal EditSession::Set(const std::string& path, const Value& value) {
     if (IsOpen() && !Selection()) return "nothing is selected (edit select NAME)";
     return Push(std::make_unique<SetEdit>(selected_.value_or(0), path, value));
+}
+
+Refusal EditSession::MoveBy(const glm::vec3& step, float snap) {
+    GameObject* selected = Selection();
+    if (!selected) return IsOpen() ? "nothing is selected (edit select NAME)" : "the editor is not open (edit open)";
+    return Set("position", Value(Snapped(selected->transform().LocalPosition() + step, snap)));
+}
+
+Refusal EditSession::TurnBy(float degrees, float snap) {
+    GameObject* selected = Selection();
+    if (!selected) return IsOpen() ? "nothing is selected (edit select NAME)" : "the editor is not open (edit open)";
+    // Angles read back from a turn carry rounding; the file gets them to a thousandth of a degree.
+    const auto tidy = [](float a) {
+        const float r = std::round(a * 1000) / 1000;
+        return r >= 360 ? r - 360 : r;
+    };
+    glm::vec3 angles = QuatToEuler(selected->transform().LocalRotation());
+    angles = {tidy(angles.x), tidy(SnappedAngle(angles.y + degrees, snap)), tidy(angles.z)};
+    return Set("rotation", Value(angles));
 }
 
 Refusal EditSession::Place(const std::string& templateName, const glm::vec3& position, const std::string& name) {

@@ -45,6 +45,10 @@ public:
     // PATH on the selection: "position", "rotation", "scale" or "Type.field" (or
     // "Child/Type.field" for one of its parts), with the console's conversions and checks.
     Refusal Set(const std::string& path, const Value& value);
+    // The selection moved by `step` (or turned about the up axis by `degrees`), its new place
+    // (or angle) held to the grid of `snap`: one edit, as the keys make it.
+    Refusal MoveBy(const glm::vec3& step, float snap);
+    Refusal TurnBy(float degrees, float snap);
     // A new entry made of TEMPLATE at POSITION, named NAME when given; it becomes the selection.
     Refusal Place(const std::string& templateName, const glm::vec3& position, const std::string& name);
     Refusal Delete(const std::string& name);
