@@ -10,6 +10,7 @@
 #include "editor/model/GroundPick.h"
 #include "platform/console/Console.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Scenes.h"
 #include "scenes/SceneFile.h"
 #include "support/CaseNames.h"
 #include "support/DataCopy.h"
@@ -215,6 +216,14 @@ TEST_F(EditorTest, SaveAsWritesTheOtherFileAndEditsGoOnThere) {
     EXPECT_EQ(ReadFile(File()), kScene);
     EXPECT_NE(ReadFile(other).find(R"("position": [1, 2, 3])"), std::string::npos);
     EXPECT_EQ(EditSession::Get().File(), other.string());
+}
+
+// Another scene's objects are not the file's: the editor closes rather than edit them.
+TEST_F(EditorTest, ClosesOnceAnotherSceneHasStarted) {
+    SceneManager::LoadScene("HighScore");
+    Frames(2);
+    EXPECT_EQ(Run("edit select Sign"), "edit select: another scene has started since the editor opened; the editor is closed (edit open)");
+    EXPECT_FALSE(EditSession::Get().IsOpen());
 }
 
 // The keys move and turn the selection a grid step at a time, each press one edit.

@@ -12,6 +12,7 @@
 #include "editor/model/GroundPick.h"
 #include "editor/model/ValueText.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Scenes.h"
 #include "platform/engine/Templates.h"
 #include "platform/engine/TypeRegistry.h"
 #include "scenes/DataFile.h"
@@ -71,7 +72,12 @@ public:
         if (!object) return "the object is gone";
         Refusal refused = IsPose(path_) ? SetPose(*object) : SetField(*object);
         if (!refused.empty()) return refused;
-        patch_ = *WriteSetting(session.Data(), entry_, path_, JsonOf(value_));
+        std::optional<TextPatch> written = WriteSetting(session.Data(), entry_, path_, JsonOf(value_));
+        if (!written) {
+            restore_();
+            return "the file's entry has no place for \"" + path_ + "\"";
+        }
+        patch_ = *written;
         return {};
     }
     void Undo(EditSession& session) override {
@@ -132,8 +138,13 @@ public:
             return "expected a known template, got \"" + node.templateName + "\"";
         GameObject* object = BuildObjectNode(node, nullptr, NodeSource{session.File(), false, nullptr, nullptr});
         if (!object) return "could not build \"" + node.templateName + "\"";
+        std::optional<TextPatch> appended = session.Data().Append({"objects"}, json_);
+        if (!appended) {
+            Destroy(object);
+            return "the file has no list of objects to add to";
+        }
         index_ = session.Entries().size();
-        patch_ = *session.Data().Append({"objects"}, json_);
+        patch_ = *appended;
         session.MutableEntries().emplace_back(object);
         session.SelectEntry(index_);
         return {};
@@ -226,6 +237,7 @@ Refusal EditSession::Open() {
     if (data->Count({"objects"}) != alive->roots.size())
         return alive->file + " changed on disk since the scene was built; reload (F5) first";
     Close();
+    scene_ = SceneManager::GetActiveScene().activation;
     file_ = alive->file;
     text_ = std::move(data);
     entries_ = alive->roots;
@@ -254,7 +266,7 @@ std::optional<size_t> EditSession::EntryOf(const GameObject* object) const {
 }
 
 Refusal EditSession::Select(const std::string& name) {
-    if (!IsOpen()) return "the editor is not open (edit open)";
+    if (Refusal changed = SameScene(); !changed.empty()) return changed;
     for (size_t i = 0; i < entries_.size(); ++i)
         if (entries_[i] && entries_[i]->name() == name) {
             selected_ = i;
@@ -272,8 +284,15 @@ std::string EditSession::SelectionName() const {
     return selected ? selected->name() : std::string();
 }
 
-Refusal EditSession::Push(std::unique_ptr<Edit> edit) {
+Refusal EditSession::SameScene() {
     if (!IsOpen()) return "the editor is not open (edit open)";
+    if (SceneManager::GetActiveScene().activation == scene_) return {};
+    Close();
+    return "another scene has started since the editor opened; the editor is closed (edit open)";
+}
+
+Refusal EditSession::Push(std::unique_ptr<Edit> edit) {
+    if (Refusal changed = SameScene(); !changed.empty()) return changed;
     if (Refusal refused = edit->Do(*this); !refused.empty()) return refused;
     if (savedDepth_ > static_cast<long>(done_.size())) savedDepth_ = -1;  // the saved state can no longer be reached
     done_.push_back(std::move(edit));
@@ -329,6 +348,7 @@ Refusal EditSession::Delete(const std::string& name) {
 }
 
 Refusal EditSession::Undo() {
+    if (Refusal changed = SameScene(); !changed.empty()) return changed;
     if (done_.empty()) return "nothing to undo";
     done_.back()->Undo(*this);
     undone_.push_back(std::move(done_.back()));
@@ -337,6 +357,7 @@ Refusal EditSession::Undo() {
 }
 
 Refusal EditSession::Redo() {
+    if (Refusal changed = SameScene(); !changed.empty()) return changed;
     if (undone_.empty()) return "nothing to redo";
     if (Refusal refused = undone_.back()->Do(*this); !refused.empty()) return refused;
     done_.push_back(std::move(undone_.back()));

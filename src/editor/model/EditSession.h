@@ -7,6 +7,7 @@
 // ("objects": [...]): what a scene file builds, it can place, change, remove and save.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -77,6 +78,9 @@ public:
 
 private:
     Refusal Push(std::unique_ptr<Edit> edit);
+    // A refusal, and the editor closed, once another scene has started: its objects are not
+    // the file's any more.
+    Refusal SameScene();
 
     std::string file_;
     std::optional<DataText> text_;
@@ -84,7 +88,8 @@ private:
     std::optional<size_t> selected_;
     std::vector<std::unique_ptr<Edit>> done_;
     std::vector<std::unique_ptr<Edit>> undone_;
-    long savedDepth_ = 0;  // the undo depth the file on disk matches; -1 when none does
+    long savedDepth_ = 0;
+    std::uint64_t scene_ = 0;  // the scene's activation the file was opened in  // the undo depth the file on disk matches; -1 when none does
 };
 
 }  // namespace sb::editor
