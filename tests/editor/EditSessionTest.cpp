@@ -218,12 +218,19 @@ TEST_F(EditorTest, SaveAsWritesTheOtherFileAndEditsGoOnThere) {
     EXPECT_EQ(EditSession::Get().File(), other.string());
 }
 
-// Another scene's objects are not the file's: the editor closes rather than edit them.
-TEST_F(EditorTest, ClosesOnceAnotherSceneHasStarted) {
+// Another scene's objects are not the file's: edits are refused, what was edited can still be saved.
+TEST_F(EditorTest, AfterAnotherSceneStartsOnlySavingIsLeft) {
+    ASSERT_EQ(Run("edit select Sign"), "");
+    ASSERT_EQ(Run("edit set position 1,2,3"), "");
     SceneManager::LoadScene("HighScore");
     Frames(2);
-    EXPECT_EQ(Run("edit select Sign"), "edit select: another scene has started since the editor opened; the editor is closed (edit open)");
-    EXPECT_FALSE(EditSession::Get().IsOpen());
+    const std::string refused =
+        "another scene has started since the editor opened: save the edits (edit save) or close (edit close)";
+    EXPECT_EQ(Run("edit select Sign"), "edit select: " + refused);
+    EXPECT_EQ(Run("edit undo"), "edit undo: " + refused);
+    EXPECT_EQ(Run("edit place Crate 0 0 0"), "edit place: " + refused);
+    ASSERT_EQ(Run("edit save"), "");
+    EXPECT_NE(ReadFile(File()).find(R"("position": [1, 2, 3])"), std::string::npos);
 }
 
 // The keys move and turn the selection a grid step at a time, each press one edit.

@@ -287,8 +287,7 @@ std::string EditSession::SelectionName() const {
 Refusal EditSession::SameScene() {
     if (!IsOpen()) return "the editor is not open (edit open)";
     if (SceneManager::GetActiveScene().activation == scene_) return {};
-    Close();
-    return "another scene has started since the editor opened; the editor is closed (edit open)";
+    return "another scene has started since the editor opened: save the edits (edit save) or close (edit close)";
 }
 
 Refusal EditSession::Push(std::unique_ptr<Edit> edit) {

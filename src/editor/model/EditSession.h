@@ -78,8 +78,8 @@ public:
 
 private:
     Refusal Push(std::unique_ptr<Edit> edit);
-    // A refusal, and the editor closed, once another scene has started: its objects are not
-    // the file's any more.
+    // A refusal once another scene has started: its objects are not the file's any more, so
+    // only saving what was edited (or closing) is left.
     Refusal SameScene();
 
     std::string file_;
