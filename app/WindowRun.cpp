@@ -20,6 +20,7 @@
 #include "app/SessionRecording.h"
 #include "app/WatchingBanner.h"
 #include "common/SceneNames.h"
+#include "editor/window/EditorWindow.h"
 #include "platform/audio/GameAudio.h"
 #include "platform/console/ScriptRunner.h"
 #include "platform/drawing/SceneDrawer.h"
@@ -57,15 +58,22 @@ render::ShadowQuality ShadowQualityOf(DisplayOptions::Shadows shadows) {
 class WindowLoop {
 public:
     explicit WindowLoop(render::Window& window) : window_(window), last_(SDL_GetTicks64()) {}
+    ~WindowLoop() { window_.SetRawEventFilter(nullptr); }
+    WindowLoop(const WindowLoop&) = delete;
+    WindowLoop& operator=(const WindowLoop&) = delete;
 
     bool Init(const CommandLine& options) {
         // `--shadows` holds for this run over the stored setting, until the player picks another.
         if (options.shadows)
             if (const auto chosen = DisplayOptions::ShadowsFromName(*options.shadows)) DisplayOptions::SetShadows(*chosen);
         FollowDisplayOptions();
-        if (renderer_.Init(DataPaths::Font())) return true;
-        Debug::Error("cannot draw: " + renderer_.LastError());
-        return false;
+        if (!renderer_.Init(DataPaths::Font())) {
+            Debug::Error("cannot draw: " + renderer_.LastError());
+            return false;
+        }
+        editor_ = std::make_unique<editor::EditorWindow>(window_);
+        window_.SetRawEventFilter([this](const SDL_Event& event) { return editor_->TakeEvent(event); });
+        return true;
     }
 
     // One frame of real time: events, the game, the picture.  False once the window closes.
@@ -175,10 +183,12 @@ private:
         RecordingBadge::AppendTo(list_, window_.Size(), sessionRecording_.Recording());
         console_.AppendTo(list_, window_.Size());
         renderer_.Draw(list_, window_.Size());
+        editor_->Draw();
     }
 
     render::Window& window_;
     render::Renderer renderer_;
+    std::unique_ptr<editor::EditorWindow> editor_;  // over the picture, once the picture can be drawn
     SceneDrawer drawer_;
     DevConsole console_;
     PerformanceOverlay overlay_;

@@ -13,6 +13,7 @@
 #include "app/Registration.h"
 #include "app/WindowRun.h"
 #include "app/version.h"
+#include "editor/model/EditCommands.h"
 #include "gameplay/InGameUIManager.h"
 #include "platform/engine/Random.h"
 #include "platform/replay/Rewatch.h"
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
     if (options.dataDir) sb::DataPaths::SetDataOverride(*options.dataDir);
     sb::DataPaths::DataFolder();  // says now where the data comes from, or that there is none
     sb::RegisterContent();
+    sb::editor::RegisterEditCommands();
     // A script starts from a fresh store unless it names one; a replay brings its own.
     const bool throwAwayStore = options.script || options.replay;
     sb::PlayerPrefs::Open(options.replay ? ":memory:"

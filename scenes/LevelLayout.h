@@ -19,13 +19,12 @@
 #include <string>
 #include <vector>
 
+#include "common/LevelCount.h"
 #include "scenes/ObjectNode.h"
 
 namespace sb {
 
 class Transform;
-
-inline constexpr int kLevelCount = 15;
 
 struct LevelLayout {
     std::string file;

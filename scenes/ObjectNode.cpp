@@ -11,26 +11,28 @@
 #include "platform/services/Application.h"
 #include "platform/services/DebugLog.h"
 #include "scenes/DataFile.h"
+#include "scenes/TemplateParams.h"
 
 namespace sb {
 namespace {
 
 using json = DataJson;
 
-constexpr std::array<std::string_view, 14> kNodeKeys = {
+constexpr std::array<std::string_view, 15> kNodeKeys = {
     "template", "name", "tag", "layer", "position", "yaw", "rotation", "scale",
-    "active", "lifetime", "components", "add", "set", "children"};
+    "active", "lifetime", "components", "add", "set", "params", "children"};
 
 // ---- reading -----------------------------------------------------------------
 
-bool ReadSettings(const json& j, DataFile& file, const std::string& where, const std::string& what,
-                  FieldSettings& out) {
+// "set" (or "params"): { KEY: value, ... }.
+bool ReadSettings(const json& j, DataFile& file, const std::string& where, const std::string& section,
+                  const std::string& what, FieldSettings& out) {
     if (!j.is_object()) {
-        file.Complain(where, "expected \"set\" as { " + what + ": value }");
+        file.Complain(where, "expected \"" + section + "\" as { " + what + ": value }");
         return false;
     }
     for (auto& [key, raw] : j.items()) {
-        FieldSetting setting{key, {}, where + ".set." + key, file.LineOf(where), {}};
+        FieldSetting setting{key, {}, where + "." + section + "." + key, file.LineOf(where), {}};
         if (!ReadValue(raw, setting.value)) {
             file.Complain(where, "expected a number, flag, name, [x, y, z], list or {record} for \"" + key + "\"");
             continue;
@@ -74,7 +76,7 @@ void ReadComponents(const json& j, DataFile& file, const std::string& where, Obj
         }
         ComponentEntry entry{type->get<std::string>(), at, file.LineOf(at), {}, {}};
         for (auto& [key, value] : c.items()) {
-            if (key == "set") ReadSettings(value, file, at, "\"field\"", entry.set);
+            if (key == "set") ReadSettings(value, file, at, "set", "\"field\"", entry.set);
             else if (key == "call") ReadNames(value, file, at, "call", "operation names", entry.call);
             else if (key != "type") file.Complain(at, "expected \"type\", \"set\" or \"call\", got \"" + key + "\"");
         }
@@ -94,7 +96,7 @@ void ReadOptional(const json& j, DataFile& file, ObjectNode& e) {
     for (auto& [key, value] : j.items()) {
         if (std::find(kNodeKeys.begin(), kNodeKeys.end(), key) == kNodeKeys.end())
             file.Complain(where, "expected one of template, name, tag, layer, position, yaw, rotation, scale, "
-                                 "active, lifetime, components, add, set, children; got \"" + key + "\" (left out)");
+                                 "active, lifetime, components, add, set, params, children; got \"" + key + "\" (left out)");
     }
     e.turned = j.contains("yaw") || j.contains("rotation");
     e.scaled = j.contains("scale");
@@ -126,7 +128,8 @@ void ReadOptional(const json& j, DataFile& file, ObjectNode& e) {
         ReadNames(*add, file, where, "add", "component type names", types);
         for (std::string& type : types) e.components.push_back({std::move(type), where, e.line, {}, {}});
     }
-    if (auto set = j.find("set"); set != j.end()) ReadSettings(*set, file, where, "\"Type.field\"", e.set);
+    if (auto set = j.find("set"); set != j.end()) ReadSettings(*set, file, where, "set", "\"Type.field\"", e.set);
+    if (auto params = j.find("params"); params != j.end()) ReadSettings(*params, file, where, "params", "\"name\"", e.params);
 }
 
 void ReadChildren(const json& j, DataFile& file, ObjectNode& e) {
@@ -142,14 +145,6 @@ void ReadChildren(const json& j, DataFile& file, ObjectNode& e) {
 }
 
 // ---- building ------------------------------------------------------------------
-
-// A problem met while building a node: the object cannot be what its file says.
-void ComplainAt(const NodeSource& source, int line, const std::string& where, const std::string& what) {
-    std::string message = source.file + ":" + std::to_string(line) + ": " + where + ": " + what;
-    if (source.problems) source.problems->push_back(message);
-    if (source.fatal) Application::FailContent(message);
-    else Debug::Error(message);
-}
 
 void ComplainAt(const NodeSource& source, const ObjectNode& node, const std::string& what) {
     ComplainAt(source, node.line, node.where, what);
@@ -171,9 +166,12 @@ GameObject* MakeObject(const ObjectNode& node, Transform* parent, const NodeSour
         ComplainAt(source, node, "expected a known template, got \"" + node.templateName + "\"");
         return nullptr;
     }
+    const TemplateParams::Given given(node.params, source);
     GameObject* object = offStage ? Templates::BuildUncounted(node.templateName)
                                   : Instantiate(node.templateName, node.position, EulerToQuat(node.rotation));
     if (!object) return nullptr;
+    if (!node.params.empty() && !given.Taken())
+        ComplainAt(source, node, "expected no \"params\" for " + node.templateName + ", which has none (left out)");
     if (parent) object->transform().SetParent(parent, false);
     if (!node.name.empty()) object->SetName(node.name);
     return object;
@@ -348,6 +346,14 @@ void Settle(const Built& made, GameObject& root, const NodeSource& source) {
 
 }  // namespace
 
+// A problem met while building a node: the object cannot be what its file says.
+void ComplainAt(const NodeSource& source, int line, const std::string& where, const std::string& what) {
+    std::string message = source.file + ":" + std::to_string(line) + ": " + where + ": " + what;
+    if (source.problems) source.problems->push_back(message);
+    if (source.fatal) Application::FailContent(message);
+    else Debug::Error(message);
+}
+
 bool ReadObjectNode(const json& j, DataFile& file, const std::string& where, NodeKind kind, ObjectNode& e) {
     e.where = where;
     e.line = file.LineOf(where);
@@ -369,6 +375,8 @@ bool ReadObjectNode(const json& j, DataFile& file, const std::string& where, Nod
     }
     ReadOptional(j, file, e);
     if (auto children = j.find("children"); children != j.end()) ReadChildren(*children, file, e);
+    // An instance's own entries may use what it gives its template ("$level").
+    if (kind != NodeKind::Template && !e.params.empty()) TemplateParams::Apply(e, e.params);
     return true;
 }
 

@@ -66,13 +66,15 @@ struct ObjectNode {
     float lifetime = 0;  // > 0: the object removes itself after this many seconds
     std::vector<ComponentEntry> components;  // "components", then "add"
     FieldSettings set;                      // "Type.field" = value, on the object's component of that type
+    FieldSettings params;                   // what an instance gives its template's parameters
     std::vector<ObjectNode> children;
 };
 
 // A level's entry places an instance: "template" and "position" are required.  A
 // template's or a screen's object may be a fresh object and stands at its parent's origin
-// unless it says otherwise.
-enum class NodeKind { Instance, Object };
+// unless it says otherwise.  A template's root is an object whose "params" declare its
+// parameters (scenes/TemplateParams.h) instead of giving values to them.
+enum class NodeKind { Instance, Object, Template };
 
 // False (after saying why) when the node cannot be built at all; optional parts that are
 // wrong are reported and left out.
@@ -88,6 +90,9 @@ struct NodeSource {
     std::vector<std::string>* problems = nullptr;
     const std::vector<GameObject*>* roots = nullptr;  // top-level objects for "@/Top/Child"; default: those built together
 };
+
+// Reports one problem of building: "FILE:LINE: WHERE: WHAT", as `source` wants it reported.
+void ComplainAt(const NodeSource& source, int line, const std::string& where, const std::string& what);
 
 // Builds the node and its children under `parent` (null: a root); null when the node names
 // an unknown template.

@@ -1,10 +1,30 @@
 #include "scenes/SceneFile.h"
 
+#include <algorithm>
+
 #include "platform/services/Application.h"
 #include "platform/services/DataPaths.h"
 #include "scenes/DataFile.h"
 
 namespace sb {
+namespace {
+
+std::vector<BuiltSceneFile>& Built() {
+    static std::vector<BuiltSceneFile> built;
+    return built;
+}
+
+void Remember(const std::string& file, const std::vector<GameObject*>& roots) {
+    std::vector<BuiltSceneFile>& built = Built();
+    std::erase_if(built, [](const BuiltSceneFile& b) {
+        return std::none_of(b.roots.begin(), b.roots.end(), [](const Ref<GameObject>& r) { return r.Get() != nullptr; });
+    });
+    BuiltSceneFile made{file, {}};
+    for (GameObject* root : roots) made.roots.emplace_back(root);
+    built.push_back(std::move(made));
+}
+
+}  // namespace
 
 SceneFile ReadSceneFile(const std::string& path) {
     DataFile data = ReadDataFile(path, "scene file");
@@ -32,8 +52,12 @@ std::vector<GameObject*> BuildSceneFile(const std::string& scene) {
         Application::FailContent("Scene file " + file.file + " is broken (first problem: " + file.problems.front() + ")");
         return {};
     }
-    return BuildObjectNodes(file.objects, nullptr, NodeSource{file.file, true, nullptr, nullptr});
+    std::vector<GameObject*> roots = BuildObjectNodes(file.objects, nullptr, NodeSource{file.file, true, nullptr, nullptr});
+    Remember(file.file, roots);
+    return roots;
 }
+
+const std::vector<BuiltSceneFile>& BuiltSceneFiles() { return Built(); }
 
 std::vector<std::string> TrySceneFile(const std::string& path) {
     SceneFile file = ReadSceneFile(path);

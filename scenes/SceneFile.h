@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
 #include "scenes/ObjectNode.h"
 
 namespace sb {
@@ -28,6 +30,15 @@ std::string SceneFilePath(const std::string& scene);
 // error, since the screen would not be what it says.  Returns the file's top-level objects
 // (none when it is broken), for a scene that wires them to what its C++ builds.
 std::vector<GameObject*> BuildSceneFile(const std::string& scene);
+
+// The scene files built into the running scene, with the objects each made, in the order
+// of their entries: what an editor needs to know where an object came from.  Files whose
+// objects are all gone (an earlier scene's) are forgotten as the next one is built.
+struct BuiltSceneFile {
+    std::string file;
+    std::vector<Ref<GameObject>> roots;  // objects[i] built roots[i]; null where it failed
+};
+const std::vector<BuiltSceneFile>& BuiltSceneFiles();
 
 // Reads the file and builds it off-stage, as a reload does first: the problems met.
 std::vector<std::string> TrySceneFile(const std::string& path);

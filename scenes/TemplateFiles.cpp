@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Templates.h"
@@ -12,6 +13,7 @@
 #include "platform/services/DebugLog.h"
 #include "scenes/DataFile.h"
 #include "scenes/ObjectNode.h"
+#include "scenes/TemplateParams.h"
 
 namespace sb::TemplateFiles {
 namespace {
@@ -19,6 +21,7 @@ namespace {
 struct Definition {
     std::string file;
     ObjectNode root;
+    FieldSettings params;  // the parameters it declares, with their defaults
 };
 using Definitions = std::map<std::string, std::shared_ptr<const Definition>, std::less<>>;
 
@@ -38,6 +41,24 @@ std::vector<std::string>& Building() {
     return names;
 }
 
+// The template's node with its parameters replaced: the defaults, changed by what the
+// instance gives.
+ObjectNode WithParams(const std::string& name, const Definition& definition, const TemplateParams::Given* given) {
+    FieldSettings values = definition.params;
+    if (given)
+        values = TemplateParams::Merge(definition.params, given->params(), [&](const FieldSetting& wrong) {
+            const std::string expected = definition.params.empty()
+                                             ? "no \"params\" for " + name + ", which has none"
+                                             : "one of " + TemplateParams::Names(definition.params) +
+                                                   " (the parameters of " + name + ")";
+            ComplainAt(given->source(), wrong.line, wrong.where,
+                       "expected " + expected + "; got \"" + wrong.key + "\" (left out)");
+        });
+    ObjectNode root = definition.root;
+    TemplateParams::Apply(root, values);
+    return root;
+}
+
 GameObject& Build(const std::string& name) {
     auto it = Current().find(name);
     if (it == Current().end()) {
@@ -55,7 +76,11 @@ GameObject& Build(const std::string& name) {
         return Engine::Get().CreateObject(name);
     }
     building.push_back(name);
-    GameObject* root = BuildObjectNode(definition->root, nullptr, NodeSource{definition->file, false, trialProblems});
+    const NodeSource source{definition->file, false, trialProblems};
+    const TemplateParams::Given* given = TemplateParams::Given::Take();
+    GameObject* root = given || !definition->params.empty()
+                           ? BuildObjectNode(WithParams(name, *definition, given), nullptr, source)
+                           : BuildObjectNode(definition->root, nullptr, source);
     building.pop_back();
     return root ? *root : Engine::Get().CreateObject(name);
 }
@@ -83,9 +108,17 @@ void ReadTemplates(DataFile& data, Definitions& out) {
         DataJson node = entry;
         node.erase("define");
         ObjectNode root;
-        if (!ReadObjectNode(node, data, where, NodeKind::Object, root)) continue;
+        if (!ReadObjectNode(node, data, where, NodeKind::Template, root)) continue;
         if (root.name.empty()) root.name = name;
-        out.emplace(name, std::make_shared<const Definition>(Definition{data.file, std::move(root)}));
+        FieldSettings params = std::exchange(root.params, {});
+        if (auto use = TemplateParams::FirstUnknownUse(root, params)) {
+            data.ComplainAt(use->line, use->where,
+                            "expected a parameter " + name + " declares in \"params\" (" +
+                                (params.empty() ? std::string("it has none") : TemplateParams::Names(params)) +
+                                "), got \"" + use->name + "\" (template left out)");
+            continue;
+        }
+        out.emplace(name, std::make_shared<const Definition>(Definition{data.file, std::move(root), std::move(params)}));
     }
 }
 

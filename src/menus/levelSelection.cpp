@@ -1,5 +1,6 @@
 #include "menus/levelSelection.h"
 
+#include "common/LevelCount.h"
 #include "common/SceneNames.h"
 #include "common/SoundCues.h"
 #include "menus/MenuHelpers.h"
@@ -23,7 +24,7 @@ namespace {
 // Every level writes its own count, so a level chosen first on a fresh store
 // asks for as many targets as it would have in order.
 void WriteTarget(int level) {
-    if (level < 1 || level > levelSelection::kLevelCount) return;
+    if (level < 1 || level > kLevelCount) return;
     PlayerPrefs::SetInt("TargetValue", TargetsForLevel(level));
 }
 

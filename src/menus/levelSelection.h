@@ -11,8 +11,6 @@ namespace sb {
 class levelSelection : public Behaviour {
     SB_TYPE(levelSelection, Behaviour)
 public:
-    static constexpr int kLevelCount = 15;
-
     static inline InstanceSlot<levelSelection> _instance;
     static levelSelection* Instance() { return _instance.Get(); }
 

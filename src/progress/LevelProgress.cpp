@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <string>
 
+#include "common/LevelCount.h"
 #include "platform/services/PlayerPrefs.h"
 #include "progress/LevelTargets.h"
 
 namespace sb::LevelProgress {
 namespace {
 
-bool InRange(int level) { return level >= 1 && level <= kLevelTargetsLevelCount; }
+bool InRange(int level) { return level >= 1 && level <= kLevelCount; }
 std::string WonKey(int level) { return "LevelWon" + std::to_string(level); }
 std::string BestKey(int level) { return "LevelBestTime" + std::to_string(level); }
 

@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadNodeCase{"UnknownKey", R"({"name": "A", "postion": [0, 1, 0]})", "",
                     "expected one of template, name, tag, layer, position, yaw, rotation, scale, active, lifetime, "
-                    "components, add, set, children; got \"postion\" (left out)"},
+                    "components, add, set, params, children; got \"postion\" (left out)"},
         BadNodeCase{"UnknownType", R"({"name": "A", "components": [{"type": "Moat"}]})", "",
                     "expected a component type to add, got \"Moat\""},
         BadNodeCase{"UnknownField", R"({"name": "A", "components": [{"type": "BoxCollider", "set": {"depth": 1}}]})",

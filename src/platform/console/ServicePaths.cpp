@@ -73,6 +73,11 @@ ServiceReading ReadSettings(const std::vector<std::string>& s) {
                    ".interfaceScale, .colourBlindMarks, .key.ACTION or .button.ACTION");
 }
 
+std::map<std::string, ServiceReader>& AddedReaders() {
+    static std::map<std::string, ServiceReader> readers;
+    return readers;
+}
+
 }  // namespace
 
 ServiceReading ReadService(const std::vector<std::string>& segments) {
@@ -80,8 +85,11 @@ ServiceReading ReadService(const std::vector<std::string>& segments) {
     if (segments[0] == "SoundPlayer") return ReadSound(segments);
     if (segments[0] == "Ads") return ReadAds(segments);
     if (segments[0] == "Settings") return ReadSettings(segments);
+    if (auto added = AddedReaders().find(segments[0]); added != AddedReaders().end()) return added->second(segments);
     return {};
 }
+
+void AddServiceReadings(const std::string& root, ServiceReader read) { AddedReaders()[root] = std::move(read); }
 
 ServiceReading WriteService(const std::vector<std::string>& segments, const Value& value) {
     if (segments.size() != 2 || segments[0] != "SoundPlayer") return {};

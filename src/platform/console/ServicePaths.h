@@ -3,6 +3,8 @@
 // simulated ads (`Ads.ready|bannerShowing|interstitialReady|shown`).
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,11 @@ struct ServiceReading {
 };
 
 ServiceReading ReadService(const std::vector<std::string>& segments);
+
+// A layer above the console adds readings rooted at ROOT (`Editor.selection`): `read` gets
+// the whole path, ROOT first.  A root added twice keeps the last reader.
+using ServiceReader = std::function<ServiceReading(const std::vector<std::string>& segments)>;
+void AddServiceReadings(const std::string& root, ServiceReader read);
 // `matched` is false when the path names no writable service value.
 ServiceReading WriteService(const std::vector<std::string>& segments, const Value& value);
 

@@ -40,14 +40,18 @@ bool TypeInfo::IsA(const TypeInfo& other) const {
     return false;
 }
 
-std::vector<std::string_view> TypeInfo::FieldNames() const {
+template <typename Map>
+std::vector<std::string_view> TypeInfo::SortedNames(Map TypeInfo::*map) const {
     std::vector<std::string_view> names;
     for (const TypeInfo* t = this; t; t = t->base)
-        for (const auto& [name, info] : t->fields_) names.push_back(name);
+        for (const auto& [name, info] : t->*map) names.push_back(name);
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());
     return names;
 }
+
+std::vector<std::string_view> TypeInfo::FieldNames() const { return SortedNames(&TypeInfo::fields_); }
+std::vector<std::string_view> TypeInfo::OperationNames() const { return SortedNames(&TypeInfo::operations_); }
 
 void TypeInfo::AddField(std::string fieldName, FieldInfo info) { fields_[std::move(fieldName)] = std::move(info); }
 void TypeInfo::AddOperation(std::string opName, OperationInfo info) {

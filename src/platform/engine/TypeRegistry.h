@@ -69,6 +69,7 @@ public:
     bool IsA(const TypeInfo& other) const;
     // The names of every field of this type and its bases, sorted.
     std::vector<std::string_view> FieldNames() const;
+    std::vector<std::string_view> OperationNames() const;  // the same for operations
 
     void AddField(std::string fieldName, FieldInfo info);
     // A second form under a taken name must take another number of arguments; one with the
@@ -76,6 +77,9 @@ public:
     void AddOperation(std::string opName, OperationInfo info);
 
 private:
+    // The keys of one of the maps below, of this type and its bases, sorted.
+    template <typename Map>
+    std::vector<std::string_view> SortedNames(Map TypeInfo::*map) const;
     // Looked up by string_view (buttons, messages, delayed calls), so no key is built per lookup.
     std::unordered_map<std::string, FieldInfo, StringHash, std::equal_to<>> fields_;
     std::unordered_map<std::string, std::vector<OperationInfo>, StringHash, std::equal_to<>> operations_;

@@ -1,6 +1,9 @@
 // Baking the UI font with stb_truetype, and measuring and laying out lines of text.
 #include "platform/render/FontAtlas.h"
 
+// Our copy stays inside this file: a kit linked beside us (the editor's Dear ImGui) bakes its
+// fonts with the system's stb_truetype and rect packer, which must not meet ours.
+#define STBTT_STATIC
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb_truetype.h>
 

@@ -110,6 +110,7 @@ bool Window::Poll(InputEvent& event) {
     if (window_ == nullptr) return false;
     SDL_Event sdlEvent;
     while (SDL_PollEvent(&sdlEvent) != 0) {
+        if (rawFilter_ && rawFilter_(sdlEvent)) continue;
         auto translated = TranslateEvent(sdlEvent, PixelsPerPoint(), glm::vec2(Size()));
         if (!translated) translated = TranslateGamepadEvent(sdlEvent);
         if (translated) {

@@ -5,9 +5,11 @@
 #include "platform/render/InputEvent.h"
 
 #include <glm/vec2.hpp>
+#include <functional>
 #include <string>
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace sb::render {
 
@@ -34,6 +36,13 @@ public:
     // The next event the game uses; false once the queue is empty.
     bool Poll(InputEvent& event);
 
+    // An overlay drawn with its own kit over the game (the editor) sees every raw SDL event
+    // first; one it takes (true) never reaches the game.
+    using RawEventFilter = std::function<bool(const SDL_Event& event)>;
+    void SetRawEventFilter(RawEventFilter filter) { rawFilter_ = std::move(filter); }
+    SDL_Window* Native() const { return window_; }
+    void* GlContext() const { return context_; }
+
 private:
     glm::vec2 PixelsPerPoint() const;
 
@@ -42,6 +51,7 @@ private:
     bool videoStarted_ = false;  // SDL's video subsystem counts its users; this is our share
     bool gamepadsStarted_ = false;
     std::string error_;
+    RawEventFilter rawFilter_;
 };
 
 }  // namespace sb::render
