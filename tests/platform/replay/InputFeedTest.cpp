@@ -54,7 +54,9 @@ TEST_F(InputFeedTest, EachDeviceEventIsRecordedAsTheLineThatRepeatsIt) {
 
     const std::string text = Recorded();
     const std::string body = text.substr(text.find("begin\n") + 6);
+    // The session's first line is how long its videos play, as every recording begins.
     EXPECT_EQ(body,
+              "ads length 0\n"
               "key \"Left Shift\" down\npointer 10.5 20 down 0\nwheel 2\naxis Horizontal 0.5\n"
               "frame 0.0166666675\naxis Horizontal release\nwindow 800 600\nframe 0.0166666675\n");
 }
