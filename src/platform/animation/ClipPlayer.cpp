@@ -36,7 +36,7 @@ void ClipPlayer::Play(const AnimationClip* clip) {
 }
 
 void ClipPlayer::CrossFade(const AnimationClip* clip, float seconds) {
-    if (clip == clip_) return;
+    if (clip == clip_ && clip && clip->loop) return;
     if (!clip_ || seconds <= 0) return Play(clip);
     fading_ = clip_;
     fadingTime_ = time_;

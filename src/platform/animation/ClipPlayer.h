@@ -13,7 +13,8 @@ public:
     // Starts `clip` from its beginning at once (nothing fades); a null clip stops.
     void Play(const AnimationClip* clip);
     // Starts `clip` while the one playing fades out over `seconds`; at once when nothing is
-    // playing or `seconds` is not above zero.  The clip already playing is left to run on.
+    // playing or `seconds` is not above zero.  The clip already playing runs on if it loops
+    // (a walk asked for again) and starts over from where it was if not (a second blow).
     void CrossFade(const AnimationClip* clip, float seconds);
     // Moves on by `seconds`; appends the events of the playing clip whose time was reached
     // (each once per pass; a looping clip's come round again).

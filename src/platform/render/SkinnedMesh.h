@@ -11,6 +11,9 @@
 
 namespace sb::render {
 
+// Bones a skinned instance may use: what the shaders' palette holds.
+inline constexpr int kSkinPaletteSize = 32;
+
 struct SkinnedVertex {
     glm::vec3 position{0.0f};  // in the bind pose, in the figure's space
     glm::vec3 normal{0.0f, 1.0f, 0.0f};

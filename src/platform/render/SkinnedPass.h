@@ -13,9 +13,6 @@
 
 namespace sb::render {
 
-// Bones a skinned instance may use: what the shaders' palette holds.
-inline constexpr int kSkinPaletteSize = 32;
-
 class SkinnedPass {
 public:
     SkinnedPass() = default;

@@ -96,7 +96,13 @@ TEST(Animation, ACrossFadeBlendsFromTheOldClipToTheNew) {
     EXPECT_FLOAT_EQ(player.time(), 0.5f);
     EXPECT_TRUE(Near(pose[0].position, {0, 0, 0}));
     player.CrossFade(arm.Find("Swing"), 0.5f);
-    EXPECT_FLOAT_EQ(player.time(), 0.5f) << "fading to the clip already playing leaves it running";
+    EXPECT_FLOAT_EQ(player.time(), 0) << "a clip that does not loop, asked for again, starts over";
+    EXPECT_EQ(player.fadingOut(), arm.Find("Swing")) << "fading from where it was";
+    player.Play(arm.Find("Bob"));
+    player.Advance(0.7f, events);
+    player.CrossFade(arm.Find("Bob"), 0.5f);
+    EXPECT_FLOAT_EQ(player.time(), 0.7f) << "a loop asked for again runs on";
+    EXPECT_EQ(player.fadingOut(), nullptr);
 }
 
 TEST(Animation, EventsAreReachedOnceAsTheirFramesPass) {
