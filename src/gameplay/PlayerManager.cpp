@@ -52,6 +52,7 @@ void PlayerManager::Bind(TypeBuilder<PlayerManager>& t) {
         .SB_FIELD(isAttacked)
         .SB_FIELD(GorillaSkin)
         .SB_FIELD(GorillaMat)
+        .SB_FIELD(GorillaFace)
         .SB_FIELD(animator)
         .SB_FIELD(rigidBody)
         .SB_FIELD(FilledPower)
@@ -94,7 +95,10 @@ void PlayerManager::WearStoredSkin() {
                        std::to_string(nearest));
         chosen = nearest;
         if (GameObject* skin = GorillaSkin.Get()) {
-            if (auto* figure = skin->GetComponent<FigureRenderer>()) figure->tint = GorillaMat[chosen];
+            if (auto* figure = skin->GetComponent<FigureRenderer>()) {
+                figure->tint = GorillaMat[chosen];
+                if (chosen < static_cast<int>(GorillaFace.size())) figure->bareTint = GorillaFace[chosen];
+            }
             if (auto* mesh = skin->GetComponent<MeshRenderer>()) mesh->color = GorillaMat[chosen];
         }
     }
