@@ -96,24 +96,14 @@ void ScenePass::DrawShadowCasters(const MeshBuffers& meshes, const InstanceBatch
                                   const glm::mat4& shadowViewProjection, MeshDetail detail,
                                   RenderStats& stats) const {
     map.BeginRendering();
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_TRUE);
-    // Only the faces turned to the sun: on a closed mesh they are the nearest to it anyway, and
-    // the others are dropped before they are rasterised.  The sun's view does not mirror, so
-    // the meshes' own counter-clockwise winding is their front.
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    glFrontFace(GL_CCW);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(2.0f, 4.0f);
+    BeginCasterState();
     depth_.Use();
     glUniformMatrix4fv(depthViewProjection_, 1, GL_FALSE, glm::value_ptr(shadowViewProjection));
     for (int m = 0; m < kMeshCount; ++m) {
         const Mesh mesh = static_cast<Mesh>(m);
         Draw(meshes, mesh, batch.ShadowCasters(mesh), stats, detail);
     }
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_POLYGON_OFFSET_FILL);
+    EndCasterState();
 }
 
 void ScenePass::DrawLit(const MeshBuffers& meshes, const InstanceBatch& batch, const ShadowMap& map,

@@ -94,18 +94,12 @@ void SkinnedPass::DrawMesh(const SkinnedInstance& figure, RenderStats& stats) {
 void SkinnedPass::DrawShadowCasters(const DrawList& list, const FrameCulling& culling,
                                     const glm::mat4& shadowViewProjection, RenderStats& stats) {
     if (list.skinned.empty()) return;
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    glFrontFace(GL_CCW);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(2.0f, 4.0f);
+    BeginCasterState();
     depth_.Use();
     glUniformMatrix4fv(depthViewProjection_, 1, GL_FALSE, glm::value_ptr(shadowViewProjection));
     for (const SkinnedInstance& figure : list.skinned)
         if (culling.CastsIntoView(figure.bounds) && SetBones(depthBones_, list, figure)) DrawMesh(figure, stats);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_POLYGON_OFFSET_FILL);
+    EndCasterState();
 }
 
 void SkinnedPass::DrawLit(const DrawList& list, const FrameCulling& culling, const ShadowMap& map,

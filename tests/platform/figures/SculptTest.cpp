@@ -15,7 +15,8 @@
 namespace sb::figures {
 namespace {
 
-// Every edge of every triangle is met once the other way round by a neighbour: no holes.
+// Every edge of every triangle is met the other way round by a neighbour, as often as it is
+// used (twice where a thin gap pinches two sheets together): no holes.
 int OpenEdges(const std::vector<std::uint32_t>& indices) {
     std::map<std::pair<std::uint32_t, std::uint32_t>, int> edges;
     for (std::size_t t = 0; t + 2 < indices.size(); t += 3)
@@ -23,7 +24,7 @@ int OpenEdges(const std::vector<std::uint32_t>& indices) {
     int open = 0;
     for (const auto& [edge, count] : edges) {
         auto back = edges.find({edge.second, edge.first});
-        if (count != 1 || back == edges.end() || back->second != 1) ++open;
+        if (back == edges.end() || back->second != count) ++open;
     }
     return open;
 }
