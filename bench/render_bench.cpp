@@ -2,7 +2,8 @@
 // pixels alone would cost.  CityFrame: about 3,000 buildings, cars, trees, lamp posts and
 // people, the gorilla and a HUD, from a hand-built list.  LevelFrame: the game's frame of
 // "Level3" (simulation, draw list, shadows, lit pass, UI).  FlatFloor: the same level's draw
-// list in one pass of a flat shader, no shadows, no lighting, no UI.  OffscreenCrowd/N: only
+// list in one pass of a flat shader (its skinned figures skinned, in depth alone), no shadows,
+// no lighting, no UI.  OffscreenCrowd/N: only
 // the drawing of that frame (draw list and GL work) with N extra people standing behind the
 // camera, which should cost next to nothing (OffscreenCrowdDrawList/N: its draw list alone);
 // OffscreenCrowdWalking/N: the same with every one of them taking a step each frame, which
@@ -24,6 +25,7 @@
 #include "platform/render/OffscreenTarget.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/ShaderProgram.h"
+#include "platform/render/SkinnedPass.h"
 #include "platform/render/Window.h"
 
 #include <epoxy/gl.h>
@@ -179,6 +181,12 @@ void FlatFloor(benchmark::State& state) {
     drawer.Build(list, {}, sb::bench::kFrame);
     MeshBuffers meshes;
     meshes.Create();
+    SkinnedPass skinned;
+    std::string error;
+    if (!skinned.Create(error)) {
+        state.SkipWithError(("skinned shaders: " + error).c_str());
+        return;
+    }
     InstanceBatch batch;
     const float aspect = static_cast<float>(kFrameSize.x) / static_cast<float>(kFrameSize.y);
     const FrameCulling culling(list.camera, list.lighting, aspect, ShadowFrustumSettings{});
@@ -200,6 +208,7 @@ void FlatFloor(benchmark::State& state) {
             stats.triangles += meshes.Draw(static_cast<Mesh>(m), range);
             ++stats.drawCalls;
         }
+        skinned.DrawShadowCasters(list, culling, viewProjection, stats);
         glFinish();
     }
     Report(state, stats, list.meshes.size());

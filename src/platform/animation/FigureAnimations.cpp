@@ -176,6 +176,4 @@ const FigureAnimations* FigureAnimationsFor(std::string_view name) {
     return Cache().emplace(std::string(name), std::move(read)).first->second.get();
 }
 
-void ForgetFigureAnimations() { Cache().clear(); }
-
 }  // namespace sb::animation

@@ -1,5 +1,6 @@
 // A figure's skeleton and clips, read from its file in assets/animations/ (the format is in
-// assets/README.md).  Each file is read once and kept: drawing asks for it every frame.
+// assets/README.md).  Each file is read once and kept for the run: drawing asks for it every
+// frame and animators hold on to its clips.
 #pragma once
 
 #include "platform/animation/AnimationClip.h"
@@ -24,7 +25,5 @@ bool ParseFigureAnimations(std::string_view text, std::string_view source, Figur
 // The figure NAME's animations from animations/NAME.json in the data folder, read on first
 // use; null (after one error in the log) when the file is missing or wrong.
 const FigureAnimations* FigureAnimationsFor(std::string_view name);
-// Forgets what was read, so the next use reads the files again (the data reloaded).
-void ForgetFigureAnimations();
 
 }  // namespace sb::animation

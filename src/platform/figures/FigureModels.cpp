@@ -48,9 +48,4 @@ const FigureModel* FigureModelFor(std::string_view name) {
     return found->second.get();
 }
 
-void ForgetFigureModels() {
-    Cache().clear();
-    animation::ForgetFigureAnimations();
-}
-
 }  // namespace sb::figures

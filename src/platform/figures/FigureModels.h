@@ -1,5 +1,6 @@
 // The sculpted figures, ready to draw: for a figure NAME, its skeleton and clips
-// (animations/NAME.json) and its shape (figures/NAME.json) meshed once, on first use, and kept.
+// (animations/NAME.json) and its shape (figures/NAME.json) meshed once, on first use, and kept
+// for the run: animators hold on to the clips.
 #pragma once
 
 #include "platform/animation/FigureAnimations.h"
@@ -17,7 +18,5 @@ struct FigureModel {
 // Null (after one error in the log) when a file is missing or wrong: the figure is then
 // drawn in its primitive form.
 const FigureModel* FigureModelFor(std::string_view name);
-// Forgets the models and the animations, so the next use reads the files again.
-void ForgetFigureModels();
 
 }  // namespace sb::figures

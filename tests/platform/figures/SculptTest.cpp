@@ -129,7 +129,6 @@ TEST(SculptFile, APartWithAFaultIsRefusedNamingThePlace) {
 }
 
 TEST(GorillaModel, HasAClipForEveryStateAndABodyThatStandsOnItsKnucklesAndFeet) {
-    ForgetFigureModels();
     const FigureModel* gorilla = FigureModelFor("gorilla");
     ASSERT_NE(gorilla, nullptr);
     const animation::FigureAnimations& clips = *gorilla->animations;
