@@ -36,6 +36,7 @@ void Animator::Update() {
     if (timedExit_ && stateTime >= timedExit_->exitAfter) Enter(timedExit_->to);
     eventsReached_.clear();
     if (!clips_) return;
+    if (state != clipState_) FollowState();  // the state was written from outside (a script)
     player_.Advance(Time::deltaTime(), eventsReached_);
     if (!eventsReached_.empty()) lastEvent_ = eventsReached_.back()->name;
 }
@@ -44,6 +45,12 @@ void Animator::PlayClipsOf(const animation::FigureAnimations* clips) {
     if (clips == clips_) return;
     clips_ = clips;
     player_.Play(ClipFor(state));
+    clipState_ = state;
+}
+
+void Animator::FollowState() {
+    player_.CrossFade(ClipFor(state), fadeSeconds);
+    clipState_ = state;
 }
 
 const animation::AnimationClip* Animator::ClipFor(std::string_view s) const {
@@ -77,7 +84,7 @@ void Animator::Enter(const std::string& next) {
     state = next;
     stateTime = 0;
     timedExit_ = FindTimedExit();
-    if (clips_) player_.CrossFade(ClipFor(state), fadeSeconds);
+    if (clips_) FollowState();
 }
 
 void Animator::UseCreatureStates() {

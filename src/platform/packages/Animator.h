@@ -57,6 +57,7 @@ private:
     const AnimatorTransition* FindTimedExit() const;
     void Enter(const std::string& next);
     const animation::AnimationClip* ClipFor(std::string_view s) const;
+    void FollowState();  // the clip of the state now takes over
 
     std::vector<std::string> triggersSet_;
     const AnimatorTransition* timedExit_ = nullptr;  // of the current state, found on entering it
@@ -64,6 +65,7 @@ private:
     animation::ClipPlayer player_;
     std::vector<const animation::ClipEvent*> eventsReached_;
     std::string lastEvent_;
+    std::string clipState_;  // the state whose clip plays
 };
 
 }  // namespace sb

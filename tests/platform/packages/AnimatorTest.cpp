@@ -159,6 +159,9 @@ TEST_F(AnimatorTest, StatesPlayTheirClipsCrossFadedAndReportTheirEvents) {
     EXPECT_EQ(reached, std::vector<std::string>{"strike"});
     a.SetTrigger("isWin");  // the creature has no win clip here
     EXPECT_EQ(a.clips().clip(), clips.Find("Idle"));
+    a.state = "Attack";  // as a script writes it
+    Frames(1);
+    EXPECT_EQ(a.clips().clip(), clips.Find("Attack"));
 }
 
 class ClipAnimationTest : public testing::EngineTest {};
