@@ -3,19 +3,24 @@
 // people, the gorilla and a HUD, from a hand-built list.  LevelFrame: the game's frame of
 // "Level3" (simulation, draw list, shadows, lit pass, UI); LevelFrameBehindABuilding and
 // LevelFrameSeeThrough: the same with a building between the camera and the gorilla, drawn
-// opaque and drawn see-through.  FlatFloor: the same level's draw
-// list in one pass of a flat shader, no shadows, no lighting, no UI.  OffscreenCrowd/N: only
+// opaque and drawn see-through.  FlatFloor: the same level's draw list in one pass of a flat
+// shader (its skinned figures skinned, in depth alone), no shadows, no lighting, no UI.
+// OffscreenCrowd/N: only
 // the drawing of that frame (draw list and GL work) with N extra people standing behind the
 // camera, which should cost next to nothing (OffscreenCrowdDrawList/N: its draw list alone);
 // OffscreenCrowdWalking/N: the same with every one of them taking a step each frame, which
 // should cost what the steps cost.  OffscreenCityDrawList/N: that draw list with N extra
-// buildings far behind the camera, which should cost next to nothing.  Without a display
-// each skips with the reason.
+// buildings far behind the camera, which should cost next to nothing.  SkinnedCrowd/N: N
+// sculpted gorillas in view, each posed from its own clip every frame (clip advanced and
+// sampled, skinning matrices made) and drawn skinned with shadows; SkinnedCrowdPosing/N: the
+// posing alone.  Without a display each skips with the reason.
 #include "LevelBench.h"
 
 #include "cameras/KeepInSight.h"
 #include "gameplay/PlayerManager.h"
+#include "platform/animation/ClipPlayer.h"
 #include "platform/drawing/SceneDrawer.h"
+#include "platform/figures/FigureModels.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraMatrices.h"
 #include "platform/render/Figure.h"
@@ -25,6 +30,7 @@
 #include "platform/render/OffscreenTarget.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/ShaderProgram.h"
+#include "platform/render/SkinnedPass.h"
 #include "platform/render/Window.h"
 
 #include <epoxy/gl.h>
@@ -205,6 +211,12 @@ void FlatFloor(benchmark::State& state) {
     drawer.Build(list, {}, sb::bench::kFrame);
     MeshBuffers meshes;
     meshes.Create();
+    SkinnedPass skinned;
+    std::string error;
+    if (!skinned.Create(error)) {
+        state.SkipWithError(("skinned shaders: " + error).c_str());
+        return;
+    }
     InstanceBatch batch;
     const float aspect = static_cast<float>(kFrameSize.x) / static_cast<float>(kFrameSize.y);
     const FrameCulling culling(list.camera, list.lighting, aspect, ShadowFrustumSettings{});
@@ -226,6 +238,7 @@ void FlatFloor(benchmark::State& state) {
             stats.triangles += meshes.Draw(static_cast<Mesh>(m), range);
             ++stats.drawCalls;
         }
+        skinned.DrawShadowCasters(list, culling, viewProjection, stats);
         glFinish();
     }
     Report(state, stats, list.meshes.size());
@@ -334,6 +347,90 @@ void OffscreenCrowdWalking(benchmark::State& state) {
     sb::Engine::Reset();
 }
 BENCHMARK(OffscreenCrowdWalking)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A crowd of gorillas on a grid in front of the camera, each playing one of four clips from
+// its own start.
+struct PosedCrowd {
+    const sb::figures::FigureModel* model = nullptr;
+    std::vector<sb::animation::ClipPlayer> players;
+    std::vector<const sb::animation::ClipEvent*> events;
+    sb::animation::Pose pose;
+    std::vector<glm::mat4> world, skin;
+
+    bool Start(benchmark::State& state) {
+        model = sb::figures::FigureModelFor("gorilla");
+        if (!model) {
+            state.SkipWithError("skipped, the gorilla's figure files are missing or wrong");
+            return false;
+        }
+        players.resize(static_cast<std::size_t>(state.range(0)));
+        const char* clips[] = {"Idle", "Walk", "Attack", "Jump"};
+        for (std::size_t i = 0; i < players.size(); ++i) {
+            players[i].Play(model->animations->Find(clips[i % 4]));
+            players[i].Advance(0.07f * static_cast<float>(i), events);
+        }
+        return true;
+    }
+
+    void Pose(DrawList& list) {
+        list.skinned.clear();
+        list.bonePalette.clear();
+        const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(players.size()))));
+        for (std::size_t i = 0; i < players.size(); ++i) {
+            events.clear();
+            players[i].Advance(sb::bench::kFrame, events);
+            players[i].Sample(model->animations->skeleton, pose);
+            sb::animation::SkinMatrices(model->animations->skeleton, pose, world, skin);
+            const int row = static_cast<int>(i) / side, column = static_cast<int>(i) % side;
+            const glm::mat4 root = glm::translate(glm::mat4(1.0f), glm::vec3((column - side / 2) * 3.0f, 0, row * 3.0f));
+            SkinnedInstance figure;
+            figure.mesh = &model->mesh;
+            figure.firstBone = static_cast<int>(list.bonePalette.size());
+            figure.boneCount = static_cast<int>(skin.size());
+            figure.coat = {0.3f, 0.28f, 0.27f};
+            figure.bare = {0.12f, 0.1f, 0.1f};
+            figure.bounds = {glm::vec3(root[3]) + glm::vec3(0, 1.2f, 0), 3.0f};
+            for (const glm::mat4& bone : skin) list.bonePalette.push_back(root * bone);
+            list.skinned.push_back(figure);
+        }
+    }
+};
+
+DrawList CrowdView() {
+    DrawList list;
+    list.camera.position = {0, 30, -22};
+    list.camera.rotation = glm::quat(glm::radians(glm::vec3(40, 0, 0)));
+    list.meshes.push_back(PlacedInstance(Mesh::Plane, Placed({0, 0, 20}, glm::vec3(8)), {0.35f, 0.36f, 0.34f, 1},
+                                         Surface::Ground));
+    return list;
+}
+
+void SkinnedCrowd(benchmark::State& state) {
+    Gpu gpu;
+    PosedCrowd crowd;
+    if (!gpu.Start(state) || !crowd.Start(state)) return;
+    DrawList list = CrowdView();
+    for (auto _ : state) {
+        crowd.Pose(list);
+        gpu.renderer.Draw(list, kFrameSize);
+        glFinish();
+    }
+    Report(state, gpu.renderer.Stats(), list.meshes.size());
+    state.counters["figures"] = static_cast<double>(list.skinned.size());
+}
+BENCHMARK(SkinnedCrowd)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void SkinnedCrowdPosing(benchmark::State& state) {
+    PosedCrowd crowd;
+    if (!crowd.Start(state)) return;
+    DrawList list = CrowdView();
+    for (auto _ : state) {
+        crowd.Pose(list);
+        benchmark::DoNotOptimize(list.bonePalette.data());
+    }
+    state.counters["figures"] = static_cast<double>(list.skinned.size());
+}
+BENCHMARK(SkinnedCrowdPosing)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

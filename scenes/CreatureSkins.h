@@ -1,4 +1,4 @@
-// The five gorillas' skins, by creature index (the stored "GorillaMat"): black, silverback
+// The five gorillas' skins (coat, and bare face and chest), by creature index (the stored "GorillaMat"): black, silverback
 // grey, brown, snow white and red.  The creature page shows them and the level wears the
 // chosen one, so both read this one list.
 #pragma once
@@ -14,6 +14,15 @@ inline constexpr std::array<glm::vec4, 5> kSkins = {{
     {0.46f, 0.27f, 0.13f, 1},  // brown
     {0.93f, 0.94f, 0.96f, 1},  // snow white
     {0.72f, 0.14f, 0.09f, 1},  // red
+}};
+
+// The bare face, chest, hands and feet of each, by the same index.
+inline constexpr std::array<glm::vec4, 5> kFaces = {{
+    {0.34f, 0.32f, 0.33f, 1},  // slate, on the black coat
+    {0.1f, 0.09f, 0.09f, 1},   // near black, as a silverback's
+    {0.28f, 0.18f, 0.12f, 1},  // dark tan
+    {0.86f, 0.68f, 0.64f, 1},  // pink, on the snow-white coat
+    {0.22f, 0.08f, 0.07f, 1},  // deep maroon
 }};
 
 }  // namespace sb::CreatureSkins

@@ -52,6 +52,7 @@ void PlayerManager::Bind(TypeBuilder<PlayerManager>& t) {
         .SB_FIELD(isAttacked)
         .SB_FIELD(GorillaSkin)
         .SB_FIELD(GorillaMat)
+        .SB_FIELD(GorillaFace)
         .SB_FIELD(animator)
         .SB_FIELD(rigidBody)
         .SB_FIELD(FilledPower)
@@ -87,7 +88,9 @@ void PlayerManager::WearStoredSkin() {
     int chosen = PlayerPrefs::GetInt("GorillaMat");
     if (!GorillaMat.empty()) {
         chosen = ChosenCreature(GorillaMat.size());
-        if (GameObject* skin = GorillaSkin.Get()) WearSkin(*skin, GorillaMat[chosen]);
+        const std::optional<glm::vec4> face =
+            chosen < static_cast<int>(GorillaFace.size()) ? std::optional(GorillaFace[chosen]) : std::nullopt;
+        if (GameObject* skin = GorillaSkin.Get()) WearSkin(*skin, GorillaMat[chosen], face);
     }
     SpecialEffectsCounter = chosen + 1;
     ShowSpecialEffectsCount();

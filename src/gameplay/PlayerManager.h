@@ -40,6 +40,7 @@ public:
     Prefab SpecialEffectParticle;
     bool isAttacked = false;
     std::vector<glm::vec4> GorillaMat;  // skin colours, indexed by the stored "GorillaMat"
+    std::vector<glm::vec4> GorillaFace;  // the bare face and chest of each skin, by the same index
     Ref<GameObject> GorillaSkin;
     Ref<Animator> animator;
     Ref<Rigidbody> rigidBody;

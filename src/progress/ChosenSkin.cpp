@@ -18,8 +18,11 @@ int ChosenCreature(std::size_t skins) {
     return nearest;
 }
 
-void WearSkin(GameObject& skin, const glm::vec4& colour) {
-    if (auto* figure = skin.GetComponent<FigureRenderer>()) figure->tint = colour;
+void WearSkin(GameObject& skin, const glm::vec4& colour, std::optional<glm::vec4> bare) {
+    if (auto* figure = skin.GetComponent<FigureRenderer>()) {
+        figure->tint = colour;
+        if (bare) figure->bareTint = *bare;
+    }
     if (auto* mesh = skin.GetComponent<MeshRenderer>()) mesh->color = colour;
 }
 

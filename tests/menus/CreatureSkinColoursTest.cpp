@@ -73,7 +73,7 @@ TEST_F(CreatureSkinColours, EveryPairDiffersClearlyAndSnowIsBright) {
     }
     for (int a = 0; a < kCreatures; ++a)
         for (int b = a + 1; b < kCreatures; ++b)
-            EXPECT_GT(glm::length(mean[a] - mean[b]), 0.12f) << names[a] << " and " << names[b] << " look alike";
+            EXPECT_GT(glm::length(mean[a] - mean[b]), 40.0f / 255.0f) << names[a] << " and " << names[b] << " look alike";
     const glm::vec3 snow = mean[3];
     EXPECT_GT((snow.r + snow.g + snow.b) / 3, 0.6f) << "snow is not bright";
     EXPECT_LT(glm::max(snow.r, glm::max(snow.g, snow.b)) - glm::min(snow.r, glm::min(snow.g, snow.b)), 0.12f)

@@ -38,6 +38,8 @@ TEST_F(TemplateFileTest, TheGorillaWearsTheSkinsTheCreaturePageShows) {
     ASSERT_NE(creature, nullptr);
     ASSERT_EQ(creature->GorillaMat.size(), CreatureSkins::kSkins.size());
     for (size_t i = 0; i < CreatureSkins::kSkins.size(); ++i) EXPECT_EQ(creature->GorillaMat[i], CreatureSkins::kSkins[i]);
+    ASSERT_EQ(creature->GorillaFace.size(), CreatureSkins::kFaces.size());
+    for (size_t i = 0; i < CreatureSkins::kFaces.size(); ++i) EXPECT_EQ(creature->GorillaFace[i], CreatureSkins::kFaces[i]);
     EXPECT_EQ(creature->AttackCollider.Get(), &gorilla->transform().Find("AttackCollider")->gameObject());
 }
 

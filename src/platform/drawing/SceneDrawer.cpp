@@ -131,12 +131,14 @@ void SceneDrawer::AddMeshes(render::DrawList& list) const {
 }
 
 // A figure is looked at (pose and level of detail) only when it or its shadow can be seen.
-void SceneDrawer::AddFigures(render::DrawList& list) const {
+// Near, a sculpted figure is drawn skinned; far, every figure keeps its few blocks.
+void SceneDrawer::AddFigures(render::DrawList& list) {
     std::string state;
     float time = 0;
     for (const FigureRenderer* f : figures_) {
         const RendererPlacement& placed = f->placement();
         const bool far = glm::distance(glm::vec3(placed.bounds), list.camera.position) > kFarFigureDistance * f->scale();
+        if (!far && skinned_.Append(list, *f)) continue;
         FigureState(f->gameObject(), state, time);
         render::AppendFigure(list, FigureKindOf(f->figure()), placed.model, state, time, f->tint,
                              far ? render::FigureDetail::Far : render::FigureDetail::Full);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/render/DrawList.h"
+#include "platform/drawing/SkinnedFigures.h"
 #include "platform/render/Particles.h"
 
 namespace sb {
@@ -28,12 +29,13 @@ public:
 private:
     void AddCamera(render::DrawList& list, const Effects& effects);
     void AddMeshes(render::DrawList& list) const;
-    void AddFigures(render::DrawList& list) const;
+    void AddFigures(render::DrawList& list);
     void AddInterface(render::DrawList& list);
 
     void ForgetEffectsOfAnEndedScene();
 
     render::Particles particles_;
+    SkinnedFigures skinned_;
     std::string scene_;  // the one whose effects are flying
     std::vector<MeshRenderer*> meshes_;
     std::vector<FigureRenderer*> figures_;

@@ -17,6 +17,9 @@ void Animator::Bind(TypeBuilder<Animator>& t) {
             "lastTrigger",
             [](Animator& a) { return a.triggersSet_.empty() ? std::string() : a.triggersSet_.back(); },
             [](Animator&, const Value&) { return false; })
+        .Property(
+            "lastEvent", [](Animator& a) { return a.lastEvent_; }, [](Animator&, const Value&) { return false; })
+        .SB_FIELD(fadeSeconds)
         .SB_OP(UseCreatureStates);
 }
 
@@ -31,6 +34,29 @@ void Animator::SetTrigger(std::string_view trigger) {
 void Animator::Update() {
     stateTime += Time::deltaTime();
     if (timedExit_ && stateTime >= timedExit_->exitAfter) Enter(timedExit_->to);
+    eventsReached_.clear();
+    if (!clips_) return;
+    if (state != clipState_) FollowState();  // the state was written from outside (a script)
+    player_.Advance(Time::deltaTime(), eventsReached_);
+    if (!eventsReached_.empty()) lastEvent_ = eventsReached_.back()->name;
+}
+
+void Animator::PlayClipsOf(const animation::FigureAnimations* clips) {
+    if (clips == clips_) return;
+    clips_ = clips;
+    player_.Play(ClipFor(state));
+    clipState_ = state;
+}
+
+void Animator::FollowState() {
+    player_.CrossFade(ClipFor(state), fadeSeconds);
+    clipState_ = state;
+}
+
+const animation::AnimationClip* Animator::ClipFor(std::string_view s) const {
+    if (!clips_) return nullptr;
+    const animation::AnimationClip* clip = clips_->Find(s);
+    return clip ? clip : clips_->Find("Idle");
 }
 
 bool Animator::IsFinal(std::string_view s) const {
@@ -58,6 +84,7 @@ void Animator::Enter(const std::string& next) {
     state = next;
     stateTime = 0;
     timedExit_ = FindTimedExit();
+    if (clips_) FollowState();
 }
 
 void Animator::UseCreatureStates() {

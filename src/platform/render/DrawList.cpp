@@ -29,6 +29,8 @@ glm::vec4 BoundingSphere(Mesh mesh, const glm::mat4& model) {
 
 void DrawList::Clear() {
     meshes.clear();
+    skinned.clear();
+    bonePalette.clear();
     ui.clear();
     overlay = Overlay{};
 }

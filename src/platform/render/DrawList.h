@@ -51,6 +51,21 @@ inline MeshInstance PlacedInstance(Mesh mesh, const glm::mat4& model, const glm:
     return {mesh, model, colour, surface, BoundingSphere(mesh, model)};
 }
 
+struct SkinnedMesh;
+
+// A skinned figure: its mesh, bent by `boneCount` matrices of the list's palette from
+// `firstBone` (each carrying the bind pose to this frame's pose, in world space).  The mesh
+// must outlive the frame (meshes are made once and kept).
+struct SkinnedInstance {
+    const SkinnedMesh* mesh = nullptr;
+    int firstBone = 0;
+    int boneCount = 0;
+    glm::vec3 coat{1.0f};  // the colour of the coat or clothes
+    glm::vec3 bare{1.0f};  // of the bare parts (face, chest, hands)
+    Surface surface = Surface::Fur;  // Fur or Figure
+    glm::vec4 bounds{0.0f, 0.0f, 0.0f, std::numeric_limits<float>::infinity()};
+};
+
 // The game's camera convention: it looks along its local +z with +y up and +x to the right of
 // the screen, so forward = rotation * (0,0,1).  Field of view is vertical, in degrees.
 struct Camera {
@@ -112,6 +127,8 @@ struct DrawList {
     Camera camera;
     Lighting lighting;
     std::vector<MeshInstance> meshes;
+    std::vector<SkinnedInstance> skinned;
+    std::vector<glm::mat4> bonePalette;  // the skinned instances' bones
     Overlay overlay;
     std::vector<UiItem> ui;
 

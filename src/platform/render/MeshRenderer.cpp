@@ -63,7 +63,8 @@ void MeshRenderer::OnDisable() { RendererIndex::Get().Leave(*this); }
 void FigureRenderer::Bind(TypeBuilder<FigureRenderer>& t) {
     t.Property("figure", [](FigureRenderer& f) { return f.figure_; }, ThroughSetter(&FigureRenderer::SetFigure))
         .Property("scale", [](FigureRenderer& f) { return f.scale_; }, ThroughSetter(&FigureRenderer::SetScale))
-        .SB_FIELD(tint);
+        .SB_FIELD(tint)
+        .SB_FIELD(bareTint);
 }
 
 void FigureRenderer::SetFigure(FigureShape shape) {

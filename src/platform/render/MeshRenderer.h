@@ -65,7 +65,8 @@ private:
 class FigureRenderer : public Behaviour {
     SB_TYPE(FigureRenderer, Behaviour)
 public:
-    glm::vec4 tint{1, 1, 1, 1};
+    glm::vec4 tint{1, 1, 1, 1};  // the coat or clothes
+    glm::vec4 bareTint{0.2f, 0.17f, 0.16f, 1};  // a sculpted figure's bare face, chest, hands and feet
     static void Bind(TypeBuilder<FigureRenderer>& t);
 
     // Shape and scale decide where the figure reaches, so they change through these and the

@@ -18,7 +18,7 @@ bool Renderer::Init(const std::string& fontPath) {
     error_.clear();
     std::string fontError;
     if (!font_.Load(fontPath)) fontError = font_.Error();
-    if (!scene_.Create(error_) || !ui_.Create(font_, error_)) return false;
+    if (!scene_.Create(error_) || !skinned_.Create(error_) || !ui_.Create(font_, error_)) return false;
     meshes_.Create();
     ready_ = true;
     if (!SetShadowQuality(shadowQuality_)) {
@@ -54,7 +54,7 @@ void Renderer::Draw(const DrawList& list, glm::ivec2 viewport) {
     view.cameraForward = CameraForward(list.camera);
     if (list.lighting.shadows && shadowQuality_ != ShadowQuality::Off) {
         casters_.Build(list.meshes, culling, CullPass::Shadow);
-        view.shadows = !casters_.Data().empty();
+        view.shadows = !casters_.Data().empty() || !list.skinned.empty();
     }
     if (view.shadows) {
         view.shadowViewProjection = culling.ShadowViewProjection();
@@ -63,6 +63,7 @@ void Renderer::Draw(const DrawList& list, glm::ivec2 viewport) {
         meshes_.UploadInstances(casters_.Data());
         const MeshDetail casterDetail = shadowQuality_ == ShadowQuality::High ? MeshDetail::Full : MeshDetail::Coarse;
         scene_.DrawShadowCasters(meshes_, casters_, shadowMap_, view.shadowViewProjection, casterDetail, stats_);
+        skinned_.DrawShadowCasters(list, culling, view.shadowViewProjection, stats_);
     }
 
     batch_.Build(list.meshes, culling, CullPass::Lit);
@@ -75,6 +76,7 @@ void Renderer::Draw(const DrawList& list, glm::ivec2 viewport) {
     const glm::vec3& sky = batch_.Data().empty() ? list.lighting.skyColour : list.lighting.horizonColour;
     glClearColor(sky.r, sky.g, sky.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    skinned_.DrawLit(list, culling, shadowMap_, view, stats_);
     scene_.DrawLit(meshes_, batch_, shadowMap_, view, list.lighting, stats_);
 
     uiBatch_.Build(list, viewport, font_);

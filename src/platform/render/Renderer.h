@@ -1,6 +1,6 @@
 // Draws a DrawList into the current framebuffer: the sun's shadow map, the lit scene with one
 // instanced draw per mesh, the overlay tint and the UI.  Needs a current OpenGL 3.3 context
-// (a Window) from Init until it is destroyed.
+// (a Window) from Init until it is destroyed.  Skinned figures are drawn first, one draw each.
 #pragma once
 
 #include "platform/render/DrawList.h"
@@ -13,6 +13,7 @@
 #include "platform/services/DataPaths.h"
 #include "platform/render/ShadowFrustum.h"
 #include "platform/render/ShadowMap.h"
+#include "platform/render/SkinnedPass.h"
 #include "platform/render/UiBatch.h"
 #include "platform/render/UiPass.h"
 
@@ -56,6 +57,7 @@ private:
     MeshBuffers meshes_;
     ShadowMap shadowMap_;
     ScenePass scene_;
+    SkinnedPass skinned_;
     UiPass ui_;
     InstanceBatch casters_, batch_;  // the shadow pass's and the lit pass's instances
     UiBatch uiBatch_;

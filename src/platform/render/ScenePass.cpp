@@ -41,12 +41,6 @@ int ShadingOf(Surface surface, Mesh mesh) {
 // Normalised screen height the sky band reaches below the horizon (about 4 pixels at 720).
 constexpr float kSkySeam = 0.01f;
 
-// fogEnd <= fogStart turns fog off instead of dividing by zero.
-glm::vec2 FogRange(const Lighting& lighting) {
-    float span = lighting.fogEnd - lighting.fogStart;
-    if (!(span > 0.0f)) return {0.0f, 0.0f};
-    return {lighting.fogStart, 1.0f / span};
-}
 
 void Draw(const MeshBuffers& meshes, Mesh mesh, InstanceRange range, RenderStats& stats,
           MeshDetail detail = MeshDetail::Full) {
@@ -63,26 +57,9 @@ ScenePass::~ScenePass() {
 
 bool ScenePass::BuildLit(LitProgram& lit, int shading, bool shadows, std::string& error) {
     const std::string defines = std::string(shadows ? "#define SHADOWS\n" : "") + kShadingDefines[shading];
-    if (!lit.program.Build(shaders::LitVertex(defines).c_str(), shaders::LitFragment(defines).c_str())) {
-        error = std::string(kShadingNames[shading]) + (shadows ? " shadowed" : "") + " shader " + lit.program.Error();
-        return false;
-    }
-    const ShaderProgram& p = lit.program;
-    lit.viewProjection = p.Uniform("uViewProjection");
-    lit.sunTravel = p.Uniform("uSunTravel");
-    lit.sunColour = p.Uniform("uSunColour");
-    lit.skyLight = p.Uniform("uSkyLight");
-    lit.groundLight = p.Uniform("uGroundLight");
-    lit.cameraPosition = p.Uniform("uCameraPosition");
-    lit.cameraForward = p.Uniform("uCameraForward");
-    lit.fogColour = p.Uniform("uFogColour");
-    lit.fogRange = p.Uniform("uFogRange");
-    lit.rimColour = p.Uniform("uRimColour");
-    lit.sheen = p.Uniform("uSheen");
-    lit.shadowMatrix = p.Uniform("uShadowMatrix");
-    lit.shadowMap = p.Uniform("uShadowMap");
-    lit.normalOffset = p.Uniform("uNormalOffset");
-    return true;
+    if (lit.Build(shaders::LitVertex(defines), shaders::LitFragment(defines), error)) return true;
+    error = std::string(kShadingNames[shading]) + (shadows ? " shadowed" : "") + " shader " + error;
+    return false;
 }
 
 bool ScenePass::Create(std::string& error) {
@@ -121,45 +98,14 @@ void ScenePass::DrawShadowCasters(const MeshBuffers& meshes, const InstanceBatch
                                   const glm::mat4& shadowViewProjection, MeshDetail detail,
                                   RenderStats& stats) const {
     map.BeginRendering();
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_TRUE);
-    // Only the faces turned to the sun: on a closed mesh they are the nearest to it anyway, and
-    // the others are dropped before they are rasterised.  The sun's view does not mirror, so
-    // the meshes' own counter-clockwise winding is their front.
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    glFrontFace(GL_CCW);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(2.0f, 4.0f);
+    BeginCasterState();
     depth_.Use();
     glUniformMatrix4fv(depthViewProjection_, 1, GL_FALSE, glm::value_ptr(shadowViewProjection));
     for (int m = 0; m < kMeshCount; ++m) {
         const Mesh mesh = static_cast<Mesh>(m);
         Draw(meshes, mesh, batch.ShadowCasters(mesh), stats, detail);
     }
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_POLYGON_OFFSET_FILL);
-}
-
-void ScenePass::UseLit(const LitProgram& lit, const ShadowMap& map, const SceneView& view,
-                       const Lighting& lighting) const {
-    lit.program.Use();
-    glUniformMatrix4fv(lit.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
-    glUniform3fv(lit.sunTravel, 1, glm::value_ptr(SunTravelDirection(lighting.sunDirection)));
-    glUniform3fv(lit.sunColour, 1, glm::value_ptr(lighting.sunColour));
-    const glm::vec3 skyLight = lighting.skyLight * lighting.ambient, groundLight = lighting.groundLight * lighting.ambient;
-    glUniform3fv(lit.skyLight, 1, glm::value_ptr(skyLight));
-    glUniform3fv(lit.groundLight, 1, glm::value_ptr(groundLight));
-    glUniform3fv(lit.cameraPosition, 1, glm::value_ptr(view.cameraPosition));
-    glUniform3fv(lit.cameraForward, 1, glm::value_ptr(view.cameraForward));
-    glUniform3fv(lit.fogColour, 1, glm::value_ptr(lighting.fogColour));
-    glUniform2fv(lit.fogRange, 1, glm::value_ptr(FogRange(lighting)));
-    glUniform3fv(lit.rimColour, 1, glm::value_ptr(lighting.rimColour));
-    if (lit.shadowMap < 0) return;  // the variant without shadows
-    glUniformMatrix4fv(lit.shadowMatrix, 1, GL_FALSE, glm::value_ptr(view.shadowViewProjection));
-    glUniform1f(lit.normalOffset, view.shadowNormalOffset);
-    map.BindTexture(GL_TEXTURE0);
-    glUniform1i(lit.shadowMap, 0);
+    EndCasterState();
 }
 
 void ScenePass::DrawLit(const MeshBuffers& meshes, const InstanceBatch& batch, const ShadowMap& map,
@@ -175,13 +121,14 @@ void ScenePass::DrawLit(const MeshBuffers& meshes, const InstanceBatch& batch, c
         for (int m = 0; m < kMeshCount; ++m) {
             const Mesh mesh = static_cast<Mesh>(m);
             const InstanceRange range = batch.Range(mesh, surface);
-            if (range.count == 0) continue;
+            const int shading = ShadingOf(surface, mesh);
+            if (range.count == 0 || shading < 0) continue;
             const bool shadowed = view.shadows && ((surface != Surface::Facade && surface != Surface::SeeThrough) ||
                                                    view.shadowsOnBuildings);
-            const LitProgram& lit = lit_[ShadingOf(surface, mesh)][shadowed ? 1 : 0];
-            if (inUse != &lit) UseLit(lit, map, view, lighting);
+            const LitProgram& lit = lit_[shading][shadowed ? 1 : 0];
+            if (inUse != &lit) lit.Use(map, view, lighting);
             inUse = &lit;
-            if (lit.sheen >= 0) glUniform1f(lit.sheen, surface == Surface::Fur ? 1.0f : 0.0f);
+            lit.SetSheen(surface == Surface::Fur ? 1.0f : 0.0f);
             Draw(meshes, mesh, range, stats);
         }
     }

@@ -5,22 +5,14 @@
 
 #include "platform/render/DrawList.h"
 #include "platform/render/InstanceBatch.h"
+#include "platform/render/LitProgram.h"
 #include "platform/render/MeshBuffers.h"
 #include "platform/render/RenderStats.h"
+#include "platform/render/SceneView.h"
 #include "platform/render/ShaderProgram.h"
 #include "platform/render/ShadowMap.h"
 
 namespace sb::render {
-
-struct SceneView {
-    glm::mat4 viewProjection{1.0f};
-    glm::vec3 cameraPosition{0.0f};
-    glm::vec3 cameraForward{0.0f, 0.0f, 1.0f};  // fog grows with the distance along it
-    glm::mat4 shadowViewProjection{1.0f};
-    bool shadows = false;
-    bool shadowsOnBuildings = false;  // facades take shadows too, not only the street and figures
-    float shadowNormalOffset = 0;  // world metres, pushes lookups off the surface against acne
-};
 
 class ScenePass {
 public:
@@ -40,17 +32,9 @@ public:
 
 private:
     // Matte on round meshes; matte on flat-faced ones (boxes, planes); Figure and Fur (rim,
-    // sheen); Facade.
+    // sheen); Facade; SeeThrough (dotted, for what hides the gorilla).
     static constexpr int kShadingCount = 5;
-    struct LitProgram {
-        ShaderProgram program;
-        GLint viewProjection = -1, sunTravel = -1, sunColour = -1, skyLight = -1, groundLight = -1,
-              cameraPosition = -1, cameraForward = -1, fogColour = -1, fogRange = -1, rimColour = -1, sheen = -1, shadowMatrix = -1,
-              shadowMap = -1, normalOffset = -1;
-    };
-
     bool BuildLit(LitProgram& lit, int shading, bool shadows, std::string& error);
-    void UseLit(const LitProgram& lit, const ShadowMap& map, const SceneView& view, const Lighting& lighting) const;
     void DrawSky(const SceneView& view, const Lighting& lighting, RenderStats& stats) const;
     void DrawTranslucent(const MeshBuffers& meshes, const InstanceBatch& batch, const SceneView& view,
                          const Lighting& lighting, RenderStats& stats) const;

@@ -54,4 +54,22 @@ void ShadowMap::BindTexture(GLenum unit) const {
     glBindTexture(GL_TEXTURE_2D, depth_);
 }
 
+void BeginCasterState() {
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    // Only the faces turned to the sun: on a closed mesh they are the nearest to it anyway, and
+    // the others are dropped before they are rasterised.  The sun's view does not mirror, so
+    // the meshes' own counter-clockwise winding is their front.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CCW);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.0f, 4.0f);
+}
+
+void EndCasterState() {
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
 }  // namespace sb::render

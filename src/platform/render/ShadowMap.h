@@ -29,4 +29,8 @@ private:
     int size_ = 0;
 };
 
+// The depth state shadow casters are drawn in, and back to the usual afterwards.
+void BeginCasterState();
+void EndCasterState();
+
 }  // namespace sb::render

@@ -125,6 +125,45 @@ TEST_F(AnimatorTest, StateTimeRunsInGameTime) {
     EXPECT_EQ(a.state, "Hit");
 }
 
+// Given a figure's clips, each state plays the clip of its name on the skeleton: cross-faded
+// from the last, its events reported the update they are reached, "Idle" for a state with no
+// clip of its own.
+TEST_F(AnimatorTest, StatesPlayTheirClipsCrossFadedAndReportTheirEvents) {
+    animation::FigureAnimations clips;
+    std::string error;
+    ASSERT_TRUE(animation::ParseFigureAnimations(R"({
+      "bones": [{"name": "hips"}],
+      "clips": [
+        {"name": "Idle", "duration": 1, "keys": {"hips": [{"time": 0}]}},
+        {"name": "Attack", "duration": 1, "loop": false,
+         "keys": {"hips": [{"time": 0, "move": [0, 1, 0]}]}, "events": [{"time": 0.5, "name": "strike"}]}
+      ]})", "creature.json", clips, error)) << error;
+    Animator& a = MakeCreature();
+    a.fadeSeconds = 0.25f;
+    a.PlayClipsOf(&clips);
+    EXPECT_EQ(a.clips().clip(), clips.Find("Idle"));
+    a.SetTrigger("isAttack");
+    EXPECT_EQ(a.clips().clip(), clips.Find("Attack"));
+    EXPECT_EQ(a.clips().fadingOut(), clips.Find("Idle"));
+    animation::Pose pose;
+    a.SamplePose(clips.skeleton, pose);
+    EXPECT_NEAR(pose[0].position.y, 0, 1e-4f) << "the fade starts from the idle pose";
+    RunSeconds(0.3f);
+    a.SamplePose(clips.skeleton, pose);
+    EXPECT_NEAR(pose[0].position.y, 1, 1e-4f) << "and is over after its time";
+    std::vector<std::string> reached;
+    for (int frame = 0; frame < 30 && reached.empty(); ++frame) {
+        Frames(1);
+        for (const animation::ClipEvent* e : a.EventsReached()) reached.push_back(e->name);
+    }
+    EXPECT_EQ(reached, std::vector<std::string>{"strike"});
+    a.SetTrigger("isWin");  // the creature has no win clip here
+    EXPECT_EQ(a.clips().clip(), clips.Find("Idle"));
+    a.state = "Attack";  // as a script writes it
+    Frames(1);
+    EXPECT_EQ(a.clips().clip(), clips.Find("Attack"));
+}
+
 class ClipAnimationTest : public testing::EngineTest {};
 
 TEST_F(ClipAnimationTest, PlayStartsTheClipAtOnce) {
