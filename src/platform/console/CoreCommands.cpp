@@ -17,10 +17,14 @@ namespace {
 
 constexpr int kFramesPerSecond = 60;
 constexpr float kDefaultUntilSeconds = 30;
-// The longest a script may run the game in one command: about eleven days of frames, so
-// every count fits an int and a typo cannot hang a run for ever.
-constexpr int kMaxFrames = 60'000'000;
+// The longest a script may run the game in one command: an hour of frames, far beyond any
+// test, so a typo cannot hang a run for days.
+constexpr int kMaxFrames = 60 * 60 * kFramesPerSecond;
 constexpr float kMaxSeconds = kMaxFrames / kFramesPerSecond;
+// Where a script may put the pointer (pixels, off screen allowed) and spawn an object
+// (metres): far past any screen or city, short of where floats stop meaning positions.
+constexpr float kMaxPointer = 100'000;
+constexpr float kMaxSpawn = 1'000'000;
 
 // A finite number (the parser refuses NaN, infinities and overflow).
 bool ReadNumber(const Word& w, float& out) {
@@ -55,10 +59,12 @@ Reply Load(const std::vector<Word>& a, Host& host) {
 }
 
 Reply Frames(const std::vector<Word>& a, Host& host) {
-    float n = 0;
-    if (a.size() != 1 || !ReadNumber(a[0], n) || n < 0 || n > kMaxFrames || std::trunc(n) != n)
-        return BadScript("frames N, a whole number from 0 to " + std::to_string(kMaxFrames));
-    RunFrames(host, static_cast<int>(n));
+    // Read as an integer: through a float, 60000001 would be 60000000.
+    const PathResult n = a.size() == 1 ? ParseValue(a[0]) : PathResult{};
+    if (a.size() != 1 || n.outcome != Outcome::Ok || !n.value.Is<int>() || n.value.AsInt() < 0 ||
+        n.value.AsInt() > kMaxFrames)
+        return BadScript("frames N, a whole number from 0 to " + std::to_string(kMaxFrames) + " (an hour)");
+    RunFrames(host, n.value.AsInt());
     return Ok();
 }
 
@@ -149,6 +155,8 @@ Reply Call(const std::vector<Word>& a, Host& host) {
     if (PathResult read = ReadArguments(a, args); read.outcome != Outcome::Ok) return FromPath(read);
     if (static_cast<int>(args.size()) != info->arity)
         return BadScript(component->Type().name + "." + op + " takes " + std::to_string(info->arity) + " argument(s)");
+    if (const std::string refusal = info->RangeRefusal(args); !refusal.empty())
+        return BadScript(component->Type().name + "." + op + ": " + refusal);
     if (!info->call(*component, args))
         return BadScript("the arguments do not fit " + component->Type().name + "." + op);
     return Ok();
@@ -192,6 +200,10 @@ Reply Pointer(const std::vector<Word>& a, Host&) {
     if (a.size() < 3 || a.size() > 4 || !ReadNumber(a[0], x) || !ReadNumber(a[1], y) ||
         (a.size() == 4 && !ReadNumber(a[3], button)))
         return BadScript("pointer X Y down|up|move [BUTTON]");
+    if (std::fabs(x) > kMaxPointer || std::fabs(y) > kMaxPointer)
+        return BadScript("pointer X Y: each from -" + std::to_string(static_cast<int>(kMaxPointer)) + " to " +
+                         std::to_string(static_cast<int>(kMaxPointer)) + " pixels");
+    if (button < 0 || button > 2 || std::trunc(button) != button) return BadScript("pointer BUTTON: 0, 1 or 2");
     Input::PointerAction action;
     if (a[2].head == "down") action = Input::PointerAction::Down;
     else if (a[2].head == "up") action = Input::PointerAction::Up;
@@ -212,6 +224,9 @@ Reply Spawn(const std::vector<Word>& a, Host&) {
     glm::vec3 p;
     if ((a.size() != 4 && a.size() != 5) || !ReadNumber(a[1], p.x) || !ReadNumber(a[2], p.y) || !ReadNumber(a[3], p.z))
         return BadScript("spawn TEMPLATE X Y Z [NAME]");
+    if (std::fabs(p.x) > kMaxSpawn || std::fabs(p.y) > kMaxSpawn || std::fabs(p.z) > kMaxSpawn)
+        return BadScript("spawn X Y Z: each from -" + std::to_string(static_cast<int>(kMaxSpawn)) + " to " +
+                         std::to_string(static_cast<int>(kMaxSpawn)) + " metres");
     if (!Templates::Exists(a[0].head)) return BadScript("no template named " + a[0].head);
     GameObject* o = Instantiate(a[0].head, p, glm::quat(1, 0, 0, 0));
     if (o && a.size() == 5) o->SetName(a[4].head);

@@ -34,8 +34,7 @@ public:
             return FromValue(v, static_cast<T&>(b).*member);
         };
         f.explain = ExplainRefusal<M>();
-        info_.AddField(std::move(name), std::move(f));
-        return *this;
+        return AddField(std::move(name), std::move(f));
     }
 
     // An int field that indexes `what` of the object: a write outside 0..last(object) is
@@ -57,8 +56,7 @@ public:
             self.*member = index;
             return true;
         };
-        info_.AddField(std::move(name), std::move(f));
-        return *this;
+        return AddField(std::move(name), std::move(f));
     }
 
     // A field computed by accessors (a shared value, a named material property).
@@ -67,7 +65,40 @@ public:
         FieldInfo f;
         f.get = [get](Behaviour& b) { return ToValue(get(static_cast<T&>(b))); };
         f.set = [set](Behaviour& b, const Value& v) { return set(static_cast<T&>(b), v); };
-        info_.AddField(std::move(name), std::move(f));
+        return AddField(std::move(name), std::move(f));
+    }
+
+    // The numbers the field just bound takes: `.SB_FIELD(fillAmount).Range(0, 1)`.  A write
+    // outside is refused (the console and content files say the range).
+    TypeBuilder& Range(double lowest, double highest) {
+        FieldInfo& f = info_.OwnField(lastField_);
+        const NumberRange range{lowest, highest};
+        f.set = [range, set = std::move(f.set)](Behaviour& b, const Value& v) { return range.Holds(v) && set(b, v); };
+        f.explain = [range, explain = std::move(f.explain)](const Value& v) {
+            if (!range.Holds(v)) return FieldProblem{-1, range.Text()};
+            return explain ? explain(v) : FieldProblem{};
+        };
+        return *this;
+    }
+
+    // The most elements the list field just bound holds (and each list inside it).
+    TypeBuilder& Items(std::size_t most) {
+        FieldInfo& f = info_.OwnField(lastField_);
+        f.maxItems = most;
+        f.set = [most, set = std::move(f.set)](Behaviour& b, const Value& v) {
+            return (!v.AsList() || v.AsList()->size() <= most) && set(b, v);
+        };
+        return *this;
+    }
+
+    // The numbers argument `index` (from 0) of the operation just bound takes.
+    TypeBuilder& ArgRange(std::size_t index, double lowest, double highest) {
+        OperationInfo& op = info_.OwnOperation(lastOperation_);
+        const NumberRange range{lowest, highest};
+        op.ranges.at(index) = range;
+        op.call = [index, range, call = std::move(op.call)](Behaviour& b, const std::vector<Value>& args) {
+            return (index >= args.size() || range.Holds(args[index])) && call(b, args);
+        };
         return *this;
     }
 
@@ -78,11 +109,19 @@ public:
         op.call = [method](Behaviour& b, const std::vector<Value>& args) {
             return CallWith(static_cast<T&>(b), method, args, std::index_sequence_for<Args...>{});
         };
+        op.ranges.resize(sizeof...(Args));
+        lastOperation_ = name;
         info_.AddOperation(std::move(name), std::move(op));
         return *this;
     }
 
 private:
+    TypeBuilder& AddField(std::string name, FieldInfo f) {
+        lastField_ = name;
+        info_.AddField(std::move(name), std::move(f));
+        return *this;
+    }
+
     // Missing arguments take their type's default (buttons and delayed calls pass none).
     template <typename... Args, size_t... I>
     static bool CallWith(T& self, void (T::*method)(Args...), const std::vector<Value>& args,
@@ -95,6 +134,8 @@ private:
     }
 
     TypeInfo& info_;
+    std::string lastField_;
+    std::string lastOperation_;
 };
 
 template <typename T>

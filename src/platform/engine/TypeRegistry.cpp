@@ -1,6 +1,7 @@
 #include "platform/engine/TypeRegistry.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 
 #include "platform/engine/UniqueNames.h"
@@ -36,6 +37,30 @@ std::vector<std::string_view> TypeInfo::FieldNames() const {
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());
     return names;
+}
+
+bool NumberRange::Holds(const Value& v) const {
+    if (!v.IsNumber() || v.Is<bool>()) return true;
+    const double n = v.Is<int>() ? static_cast<double>(v.AsInt()) : static_cast<double>(v.AsFloat());
+    return n >= lowest && n <= highest;
+}
+
+std::string NumberRange::Text() const {
+    const auto number = [](double n) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.10g", n);
+        return std::string(text);
+    };
+    if (lowest == -std::numeric_limits<double>::infinity()) return "a number up to " + number(highest);
+    if (highest == std::numeric_limits<double>::infinity()) return "a number from " + number(lowest);
+    return "a number from " + number(lowest) + " to " + number(highest);
+}
+
+std::string OperationInfo::RangeRefusal(const std::vector<Value>& args) const {
+    for (std::size_t i = 0; i < args.size() && i < ranges.size(); ++i)
+        if (!ranges[i].Holds(args[i]))
+            return "argument " + std::to_string(i + 1) + " takes " + ranges[i].Text() + ", got " + args[i].ToText();
+    return {};
 }
 
 void TypeInfo::AddField(std::string fieldName, FieldInfo info) { fields_[std::move(fieldName)] = std::move(info); }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -38,16 +39,38 @@ struct FieldProblem {
     std::string what;
 };
 
+// The numbers a field or an operation's argument takes, registered with it where a rule gives
+// one (a fill amount is 0 to 1, a level 1 to 15): a number outside is refused, and the
+// refusal says the range.  A value that is not a number is left to the conversion.
+struct NumberRange {
+    double lowest = -std::numeric_limits<double>::infinity();
+    double highest = std::numeric_limits<double>::infinity();
+
+    bool Holds(const Value& v) const;
+    std::string Text() const;  // "a number from 0 to 1"
+};
+
+// The most elements a list field takes unless it registers its own bound: far more than any
+// content writes, and few enough that no `.count` can ask for gigabytes.
+constexpr std::size_t kMaxListItems = 4096;
+
 struct FieldInfo {
     std::function<Value(Behaviour&)> get;
     std::function<bool(Behaviour&, const Value&)> set;  // false when the value does not fit
     std::function<FieldProblem(const Value&)> explain;  // may be empty: nothing more to say
+    std::size_t maxItems = kMaxListItems;               // a list's (and the lists inside it)
 };
 
 struct OperationInfo {
     int arity = 0;
-    // False (and nothing called) when an argument does not convert to its parameter.
+    // False (and nothing called) when an argument does not convert to its parameter or lies
+    // outside its range.
     std::function<bool(Behaviour&, const std::vector<Value>&)> call;
+    std::vector<NumberRange> ranges;  // one for each argument
+
+    // Why these arguments are refused by range ("argument 1 takes a number from 1 to 15, got
+    // -1"); empty when their numbers are all in range.
+    std::string RangeRefusal(const std::vector<Value>& args) const;
 };
 
 class TypeInfo {
@@ -66,6 +89,9 @@ public:
 
     void AddField(std::string fieldName, FieldInfo info);
     void AddOperation(std::string opName, OperationInfo info);
+    // The type's own field or operation of that name, as registered so far (for adding a range).
+    FieldInfo& OwnField(std::string_view field) { return fields_.find(field)->second; }
+    OperationInfo& OwnOperation(std::string_view op) { return operations_.find(op)->second; }
 
 private:
     // Looked up by string_view (buttons, messages, delayed calls), so no key is built per lookup.

@@ -7,7 +7,7 @@
 namespace sb {
 
 void Camera::Bind(TypeBuilder<Camera>& t) {
-    t.SB_FIELD(fieldOfView).SB_FIELD(depth);
+    t.SB_FIELD(fieldOfView).Range(1, 179).SB_FIELD(depth);  // degrees, vertical
 }
 
 SB_REGISTER(Camera)

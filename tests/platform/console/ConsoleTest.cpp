@@ -260,7 +260,7 @@ TEST_F(ConsoleScript, ReportsFailuresAndBadScripts) {
         {"load ConsoleRoom\nget count colour Red", 2, "t.sb:2: count colour: one of tag, spawned, ad\n"},
         {"load ConsoleRoom\nset ConsoleProbe.scores.x 1", 2, "t.sb:2: a list answers .count or .N, not .x\n"},
         {"load ConsoleRoom\nset ConsoleProbe.scores.5 1", 1, "t.sb:2: index 5 is outside the list of 2\n"},
-        {"load ConsoleRoom\nset ConsoleProbe.scores.count -1", 2, "t.sb:2: .count takes a whole number from 0\n"},
+        {"load ConsoleRoom\nset ConsoleProbe.scores.count -1", 2, "t.sb:2: .count takes a whole number from 0 to 4096\n"},
         {"load ConsoleRoom\nset \"Probe\".scale 2", 2, "t.sb:2: cannot write .scale of an object\n"},
         {"set SoundPlayer.musicVolume loud", 2, "t.sb:1: SoundPlayer.musicVolume takes a number\n"},
         {"get SoundPlayer.tempo", 2, "t.sb:1: SoundPlayer answers .soundVolume, .musicVolume, .music or .playing.CLIP\n"},
