@@ -1,7 +1,6 @@
 #include "platform/console/CoreCommands.h"
 
 #include <cmath>
-#include <ostream>
 
 #include "platform/console/Checks.h"
 #include "platform/console/Console.h"
@@ -10,6 +9,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Scenes.h"
 #include "platform/engine/Templates.h"
+#include "platform/render/Screenshot.h"
 #include "platform/services/PlayerPrefs.h"
 
 namespace sb::console {
@@ -131,7 +131,7 @@ Reply CallStatic(const StaticFunction& function, const std::vector<Word>& a, Hos
     const Value result = function.call(args);
     std::string line;
     for (const Word& w : a) line += (line.empty() ? "" : " ") + w.Text();
-    if (host.out) *host.out << line << " = " << result.ToText() << "\n";
+    Print(host, line + " = " + result.ToText());
     return Ok();
 }
 
@@ -185,7 +185,7 @@ Reply Get(const std::vector<Word>& a, Host& host) {
     }
     std::string path;
     for (size_t i = 0; i < a.size(); ++i) path += (i ? " " : "") + a[i].Text();
-    if (host.out) *host.out << path << " = " << v.ToText() << "\n";
+    Print(host, path + " = " + v.ToText());
     return Ok();
 }
 
@@ -259,9 +259,8 @@ Reply Clear(const std::vector<Word>& a, Host&) {
 
 Reply Screenshot(const std::vector<Word>& a, Host& host) {
     if (a.size() != 1) return BadScript("screenshot FILE");
-    if (!host.screenshot || !host.screenshot(a[0].head)) {
-        if (host.out) *host.out << "screenshot " << a[0].head << ": needs a window, skipped\n";
-    }
+    if (const std::string refusal = render::ScreenshotRefusal(a[0].head); !refusal.empty()) return BadScript(refusal);
+    if (!host.screenshot || !host.screenshot(a[0].head)) Print(host, "screenshot " + a[0].head + ": needs a window, skipped");
     return Ok();
 }
 
