@@ -306,6 +306,7 @@ void Engine::UnloadScene() {
         if (!o->transform().Parent() && !o->persistent_ && !o->dormant_) doomed.emplace_back(o.get());
     for (auto& ref : doomed)
         if (GameObject* o = ref.Get()) DestroyNow(*o);
+    scheduler_.DropTheGone();
 }
 
 void Engine::DestroyPending() {

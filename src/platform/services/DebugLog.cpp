@@ -4,11 +4,10 @@
 #include <cstdio>
 #include <deque>
 
+#include "platform/services/Recorded.h"
+
 namespace sb::Debug {
 namespace {
-// A long attract run logs a lot; the oldest half goes once the cap is hit.
-constexpr size_t kMaxCapturedLines = 200000;
-
 struct LogState {
   std::vector<std::string> lines;
   Level stderrLevel = Level::Warning;
@@ -33,9 +32,7 @@ const char* Prefix(Level level) {
 }
 
 void Capture(LogState& s, std::string_view line) {
-  if (s.lines.size() >= kMaxCapturedLines)
-    s.lines.erase(s.lines.begin(), s.lines.begin() + kMaxCapturedLines / 2);
-  s.lines.emplace_back(line);
+  Record(s.lines, std::string(line));
 }
 // A line from outside (a script, a store key, a file name) may hold control bytes; on the
 // terminal they are written as \xNN, never sent raw.

@@ -32,7 +32,8 @@ struct Line {
 inline constexpr size_t kRecentLines = 64;
 std::vector<Line> Recent(size_t count = kRecentLines);
 
-// Lines logged since the start or since the last ClearCaptured().
+// Lines logged since the start or since the last ClearCaptured(), the newest of them when
+// there were very many (Recorded.h).
 const std::vector<std::string>& Captured();
 void ClearCaptured();
 // Debug lines are kept only while this is on (scripts turn it on).

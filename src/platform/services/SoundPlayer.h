@@ -38,6 +38,7 @@ public:
     float GetSoundVolume() const { return soundVolume_; }
     float GetMusicVolume() const { return musicVolume_; }
 
+    // The cues since the start or the last ClearEvents(), the newest when very many (Recorded.h).
     const std::vector<SoundEvent>& Events() const { return events_; }
     void ClearEvents() { events_.clear(); }
 
