@@ -67,6 +67,17 @@ TEST_F(TemplateReload, RefusesABrokenFileNamingItsLineAndKeepsTheOldTemplates) {
     EXPECT_FLOAT_EQ(CrateRed(), 0.6f);
 }
 
+// A range registered with a field holds for content as for the console.
+TEST_F(TemplateReload, RefusesAValueOutsideItsFieldsRange) {
+    Replace("templates/props.json", "\"mass\": 10", "\"mass\": -1");
+    const std::vector<std::string> problems = TemplateFiles::Reload();
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0], (dir_ / "templates" / "props.json").string() +
+                               ":7: templates[0].components[1].set.mass: expected a number from 0.001 to 1000000 for "
+                               "\"Rigidbody.mass\" (left as it was)");
+    EXPECT_FLOAT_EQ(CrateRed(), 0.6f);
+}
+
 TEST_F(TemplateReload, RefusesAFileThatIsNoJson) {
     Replace("templates/props.json", "\"templates\": [", "\"templates\": [[");
     const std::vector<std::string> problems = TemplateFiles::Reload();

@@ -75,7 +75,7 @@ public:
         const NumberRange range{lowest, highest};
         f.set = [range, set = std::move(f.set)](Behaviour& b, const Value& v) { return range.Holds(v) && set(b, v); };
         f.explain = [range, explain = std::move(f.explain)](const Value& v) {
-            if (!range.Holds(v)) return FieldProblem{-1, range.Text()};
+            if (!range.Holds(v)) return FieldProblem{-1, "expected " + range.Text()};
             return explain ? explain(v) : FieldProblem{};
         };
         return *this;
