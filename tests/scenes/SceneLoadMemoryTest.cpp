@@ -3,6 +3,7 @@
 // for checks (logged lines, sound cues) keeps only its newest entries.
 #include <malloc.h>
 
+#include <cstddef>
 #include <string>
 
 #include "platform/engine/Scenes.h"
@@ -20,7 +21,8 @@
 #endif
 #endif
 #ifdef SB_HEAP_FROM_SANITIZER
-#include <sanitizer/allocator_interface.h>
+// The sanitizer's allocator counts for itself (declared here: GCC ships no header for it).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace sb {
@@ -37,10 +39,11 @@ std::size_t HeapInUse() {
 
 class SceneLoadMemory : public testing::GameTest {
 protected:
-    // Between the city and the menu, as a player who keeps starting a level and leaving it.
+    // Between a level and the menu, as a player who keeps starting a level and leaving it
+    // (the sandbox: the city's own objects, fewer of them).
     static void LoadBackAndForth(int loads) {
         for (int i = 0; i < loads; ++i) {
-            SceneManager::LoadScene(i % 2 ? "MainMenu" : "Level3");
+            SceneManager::LoadScene(i % 2 ? "MainMenu" : "Sandbox");
             Frames(2);
         }
     }
@@ -51,17 +54,17 @@ protected:
     }
 };
 
-TEST_F(SceneLoadMemory, StaysFlatOverHundredsOfLoads) {
+TEST_F(SceneLoadMemory, StaysFlatOverAThousandLoads) {
     // One round first, so every container (and the records' capacity between two clears)
     // is at the size a round needs.
-    LoadBackAndForth(100);
+    LoadBackAndForth(300);
     ForgetRecorded();
     const std::size_t settled = HeapInUse();
     for (int round = 1; round <= 3; ++round) {
-        LoadBackAndForth(100);
+        LoadBackAndForth(300);
         ForgetRecorded();
-        // Before, the city and the menu kept a few hundred bytes a load.
-        EXPECT_LE(HeapInUse(), settled + 2048) << "after " << round * 100 << " more loads";
+        // Before, a level and the menu kept a few hundred bytes a load.
+        EXPECT_LE(HeapInUse(), settled + 2048) << "after " << round * 300 << " more loads";
     }
 }
 
