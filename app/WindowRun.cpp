@@ -247,7 +247,8 @@ int RunInWindow(const CommandLine& options) {
     }
     code = ExitCodeAfterContent(code);
     if (options.screenshot && !loop.Screenshot(*options.screenshot)) {
-        Debug::Error("could not write " + *options.screenshot);
+        const std::string refusal = render::ScreenshotRefusal(*options.screenshot);
+        Debug::Error(refusal.empty() ? "could not write " + *options.screenshot : refusal);
         code = code ? code : 1;
     }
     return code;

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <iterator>
-#include <sstream>
 
+#include "platform/services/BoundedFile.h"
 #include "platform/services/DebugLog.h"
 
 namespace sb {
@@ -155,7 +154,7 @@ DataFile ParseDataFile(const std::string& text, const std::string& file) {
     DataFile data;
     data.file = file;
     if (text.size() > kMaxFileBytes) {
-        data.ComplainAt(1, "file", "expected at most " + std::to_string(kMaxFileBytes >> 20) + " MiB");
+        data.ComplainAt(1, "file", "expected at most " + ByteSizeText(kMaxFileBytes));
         return data;
     }
     int line = 1;
@@ -173,16 +172,14 @@ DataFile ParseDataFile(const std::string& text, const std::string& file) {
 }
 
 DataFile ReadDataFile(const std::string& path, const std::string& what) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    BoundedRead read = ReadBoundedFile(path, kMaxFileBytes);
+    if (!read.text) {
         DataFile data;
         data.file = path;
-        data.ComplainAt(1, "file", "expected a readable " + what);
+        data.ComplainAt(1, "file", "expected a readable " + what + " (" + read.error + ")");
         return data;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseDataFile(text.str(), path);
+    return ParseDataFile(*read.text, path);
 }
 
 bool ReadVec3(const json& v, glm::vec3& out) {

@@ -2,6 +2,7 @@
 
 #include "platform/services/Application.h"
 #include "scenes/DataFile.h"
+#include "scenes/TemplateFiles.h"
 
 namespace sb {
 namespace {
@@ -64,6 +65,9 @@ LevelLayout ReadLayout(DataFile& data) {
 LevelLayout ReadLevelFile(const std::string& path) {
     DataFile data = ReadDataFile(path, "level file");
     LevelLayout layout = ReadLayout(data);
+    std::vector<const std::vector<ObjectNode>*> lists{&layout.city};
+    for (const auto& level : layout.levels) lists.push_back(&level);
+    if (data.problems.empty()) TemplateFiles::ComplainOfTooManyObjects(data, lists);
     for (int n = 1; n <= kLevelCount && data.problems.empty(); ++n)
         if (layout.levels[static_cast<size_t>(n - 1)].empty())
             data.ComplainAt(1, "levels", "expected objects for level " + std::to_string(n) + " (without them it cannot be won)");

@@ -5,6 +5,7 @@
 #include "platform/services/Application.h"
 #include "platform/services/DataPaths.h"
 #include "scenes/DataFile.h"
+#include "scenes/TemplateFiles.h"
 
 namespace sb {
 namespace {
@@ -39,6 +40,7 @@ SceneFile ReadSceneFile(const std::string& path) {
             if (ReadObjectNode((*list)[i], data, "objects[" + std::to_string(i) + "]", NodeKind::Object, node))
                 scene.objects.push_back(std::move(node));
         }
+        if (data.problems.empty()) TemplateFiles::ComplainOfTooManyObjects(data, {&scene.objects});
     }
     scene.problems = std::move(data.problems);
     return scene;

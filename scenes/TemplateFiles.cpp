@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <utility>
 
 #include "platform/engine/Engine.h"
@@ -18,12 +19,23 @@
 namespace sb::TemplateFiles {
 namespace {
 
+// How far a template reaches: how many templates deep it goes (itself alone is 1) and how many
+// objects one instance makes, counted up to kMaxObjects + 1.
+struct Reach {
+    int nesting = 1;
+    std::size_t objects = 1;
+    std::string deepest;  // the template inside it that goes deepest, for messages
+};
+
 struct Definition {
     std::string file;
     ObjectNode root;
-    FieldSettings params;  // the parameters it declares, with their defaults
+    FieldSettings params;            // the parameters it declares, with their defaults
+    std::size_t ownObjects = 0;      // made by its own nodes
+    std::vector<std::string> inner;  // the file templates it places, as often as it places them
+    Reach reach;
 };
-using Definitions = std::map<std::string, std::shared_ptr<const Definition>, std::less<>>;
+using Definitions = std::map<std::string, std::shared_ptr<Definition>, std::less<>>;
 
 // Where the problems of a trial build go (null while the game builds for real).
 std::vector<std::string>* trialProblems = nullptr;
@@ -118,7 +130,7 @@ void ReadTemplates(DataFile& data, Definitions& out) {
                                 "), got \"" + use->name + "\" (template left out)");
             continue;
         }
-        out.emplace(name, std::make_shared<const Definition>(Definition{data.file, std::move(root), std::move(params)}));
+        out.emplace(name, std::make_shared<Definition>(Definition{data.file, std::move(root), std::move(params), 0, {}, {}}));
     }
 }
 
@@ -136,6 +148,95 @@ std::vector<std::string> FilePaths(std::vector<std::string>& problems) {
     return paths;
 }
 
+std::size_t Sum(std::size_t a, std::size_t b) { return std::min(a + b, kMaxObjects + 1); }
+
+// The objects a node and its children make themselves, and the file templates they place
+// (each as often as it is placed), whose objects come on top.
+void Parts(const ObjectNode& node, const Definitions& definitions, std::size_t& own, std::vector<std::string>& inner) {
+    if (definitions.count(node.templateName)) inner.push_back(node.templateName);
+    else own = Sum(own, 1);
+    for (const ObjectNode& child : node.children) Parts(child, definitions, own, inner);
+}
+
+// Works out every template's reach, inner templates first, without recursion: a chain of
+// thousands of templates must not take as many stack frames here either.  A template met
+// again while its own reach is worked out contains itself; building says so, here it counts
+// as one object.
+void WorkOutReach(const Definitions& definitions) {
+    enum class Mark { Open, Done };
+    std::map<std::string, Mark, std::less<>> marks;
+    for (const auto& [start, unused] : definitions) {
+        std::vector<std::string> stack{start};
+        while (!stack.empty()) {
+            const std::string name = stack.back();
+            auto [mark, first] = marks.try_emplace(name, Mark::Open);
+            Definition& definition = *definitions.at(name);
+            if (first) {
+                Parts(definition.root, definitions, definition.ownObjects, definition.inner);
+                for (const std::string& next : definition.inner)
+                    if (!marks.count(next)) stack.push_back(next);
+                continue;
+            }
+            stack.pop_back();
+            if (mark->second == Mark::Done) continue;
+            mark->second = Mark::Done;
+            Reach reach{1, definition.ownObjects, {}};
+            for (const std::string& next : definition.inner) {
+                if (marks.at(next) == Mark::Open) {
+                    reach.objects = Sum(reach.objects, 1);
+                    continue;
+                }
+                const Reach& theirs = definitions.at(next)->reach;
+                reach.objects = Sum(reach.objects, theirs.objects);
+                if (theirs.nesting + 1 > reach.nesting) reach = Reach{theirs.nesting + 1, reach.objects, next};
+            }
+            definition.reach = reach;
+        }
+    }
+}
+
+// "Chain0 holds Chain1 holds Chain2 holds ... (5000 deep)"
+std::string DeepestChain(const Definitions& definitions, const std::string& name) {
+    std::string chain = name;
+    const Definition* at = definitions.at(name).get();
+    for (int shown = 0; !at->reach.deepest.empty(); ++shown, at = definitions.at(at->reach.deepest).get()) {
+        if (shown == 3) return chain + " holds ... (" + std::to_string(definitions.at(name)->reach.nesting) + " deep)";
+        chain += " holds " + at->reach.deepest;
+    }
+    return chain;
+}
+
+// Leaves out the templates that go too deep or make too many objects, saying which: only the
+// outermost, since every template holding one of them is left out with it.
+void RefuseOverreaching(Definitions& definitions, std::vector<std::string>& problems) {
+    const auto overreaches = [](const Reach& reach) { return reach.nesting > kMaxNesting || reach.objects > kMaxObjects; };
+    std::vector<std::string> refused;
+    std::set<std::string, std::less<>> held;
+    for (const auto& [name, definition] : definitions)
+        if (overreaches(definition->reach)) {
+            refused.push_back(name);
+            held.insert(definition->inner.begin(), definition->inner.end());
+        }
+    // Templates that hold each other in a circle are all held; one of them is named then.
+    const bool circle = std::all_of(refused.begin(), refused.end(), [&](const std::string& name) { return held.count(name) > 0; });
+    for (const std::string& name : refused) {
+        if (held.count(name) && !(circle && name == refused.front())) continue;
+        const Definition* definition = definitions.at(name).get();
+        const Reach& reach = definition->reach;
+        std::string what;
+        if (reach.nesting > kMaxNesting)
+            what = "expected at most " + std::to_string(kMaxNesting) + " templates one inside another, got " +
+                   DeepestChain(definitions, name);
+        else
+            what = "expected a template that makes at most " + std::to_string(kMaxObjects) + " objects, got " + name +
+                   ", which makes more";
+        problems.push_back(definition->file + ":" + std::to_string(definition->root.line) + ": " +
+                           definition->root.where + ": " + what + " (the template is left out)");
+        Debug::Error(problems.back());
+    }
+    for (const std::string& name : refused) definitions.erase(name);
+}
+
 Definitions ReadAll(std::vector<std::string>& problems) {
     Definitions definitions;
     for (const std::string& path : FilePaths(problems)) {
@@ -143,6 +244,8 @@ Definitions ReadAll(std::vector<std::string>& problems) {
         if (data.problems.empty()) ReadTemplates(data, definitions);
         problems.insert(problems.end(), data.problems.begin(), data.problems.end());
     }
+    WorkOutReach(definitions);
+    RefuseOverreaching(definitions, problems);
     return definitions;
 }
 
@@ -178,6 +281,27 @@ void RegisterAll() {
         return true;
     }();
     (void)registered;
+}
+
+const ObjectNode* FirstPastTheLimit(const std::vector<ObjectNode>& nodes, std::size_t& objects) {
+    for (const ObjectNode& node : nodes) {
+        std::vector<std::string> inner;
+        Parts(node, Current(), objects, inner);
+        for (const std::string& name : inner) objects = Sum(objects, Current().at(name)->reach.objects);
+        if (objects > kMaxObjects) return &node;
+    }
+    return nullptr;
+}
+
+void ComplainOfTooManyObjects(DataFile& data, const std::vector<const std::vector<ObjectNode>*>& lists) {
+    std::size_t objects = 0;
+    for (const std::vector<ObjectNode>* nodes : lists)
+        if (const ObjectNode* last = FirstPastTheLimit(*nodes, objects)) {
+            data.ComplainAt(last->line, last->where,
+                            "expected a file that makes at most " + std::to_string(kMaxObjects) + " objects, got more with this " +
+                                (last->templateName.empty() ? "object" : last->templateName) + " (the file is refused)");
+            return;
+        }
 }
 
 std::vector<std::string> Reload() {

@@ -1,5 +1,7 @@
 #include "gameplay/DamageManager.h"
 
+#include <limits>
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/Random.h"
 #include "platform/packages/ShooterKitActionCamera.h"
@@ -21,6 +23,7 @@ void DamageManager::Bind(TypeBuilder<DamageManager>& t) {
         .SB_FIELD(hitvelocity)
         .SB_FIELD(hitobject)
         .Op("ApplyDamage", &DamageManager::ApplyDamageMessage)
+        .ArgRange(0, 0, std::numeric_limits<int>::max())  // a hit never heals
         .SB_OP(Dead)
         .SB_OP(AfterDead);
 }

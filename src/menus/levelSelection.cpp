@@ -12,6 +12,7 @@ namespace sb {
 
 void levelSelection::Bind(TypeBuilder<levelSelection>& t) {
     t.SB_OP(LoadScene)
+        .ArgRange(0, 1, kLevelCount)
         .SB_OP(LevelSelection)
         .SB_OP(MainMenu)
         .SB_OP(Example);

@@ -24,6 +24,7 @@ void WaveSpawner::Bind(TypeBuilder<WaveSpawner>& t) {
         .IndexField("waveIndex", &WaveSpawner::waveIndex, "waves",
                     [](WaveSpawner& s) { return static_cast<int>(s.waves.size()); })
         .SB_FIELD(waves)
+        .Items(kMaxWaves)
         .SB_OP(SpawnWave)
         .SB_OP(SpawnEnemy);
 }

@@ -18,6 +18,8 @@ class WaveSpawner : public Behaviour {
     SB_TYPE(WaveSpawner, Behaviour)
 public:
     static inline int EnemiesAlive = 0;
+    // A level of the tower-defence game sends a dozen waves; a list far longer is no level.
+    static constexpr std::size_t kMaxWaves = 100;
 
     std::vector<Wave> waves;
     Ref<GameObject> spawnPoint;

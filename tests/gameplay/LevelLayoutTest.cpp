@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LevelFile, AMissingFileIsAFatalLoadErrorNamingIt) {
     const LevelLayout layout = LoadLevelLayout("/nonexistent/level.json");
-    EXPECT_EQ(Logged("/nonexistent/level.json:1: file: expected a readable level file"), 1);
+    EXPECT_EQ(Logged("/nonexistent/level.json:1: file: expected a readable level file (No such file or directory)"), 1);
     EXPECT_TRUE(layout.city.empty());
     EXPECT_NE(Application::ContentFailure().find("Level file /nonexistent/level.json is broken"), std::string::npos)
         << Application::ContentFailure();

@@ -7,7 +7,9 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/services/DataPaths.h"
 #include "scenes/CreatureSkins.h"
+#include "scenes/SceneFile.h"
 #include "scenes/TemplateFiles.h"
+#include "support/CaseNames.h"
 #include "support/DataCopy.h"
 
 namespace sb {
@@ -67,6 +69,17 @@ TEST_F(TemplateReload, RefusesABrokenFileNamingItsLineAndKeepsTheOldTemplates) {
     EXPECT_FLOAT_EQ(CrateRed(), 0.6f);
 }
 
+// A range registered with a field holds for content as for the console.
+TEST_F(TemplateReload, RefusesAValueOutsideItsFieldsRange) {
+    Replace("templates/props.json", "\"mass\": 10", "\"mass\": -1");
+    const std::vector<std::string> problems = TemplateFiles::Reload();
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0], (dir_ / "templates" / "props.json").string() +
+                               ":7: templates[0].components[1].set.mass: expected a number from 0.001 to 1000000 for "
+                               "\"Rigidbody.mass\" (left as it was)");
+    EXPECT_FLOAT_EQ(CrateRed(), 0.6f);
+}
+
 TEST_F(TemplateReload, RefusesAFileThatIsNoJson) {
     Replace("templates/props.json", "\"templates\": [", "\"templates\": [[");
     const std::vector<std::string> problems = TemplateFiles::Reload();
@@ -98,6 +111,72 @@ TEST_F(TemplateReload, RefusesATemplateThatContainsItself) {
               std::string::npos)
         << problems[0];
     EXPECT_FLOAT_EQ(CrateRed(), 0.6f);
+}
+
+
+// Templates named NAME0..NAME<count-1>, each holding the next `copies` times; the last holds
+// nothing.  One template to a line.
+std::string TemplateTower(const std::string& name, int count, int copies) {
+    std::string text = "{\"templates\": [\n";
+    for (int i = 0; i < count; ++i) {
+        text += "{\"define\": \"" + name + std::to_string(i) + "\", \"children\": [";
+        for (int c = 0; i + 1 < count && c < copies; ++c)
+            text += std::string(c ? ", " : "") + "{\"template\": \"" + name + std::to_string(i + 1) + "\"}";
+        text += "]}" + std::string(i + 1 < count ? ",\n" : "\n");
+    }
+    return text + "]}";
+}
+
+struct TowerCase {
+    const char* name;
+    int count;
+    int copies;
+    const char* problem;  // empty: the templates are taken
+};
+SB_PRINTABLE_CASE(TowerCase)
+
+class TemplateTowers : public TemplateReload, public ::testing::WithParamInterface<TowerCase> {};
+
+// A chain of templates each holding the next would take a stack frame per template to build,
+// and one holding the next twice doubles at every step: both are refused before anything is
+// built, naming the file, the line and the outermost template.
+TEST_P(TemplateTowers, AreRefusedWhenTheyReachTooDeepOrMakeTooMuch) {
+    std::ofstream(dir_ / "templates" / "tower.json") << TemplateTower("T", GetParam().count, GetParam().copies);
+    const std::vector<std::string> problems = TemplateFiles::Reload();
+    if (std::string(GetParam().problem).empty()) {
+        EXPECT_TRUE(problems.empty()) << problems.front();
+        EXPECT_TRUE(Templates::Exists("T0"));
+        return;
+    }
+    ASSERT_EQ(problems.size(), 1u) << problems.front();
+    EXPECT_EQ(problems[0], (dir_ / "templates" / "tower.json").string() + ":2: templates[0]: " + GetParam().problem +
+                               " (the template is left out)");
+    EXPECT_FLOAT_EQ(CrateRed(), 0.6f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, TemplateTowers,
+    ::testing::Values(
+        TowerCase{"SixteenDeep", 16, 1, ""},
+        TowerCase{"SeventeenDeep", 17, 1,
+                  "expected at most 16 templates one inside another, got T0 holds T1 holds T2 holds T3 holds ... (17 deep)"},
+        TowerCase{"ChainOf5000", 5000, 1,
+                  "expected at most 16 templates one inside another, got T0 holds T1 holds T2 holds T3 holds ... (5000 deep)"},
+        TowerCase{"FortyDoubling", 40, 2,
+                  "expected at most 16 templates one inside another, got T0 holds T1 holds T2 holds T3 holds ... (40 deep)"},
+        TowerCase{"AMillionObjects", 10, 4, "expected a template that makes at most 50000 objects, got T0, which makes more"}),
+    ::sb::testing::CaseName{});
+
+// A file placing many instances of big templates makes their objects all together.
+TEST_F(TemplateReload, RefusesASceneFileThatMakesTooManyObjects) {
+    std::ofstream(dir_ / "templates" / "tower.json") << TemplateTower("T", 8, 4);  // T0 makes 21845 objects
+    ASSERT_TRUE(TemplateFiles::Reload().empty());
+    const std::string scene = (dir_ / "scenes" / "Crowded.json").string();
+    std::ofstream(scene) << "{\"objects\": [\n{\"template\": \"T0\"},\n{\"template\": \"T0\"},\n{\"template\": \"T0\"}]}";
+    const std::vector<std::string> problems = TrySceneFile(scene);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0], scene + ":4: objects[2]: expected a file that makes at most 50000 objects, got more with "
+                                   "this T0 (the file is refused)");
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 #include "platform/audio/SongFile.h"
 
 #include <charconv>
-#include <fstream>
 #include <sstream>
 #include <utility>
 #include <vector>
+
+#include "platform/services/BoundedFile.h"
 
 namespace sb::audio {
 namespace {
@@ -158,8 +159,11 @@ SongResult ParseSong(std::istream& in, const std::string& where) {
 }
 
 SongResult LoadSong(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) return {std::nullopt, path + ": cannot be read"};
+    // A song is a page of notes; a file far larger is not one.
+    constexpr std::size_t kMaxSongBytes = 1u << 20;
+    BoundedRead read = ReadBoundedFile(path, kMaxSongBytes);
+    if (!read.text) return {std::nullopt, path + ": cannot be read: " + read.error};
+    std::istringstream in(std::move(*read.text));
     return ParseSong(in, path);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/console/Console.h"
 
+#include <ostream>
+
 #include "platform/console/CoreCommands.h"
 #include "platform/console/LayoutCommands.h"
 #include "platform/console/PackageCommands.h"
@@ -9,6 +11,10 @@ namespace sb::console {
 Reply Ok() { return {}; }
 Reply Failed(std::string message) { return {Outcome::Failed, std::move(message)}; }
 Reply BadScript(std::string message) { return {Outcome::BadScript, std::move(message)}; }
+
+void Print(Host& host, const std::string& line) {
+    if (host.out) *host.out << Printable(line) << '\n';
+}
 
 Console& Console::Get() {
     static Console console;

@@ -61,4 +61,9 @@ Reply Ok();
 Reply Failed(std::string message);
 Reply BadScript(std::string message);
 
+// Writes LINE and a line break to the host's output, when it has one, with its control bytes
+// escaped (Printable): a value read from the game or a script's own words cannot drive the
+// terminal, on stdout no more than on stderr.
+void Print(Host& host, const std::string& line);
+
 }  // namespace sb::console

@@ -151,18 +151,26 @@ Word Prefix(const Word& path, const std::vector<std::string>& segments, size_t n
     return w;
 }
 
-// A list written through `.count` keeps its first elements or grows by copies of its last.
-PathResult Resize(Value::List& list, const Value& value) {
-    if (!value.Is<int>() || value.AsInt() < 0) return Bad(".count takes a whole number from 0");
+// A list written through `.count` keeps its first elements or grows by copies of its last, up
+// to the bound its field registers.
+PathResult Resize(Value::List& list, const Value& value, std::size_t maxItems) {
+    if (!value.Is<int>() || value.AsInt() < 0 || static_cast<std::size_t>(value.AsInt()) > maxItems)
+        return Bad(".count takes a whole number from 0 to " + std::to_string(maxItems));
     const size_t size = static_cast<size_t>(value.AsInt());
     if (size > list.size() && list.empty()) return Fail("an empty list has no element to copy");
     list.resize(size, list.empty() ? Value() : list.back());
     return Got(value);
 }
 
+// " (a number from 0 to 1)": what the field says of a value it refused, when it says anything.
+std::string Why(const FieldInfo& f, const Value& value) {
+    const FieldProblem problem = f.explain ? f.explain(value) : FieldProblem{};
+    return problem.what.empty() ? std::string() : " (" + problem.what + ")";
+}
+
 // Writes `value` at inner[at…] inside `v`: an element of a list, a field of a
 // record, an axis of a vector.
-PathResult SetInside(Value& v, const std::vector<std::string>& inner, size_t at, const Value& value) {
+PathResult SetInside(Value& v, const std::vector<std::string>& inner, size_t at, const Value& value, std::size_t maxItems) {
     if (at == inner.size()) {
         v = value;
         return Got(value);
@@ -170,17 +178,17 @@ PathResult SetInside(Value& v, const std::vector<std::string>& inner, size_t at,
     const std::string& segment = inner[at];
     const bool last = at + 1 == inner.size();
     if (auto* list = std::get_if<Value::List>(&v.data)) {
-        if (segment == "count" && last) return Resize(*list, value);
+        if (segment == "count" && last) return Resize(*list, value, maxItems);
         int index = 0;
         if (!ParseInt(segment, index)) return Bad("a list answers .count or .N, not ." + segment);
         if (index < 0 || index >= static_cast<int>(list->size()))
             return Fail("index " + segment + " is outside the list of " + std::to_string(list->size()));
-        return SetInside((*list)[static_cast<size_t>(index)], inner, at + 1, value);
+        return SetInside((*list)[static_cast<size_t>(index)], inner, at + 1, value, maxItems);
     }
     if (auto* record = std::get_if<Value::Record>(&v.data)) {
         Value* field = record->Find(segment);
         if (!field) return Bad("no field ." + segment + " in " + v.ToText());
-        return SetInside(*field, inner, at + 1, value);
+        return SetInside(*field, inner, at + 1, value, maxItems);
     }
     if (auto* axes = std::get_if<glm::vec3>(&v.data); axes && last && value.IsNumber()) {
         const int axis = segment == "x" ? 0 : segment == "y" ? 1 : segment == "z" ? 2 : -1;
@@ -203,10 +211,9 @@ PathResult WriteInsideField(const Word& path, const Value& value) {
         if (!f) continue;
         Value whole = f->get(*c);
         const std::vector<std::string> inner(segments.begin() + static_cast<std::ptrdiff_t>(n + 2), segments.end());
-        PathResult changed = SetInside(whole, inner, 0, value);
+        PathResult changed = SetInside(whole, inner, 0, value, f->maxItems);
         if (changed.outcome != Outcome::Ok) return changed;
-        if (!f->set(*c, whole))
-            return Fail(c->Type().name + "." + segments[n + 1] + " cannot take " + whole.ToText());
+        if (!f->set(*c, whole)) return Bad(path.Text() + " cannot take " + value.ToText() + Why(*f, whole));
         return Got(value);
     }
     return Bad("cannot write " + path.Text());
@@ -268,7 +275,7 @@ PathResult WritePath(const Word& path, const Value& value) {
         }
         const FieldInfo* f = c->Type().FindField(last);
         if (!f) return Bad(c->Type().name + " has no field " + last);
-        if (!f->set(*c, value)) return Bad(c->Type().name + "." + last + " cannot take " + value.ToText());
+        if (!f->set(*c, value)) return Bad(c->Type().name + "." + last + " cannot take " + value.ToText() + Why(*f, value));
         return Got(value);
     }
     if (GameObject* o = target.value.AsObject()) {

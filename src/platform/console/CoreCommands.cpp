@@ -1,7 +1,6 @@
 #include "platform/console/CoreCommands.h"
 
 #include <cmath>
-#include <ostream>
 
 #include "platform/console/Checks.h"
 #include "platform/console/Console.h"
@@ -10,6 +9,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Scenes.h"
 #include "platform/engine/Templates.h"
+#include "platform/render/Screenshot.h"
 #include "platform/services/PlayerPrefs.h"
 
 namespace sb::console {
@@ -17,10 +17,14 @@ namespace {
 
 constexpr int kFramesPerSecond = 60;
 constexpr float kDefaultUntilSeconds = 30;
-// The longest a script may run the game in one command: about eleven days of frames, so
-// every count fits an int and a typo cannot hang a run for ever.
-constexpr int kMaxFrames = 60'000'000;
+// The longest a script may run the game in one command: an hour of frames, far beyond any
+// test, so a typo cannot hang a run for days.
+constexpr int kMaxFrames = 60 * 60 * kFramesPerSecond;
 constexpr float kMaxSeconds = kMaxFrames / kFramesPerSecond;
+// Where a script may put the pointer (pixels, off screen allowed) and spawn an object
+// (metres): far past any screen or city, short of where floats stop meaning positions.
+constexpr float kMaxPointer = 100'000;
+constexpr float kMaxSpawn = 1'000'000;
 
 // A finite number (the parser refuses NaN, infinities and overflow).
 bool ReadNumber(const Word& w, float& out) {
@@ -55,10 +59,12 @@ Reply Load(const std::vector<Word>& a, Host& host) {
 }
 
 Reply Frames(const std::vector<Word>& a, Host& host) {
-    float n = 0;
-    if (a.size() != 1 || !ReadNumber(a[0], n) || n < 0 || n > kMaxFrames || std::trunc(n) != n)
-        return BadScript("frames N, a whole number from 0 to " + std::to_string(kMaxFrames));
-    RunFrames(host, static_cast<int>(n));
+    // Read as an integer: through a float, 60000001 would be 60000000.
+    const PathResult n = a.size() == 1 ? ParseValue(a[0]) : PathResult{};
+    if (a.size() != 1 || n.outcome != Outcome::Ok || !n.value.Is<int>() || n.value.AsInt() < 0 ||
+        n.value.AsInt() > kMaxFrames)
+        return BadScript("frames N, a whole number from 0 to " + std::to_string(kMaxFrames) + " (an hour)");
+    RunFrames(host, n.value.AsInt());
     return Ok();
 }
 
@@ -130,7 +136,7 @@ Reply CallStatic(const StaticFunction& function, const std::vector<Word>& a, Hos
     if (static_cast<int>(args.size()) != function.arity)
         return BadScript(a[0].head + " takes " + std::to_string(function.arity) + " argument(s)");
     const Value result = function.call(args);
-    if (host.out) *host.out << Joined(a) << " = " << result.ToText() << "\n";
+    Print(host, Joined(a) + " = " + result.ToText());
     return Ok();
 }
 
@@ -154,9 +160,11 @@ Reply Call(const std::vector<Word>& a, Host& host) {
     if (!info) return BadScript(component->Type().name + " has no operation " + op);
     if (static_cast<int>(args.size()) != info->arity)
         return BadScript(component->Type().name + "." + op + " takes " + std::to_string(info->arity) + " argument(s)");
+    if (const std::string refusal = info->RangeRefusal(args); !refusal.empty())
+        return BadScript(component->Type().name + "." + op + ": " + refusal);
     const std::optional<Value> result = info->call(*component, args);
     if (!result) return BadScript("the arguments do not fit " + component->Type().name + "." + op);
-    if (info->returns && host.out) *host.out << Joined(a) << " = " << result->ToText() << "\n";
+    if (info->returns) Print(host, Joined(a) + " = " + result->ToText());
     return Ok();
 }
 
@@ -183,7 +191,7 @@ Reply Get(const std::vector<Word>& a, Host& host) {
     }
     std::string path;
     for (size_t i = 0; i < a.size(); ++i) path += (i ? " " : "") + a[i].Text();
-    if (host.out) *host.out << path << " = " << v.ToText() << "\n";
+    Print(host, path + " = " + v.ToText());
     return Ok();
 }
 
@@ -198,6 +206,10 @@ Reply Pointer(const std::vector<Word>& a, Host&) {
     if (a.size() < 3 || a.size() > 4 || !ReadNumber(a[0], x) || !ReadNumber(a[1], y) ||
         (a.size() == 4 && !ReadNumber(a[3], button)))
         return BadScript("pointer X Y down|up|move [BUTTON]");
+    if (std::fabs(x) > kMaxPointer || std::fabs(y) > kMaxPointer)
+        return BadScript("pointer X Y: each from -" + std::to_string(static_cast<int>(kMaxPointer)) + " to " +
+                         std::to_string(static_cast<int>(kMaxPointer)) + " pixels");
+    if (button < 0 || button > 2 || std::trunc(button) != button) return BadScript("pointer BUTTON: 0, 1 or 2");
     Input::PointerAction action;
     if (a[2].head == "down") action = Input::PointerAction::Down;
     else if (a[2].head == "up") action = Input::PointerAction::Up;
@@ -218,6 +230,9 @@ Reply Spawn(const std::vector<Word>& a, Host&) {
     glm::vec3 p;
     if ((a.size() != 4 && a.size() != 5) || !ReadNumber(a[1], p.x) || !ReadNumber(a[2], p.y) || !ReadNumber(a[3], p.z))
         return BadScript("spawn TEMPLATE X Y Z [NAME]");
+    if (std::fabs(p.x) > kMaxSpawn || std::fabs(p.y) > kMaxSpawn || std::fabs(p.z) > kMaxSpawn)
+        return BadScript("spawn X Y Z: each from -" + std::to_string(static_cast<int>(kMaxSpawn)) + " to " +
+                         std::to_string(static_cast<int>(kMaxSpawn)) + " metres");
     if (!Templates::Exists(a[0].head)) return BadScript("no template named " + a[0].head);
     GameObject* o = Instantiate(a[0].head, p, glm::quat(1, 0, 0, 0));
     if (o && a.size() == 5) o->SetName(a[4].head);
@@ -250,9 +265,8 @@ Reply Clear(const std::vector<Word>& a, Host&) {
 
 Reply Screenshot(const std::vector<Word>& a, Host& host) {
     if (a.size() != 1) return BadScript("screenshot FILE");
-    if (!host.screenshot || !host.screenshot(a[0].head)) {
-        if (host.out) *host.out << "screenshot " << a[0].head << ": needs a window, skipped\n";
-    }
+    if (const std::string refusal = render::ScreenshotRefusal(a[0].head); !refusal.empty()) return BadScript(refusal);
+    if (!host.screenshot || !host.screenshot(a[0].head)) Print(host, "screenshot " + a[0].head + ": needs a window, skipped");
     return Ok();
 }
 

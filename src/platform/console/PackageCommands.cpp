@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/console/Console.h"
+#include "platform/engine/Input.h"
 #include "platform/packages/AdSimulation.h"
 #include "platform/packages/Joystick.h"
 
@@ -23,8 +24,11 @@ Reply Axis(const std::vector<Word>& a, Host&) {
         Joystick::SetAxisOverride(a[0].head, NAN);
         return Ok();
     }
+    if (!Input::IsAxis(a[0].head))
+        return BadScript("axis " + a[0].head + ": NAME is Horizontal, Vertical, \"Mouse X\", \"Mouse Y\" or \"Mouse ScrollWheel\"");
     PathResult v = ParseValue(a[1]);
-    if (v.outcome != Outcome::Ok || !v.value.IsNumber()) return BadScript("axis NAME VALUE: VALUE is a number");
+    if (v.outcome != Outcome::Ok || !v.value.IsNumber() || v.value.Is<bool>() || !(std::fabs(v.value.AsFloat()) <= 1))
+        return BadScript("axis NAME VALUE: VALUE is a number from -1 to 1, as a stick gives");
     Joystick::SetAxisOverride(a[0].head, v.value.AsFloat());
     return Ok();
 }

@@ -1,12 +1,16 @@
 #include "platform/console/ScriptRunner.h"
 
-#include <fstream>
 #include <ostream>
 #include <sstream>
 #include <vector>
 
+#include "platform/services/BoundedFile.h"
+
 namespace sb::console {
 namespace {
+
+// The longest scripts we write are a few hundred lines; this is far beyond any of them.
+constexpr std::size_t kMaxScriptBytes = 4u << 20;
 
 struct Line {
     int number;
@@ -42,14 +46,12 @@ int RunScriptText(const std::string& name, const std::string& text, Host& host, 
 }
 
 int RunScriptFile(const std::string& file, Host& host, std::ostream& err) {
-    std::ifstream in(file);
-    if (!in) {
-        err << Printable(file) << ": cannot read the script\n";
+    BoundedRead read = ReadBoundedFile(file, kMaxScriptBytes);
+    if (!read.text) {
+        err << Printable(file) << ": cannot read the script: " << read.error << "\n";
         return 2;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return RunScriptText(file, text.str(), host, err);
+    return RunScriptText(file, *read.text, host, err);
 }
 
 }  // namespace sb::console

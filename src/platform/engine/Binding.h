@@ -8,6 +8,7 @@
 // place per layer and called in order as it starts.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <glm/gtc/quaternion.hpp>
 #include <optional>
@@ -39,8 +40,7 @@ public:
             return FromValue(v, static_cast<T&>(b).*member);
         };
         f.explain = ExplainRefusal<M>();
-        info_.AddField(std::move(name), std::move(f));
-        return *this;
+        return AddField(std::move(name), std::move(f));
     }
 
     // An int field that indexes `what` of the object: a write outside 0..last(object) is
@@ -62,8 +62,7 @@ public:
             self.*member = index;
             return true;
         };
-        info_.AddField(std::move(name), std::move(f));
-        return *this;
+        return AddField(std::move(name), std::move(f));
     }
 
     // A field computed by accessors (a shared value, a named material property).
@@ -72,7 +71,42 @@ public:
         FieldInfo f;
         f.get = [get](Behaviour& b) { return ToValue(get(static_cast<T&>(b))); };
         f.set = [set](Behaviour& b, const Value& v) { return set(static_cast<T&>(b), v); };
-        info_.AddField(std::move(name), std::move(f));
+        return AddField(std::move(name), std::move(f));
+    }
+
+    // The numbers the field just bound takes: `.SB_FIELD(fillAmount).Range(0, 1)`.  A write
+    // outside is refused (the console and content files say the range).
+    TypeBuilder& Range(double lowest, double highest) {
+        FieldInfo& f = info_.OwnField(lastField_);
+        const NumberRange range{lowest, highest};
+        f.set = [range, set = std::move(f.set)](Behaviour& b, const Value& v) { return range.Holds(v) && set(b, v); };
+        f.explain = [range, explain = std::move(f.explain)](const Value& v) {
+            if (!range.Holds(v)) return FieldProblem{-1, "expected " + range.Text()};
+            return explain ? explain(v) : FieldProblem{};
+        };
+        return *this;
+    }
+
+    // The most elements the list field just bound holds (and each list inside it).
+    TypeBuilder& Items(std::size_t most) {
+        FieldInfo& f = info_.OwnField(lastField_);
+        f.maxItems = most;
+        f.set = [most, set = std::move(f.set)](Behaviour& b, const Value& v) {
+            return (!v.AsList() || v.AsList()->size() <= most) && set(b, v);
+        };
+        return *this;
+    }
+
+    // The numbers argument `index` (from 0) of the operation just bound takes.
+    TypeBuilder& ArgRange(std::size_t index, double lowest, double highest) {
+        OperationInfo& op = info_.OwnOperation(lastOperation_, lastArity_);
+        const NumberRange range{lowest, highest};
+        op.ranges.at(index) = range;
+        op.call = [index, range, call = std::move(op.call)](Behaviour& b,
+                                                            const std::vector<Value>& args) -> std::optional<Value> {
+            if (index < args.size() && !range.Holds(args[index])) return std::nullopt;
+            return call(b, args);
+        };
         return *this;
     }
 
@@ -99,8 +133,7 @@ public:
         op.call = [call = std::move(call)](Behaviour& b, const std::vector<Value>& args) {
             return call(static_cast<T&>(b), args);
         };
-        info_.AddOperation(std::move(name), std::move(op));
-        return *this;
+        return AddOperation(std::move(name), std::move(op));
     }
 
 private:
@@ -112,7 +145,20 @@ private:
         op.call = [invoke](Behaviour& b, const std::vector<Value>& args) {
             return CallWith<R, Args...>(static_cast<T&>(b), invoke, args, std::index_sequence_for<Args...>{});
         };
+        return AddOperation(std::move(name), std::move(op));
+    }
+
+    TypeBuilder& AddOperation(std::string name, OperationInfo op) {
+        op.ranges.resize(static_cast<std::size_t>(std::max(op.arity, 0)));
+        lastOperation_ = name;
+        lastArity_ = op.arity;
         info_.AddOperation(std::move(name), std::move(op));
+        return *this;
+    }
+
+    TypeBuilder& AddField(std::string name, FieldInfo f) {
+        lastField_ = name;
+        info_.AddField(std::move(name), std::move(f));
         return *this;
     }
 
@@ -132,6 +178,9 @@ private:
     }
 
     TypeInfo& info_;
+    std::string lastField_;
+    std::string lastOperation_;
+    int lastArity_ = 0;
 };
 
 template <typename T>

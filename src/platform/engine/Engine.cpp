@@ -316,7 +316,8 @@ void Engine::UnloadScene() {
         if (!o->transform().Parent() && !o->persistent_ && !o->dormant_) doomed.emplace_back(o.get());
     for (auto& ref : doomed)
         if (GameObject* o = ref.Get()) DestroyNow(*o);
-    for (FrameSystem* s : systems_) s->SceneUnloaded();
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->SceneUnloaded();
+    scheduler_.DropTheGone();
 }
 
 void Engine::DestroyPending() {

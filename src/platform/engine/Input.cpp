@@ -77,6 +77,12 @@ float GetAxis(std::string_view axis) {
     return 0;
 }
 
+bool IsAxis(std::string_view axis) {
+    for (std::string_view known : {"Horizontal", "Vertical", "Mouse X", "Mouse Y", "Mouse ScrollWheel"})
+        if (axis == known) return true;
+    return false;
+}
+
 void QueueKey(std::string_view key, bool down) {
     QueuedEvent e{QueuedEvent::Kind::Key, std::string(key), down};
     S().queue.push_back(std::move(e));

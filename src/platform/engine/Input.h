@@ -28,6 +28,7 @@ glm::vec2 MouseDelta();                    // movement since the last frame
 // "Mouse X" / "Mouse Y" from pointer movement, "Mouse ScrollWheel" from the
 // wheel turned since the last frame (or a set value).
 float GetAxis(std::string_view axis);
+bool IsAxis(std::string_view axis);  // one of those five names
 
 enum class PointerAction { Down, Up, Move };
 void QueueKey(std::string_view key, bool down);

@@ -30,4 +30,8 @@ std::string KeyDoesNotFit(const std::string& key, const Value& got) {
     return "expected a value that fits \"" + key + "\", got " + got.ToText();
 }
 
+std::string KeyOutOfRange(const std::string& key, const NumberRange& range, const Value& got) {
+    return "expected \"" + key + "\" as " + range.Text() + ", got " + got.ToText();
+}
+
 }  // namespace sb::RecordText

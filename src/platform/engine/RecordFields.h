@@ -26,6 +26,7 @@ std::string NotAList(const std::vector<std::string>& members);
 std::string UnknownKey(const std::vector<std::string>& members, const std::string& key);
 std::string MissingKey(const std::vector<std::string>& members, const std::string& key);
 std::string KeyDoesNotFit(const std::string& key, const Value& got);
+std::string KeyOutOfRange(const std::string& key, const NumberRange& range, const Value& got);
 }  // namespace RecordText
 
 template <typename R>
@@ -45,7 +46,13 @@ public:
     RecordFields& Field(std::string name, M R::*member) {
         names_.push_back(std::move(name));
         members_.push_back({[member](const R& r) { return ToValue(r.*member); },
-                            [member](const Value& v, R& r) { return FromValue(v, r.*member); }});
+                            [member](const Value& v, R& r) { return FromValue(v, r.*member); }, {}});
+        return *this;
+    }
+
+    // The numbers the member just named takes: `r.SB_FIELD(count).Range(0, 1000)`.
+    RecordFields& Range(double lowest, double highest) {
+        members_.back().range = NumberRange{lowest, highest};
         return *this;
     }
 
@@ -66,6 +73,7 @@ public:
         for (size_t i = 0; i < members_.size(); ++i) {
             const Value* given = record->Find(names_[i]);
             if (!given) return RecordText::MissingKey(names_, names_[i]);
+            if (!members_[i].range.Holds(*given)) return RecordText::KeyOutOfRange(names_[i], members_[i].range, *given);
             if (!members_[i].set(*given, read)) return RecordText::KeyDoesNotFit(names_[i], *given);
         }
         out = std::move(read);
@@ -91,6 +99,7 @@ private:
     struct Member {
         std::function<Value(const R&)> get;
         std::function<bool(const Value&, R&)> set;
+        NumberRange range;
     };
 
     size_t IndexOf(const std::string& key) const {

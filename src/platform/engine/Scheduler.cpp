@@ -70,6 +70,14 @@ void Scheduler::RunDue() {
     }
 }
 
+void Scheduler::DropTheGone() {
+    std::erase_if(entries_, [](const auto& item) { return !item.second.target.Get() && !item.second.doomed.Get(); });
+    std::vector<Due> kept;
+    kept.reserve(entries_.size());
+    for (const auto& [id, entry] : entries_) kept.push_back(Due{entry.due, id});
+    queue_ = decltype(queue_)(std::greater<Due>(), std::move(kept));
+}
+
 void Scheduler::Clear() {
     entries_.clear();
     queue_ = {};

@@ -25,6 +25,9 @@ public:
     void Cancel(const Behaviour& target, std::string_view operation = {});
     bool IsInvoking(const Behaviour& target, std::string_view operation) const;
     void RunDue();  // the frame's delayed-call phase
+    // Forgets the entries whose target is gone, and the queue's places of cancelled ones,
+    // which would otherwise wait until their time came: after a scene is unloaded, most.
+    void DropTheGone();
     void Clear();
     size_t Pending() const { return entries_.size(); }
 

@@ -1,6 +1,7 @@
 #include "platform/engine/TypeRegistry.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 
 #include "platform/engine/UniqueNames.h"
@@ -53,7 +54,38 @@ std::vector<std::string_view> TypeInfo::SortedNames(Map TypeInfo::*map) const {
 std::vector<std::string_view> TypeInfo::FieldNames() const { return SortedNames(&TypeInfo::fields_); }
 std::vector<std::string_view> TypeInfo::OperationNames() const { return SortedNames(&TypeInfo::operations_); }
 
+bool NumberRange::Holds(const Value& v) const {
+    if (!v.IsNumber() || v.Is<bool>()) return true;
+    const double n = v.Is<int>() ? static_cast<double>(v.AsInt()) : static_cast<double>(v.AsFloat());
+    return n >= lowest && n <= highest;
+}
+
+std::string NumberRange::Text() const {
+    const auto number = [](double n) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.10g", n);
+        return std::string(text);
+    };
+    if (lowest == -std::numeric_limits<double>::infinity()) return "a number up to " + number(highest);
+    if (highest == std::numeric_limits<double>::infinity()) return "a number from " + number(lowest);
+    return "a number from " + number(lowest) + " to " + number(highest);
+}
+
+std::string OperationInfo::RangeRefusal(const std::vector<Value>& args) const {
+    for (std::size_t i = 0; i < args.size() && i < ranges.size(); ++i)
+        if (!ranges[i].Holds(args[i]))
+            return "argument " + std::to_string(i + 1) + " takes " + ranges[i].Text() + ", got " + args[i].ToText();
+    return {};
+}
+
 void TypeInfo::AddField(std::string fieldName, FieldInfo info) { fields_[std::move(fieldName)] = std::move(info); }
+OperationInfo& TypeInfo::OwnOperation(std::string_view op, int arity) {
+    std::vector<OperationInfo>& forms = operations_.find(op)->second;
+    for (OperationInfo& form : forms)
+        if (form.arity == arity) return form;
+    return forms.back();
+}
+
 void TypeInfo::AddOperation(std::string opName, OperationInfo info) {
     std::vector<OperationInfo>& forms = operations_[std::move(opName)];
     for (OperationInfo& form : forms)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,18 +40,39 @@ struct FieldProblem {
     std::string what;
 };
 
+// The numbers a field or an operation's argument takes, registered with it where a rule gives
+// one (a fill amount is 0 to 1, a level 1 to 15): a number outside is refused, and the
+// refusal says the range.  A value that is not a number is left to the conversion.
+struct NumberRange {
+    double lowest = -std::numeric_limits<double>::infinity();
+    double highest = std::numeric_limits<double>::infinity();
+
+    bool Holds(const Value& v) const;
+    std::string Text() const;  // "a number from 0 to 1"
+};
+
+// The most elements a list field takes unless it registers its own bound: far more than any
+// content writes, and few enough that no `.count` can ask for gigabytes.
+constexpr std::size_t kMaxListItems = 4096;
+
 struct FieldInfo {
     std::function<Value(Behaviour&)> get;
     std::function<bool(Behaviour&, const Value&)> set;  // false when the value does not fit
     std::function<FieldProblem(const Value&)> explain;  // may be empty: nothing more to say
+    std::size_t maxItems = kMaxListItems;               // a list's (and the lists inside it)
 };
 
 struct OperationInfo {
     int arity = 0;
     bool returns = false;  // it returns a result (the console prints it)
     // What the operation returned (nothing for one that returns nothing); empty, and nothing
-    // called, when an argument does not convert to its parameter.
+    // called, when an argument does not convert to its parameter or lies outside its range.
     std::function<std::optional<Value>(Behaviour&, const std::vector<Value>&)> call;
+    std::vector<NumberRange> ranges;  // one for each argument
+
+    // Why these arguments are refused by range ("argument 1 takes a number from 1 to 15, got
+    // -1"); empty when their numbers are all in range.
+    std::string RangeRefusal(const std::vector<Value>& args) const;
 };
 
 class TypeInfo {
@@ -75,6 +97,10 @@ public:
     // A second form under a taken name must take another number of arguments; one with the
     // same number replaces it.
     void AddOperation(std::string opName, OperationInfo info);
+    // The type's own field or operation of that name, as registered so far (for adding a range).
+    FieldInfo& OwnField(std::string_view field) { return fields_.find(field)->second; }
+    // The form of this type's own operation that takes `arity` arguments, registered so far.
+    OperationInfo& OwnOperation(std::string_view op, int arity);
 
 private:
     // The keys of one of the maps below, of this type and its bases, sorted.

@@ -12,6 +12,8 @@ namespace sb {
 struct TurretBlueprint {
     using Self = TurretBlueprint;
 
+    static constexpr int kMaxCost = 1'000'000;  // far above any money a level can pay
+
     Prefab turretTemplate;
     int cost = 0;
     Prefab upgradedTemplate;
@@ -21,7 +23,12 @@ struct TurretBlueprint {
     int GetSellAmount() const { return cost / 2; }
 
     static void Bind(RecordFields<TurretBlueprint>& r) {
-        r.SB_FIELD(turretTemplate).SB_FIELD(cost).SB_FIELD(upgradedTemplate).SB_FIELD(upgradeCost);
+        r.SB_FIELD(turretTemplate)
+            .SB_FIELD(cost)
+            .Range(0, kMaxCost)
+            .SB_FIELD(upgradedTemplate)
+            .SB_FIELD(upgradeCost)
+            .Range(0, kMaxCost);
     }
 };
 

@@ -198,20 +198,20 @@ PhysicsWorld::PhysicsWorld() : bullet_(std::make_unique<Bullet>()) {}
 
 // Bullet's world must let go of every object before the records that own them go.
 PhysicsWorld::~PhysicsWorld() {
-    for (auto& body : bodies_)
-        if (body && body->inWorld) bullet_->world.removeRigidBody(body->rigid.get());
-    for (auto& collider : colliders_)
-        if (collider && collider->inWorld) ReleaseColliderObject(*collider);
+    for (auto& [id, body] : bodies_)
+        if (body->inWorld) bullet_->world.removeRigidBody(body->rigid.get());
+    for (auto& [id, collider] : colliders_)
+        if (collider->inWorld) ReleaseColliderObject(*collider);
 }
 
 ColliderRecord* PhysicsWorld::FindCollider(ColliderId id, const char* call) const {
-    if (id < colliders_.size() && colliders_[id]) return colliders_[id].get();
+    if (auto it = colliders_.find(id); it != colliders_.end()) return it->second.get();
     Complain(call, "collider", id);
     return nullptr;
 }
 
 BodyRecord* PhysicsWorld::FindBody(BodyId id, const char* call) const {
-    if (id < bodies_.size() && bodies_[id]) return bodies_[id].get();
+    if (auto it = bodies_.find(id); it != bodies_.end()) return it->second.get();
     Complain(call, "body", id);
     return nullptr;
 }
@@ -231,8 +231,7 @@ ColliderId PhysicsWorld::CreateCollider(const Shape& shape, bool isTrigger, int 
     collider.bulletShape = MakeBulletShape(shape);
     collider.bulletShape->setUserPointer(&collider);
     collider.centreOffset = CentreOffset(shape);
-    colliders_.resize(collider.id + 1);
-    colliders_[collider.id] = std::move(record);
+    colliders_.emplace(collider.id, std::move(record));
 
     BodyRecord* body = bodyId == NoBody ? nullptr : FindBody(bodyId, "CreateCollider");
     if (body && shape.kind == Shape::Ground) {
@@ -367,7 +366,7 @@ void PhysicsWorld::DestroyCollider(ColliderId id) {
     if (!collider) return;
     if (collider->body) DetachFromBody(*collider);
     else if (collider->inWorld) RemoveColliderObject(*collider);
-    colliders_[id].reset();
+    colliders_.erase(id);
 }
 
 std::uint64_t PhysicsWorld::ColliderUser(ColliderId id) const {
@@ -409,8 +408,7 @@ BodyId PhysicsWorld::CreateBody(float mass, bool kinematic, bool useGravity, con
     // Each body keeps its own gravity, so turning it off and on survives
     // leaving and rejoining the world.
     body.rigid->setFlags(body.rigid->getFlags() | BT_DISABLE_WORLD_GRAVITY);
-    bodies_.resize(body.id + 1);
-    bodies_[body.id] = std::move(record);
+    bodies_.emplace(body.id, std::move(record));
     RebuildBody(body);
     return body.id;
 }
@@ -623,7 +621,7 @@ void PhysicsWorld::DestroyBody(BodyId id) {
         PlaceStatic(*collider, pose * collider->localInBody);
     }
     std::erase(bodiesWithTriggers_, body);
-    bodies_[id].reset();
+    bodies_.erase(id);
 }
 
 std::uint64_t PhysicsWorld::BodyUser(BodyId id) const {

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/physics/PhysicsTypes.h"
@@ -136,9 +137,11 @@ private:
     void CollectAwakeBodies();
 
     std::unique_ptr<Bullet> bullet_;
-    // By handle: handles count up and are never reused, so a slot is never taken twice.
-    std::vector<std::unique_ptr<ColliderRecord>> colliders_;
-    std::vector<std::unique_ptr<BodyRecord>> bodies_;
+    // By handle: handles count up and are never reused, so a stale handle finds nothing.  Only
+    // the living are kept: a vector indexed by handle would grow with every collider a scene
+    // load ever made.
+    std::unordered_map<ColliderId, std::unique_ptr<ColliderRecord>> colliders_;
+    std::unordered_map<BodyId, std::unique_ptr<BodyRecord>> bodies_;
     std::vector<BodyRecord*> bodiesWithTriggers_;
     std::vector<BodyId> awake_;  // in creation order, for a deterministic step
     ColliderId nextCollider_ = 1;

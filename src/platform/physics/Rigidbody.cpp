@@ -27,7 +27,9 @@ bool SetConstraintByName(Rigidbody& b, const Value& v) {
 
 void Rigidbody::Bind(TypeBuilder<Rigidbody>& t) {
     t.Property("constraints", ConstraintName, SetConstraintByName);
-    t.SB_FIELD(mass).SB_FIELD(isKinematic).SB_FIELD(useGravity);
+    // Kilograms: zero or less has no meaning to the solver, and beyond a thousand tonnes a
+    // body only swallows every impulse.
+    t.SB_FIELD(mass).Range(1e-3, 1e6).SB_FIELD(isKinematic).SB_FIELD(useGravity);
     t.Property(
         "detectCollisions", [](Rigidbody& b) { return b.detectCollisions(); },
         [](Rigidbody& b, const Value& v) {

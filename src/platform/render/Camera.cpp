@@ -17,7 +17,7 @@ constexpr float kWidestVerticalView = 100;  // degrees: beyond this the picture 
 }  // namespace
 
 void Camera::Bind(TypeBuilder<Camera>& t) {
-    t.SB_FIELD(fieldOfView).SB_FIELD(minHorizontalFieldOfView).SB_FIELD(depth);
+    t.SB_FIELD(fieldOfView).Range(1, 179).SB_FIELD(minHorizontalFieldOfView).Range(0, 179).SB_FIELD(depth);  // degrees
 }
 
 float Camera::VerticalFieldOfView(float aspect) const {

@@ -8,8 +8,8 @@
 #include <stb_truetype.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+
+#include "platform/services/BoundedFile.h"
 
 namespace sb::render {
 namespace {
@@ -49,10 +49,16 @@ void ForEachLine(std::string_view text, Each&& line) {
 }  // namespace
 
 bool FontAtlas::Load(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::vector<unsigned char> font((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    // The largest fonts Debian ships (CJK collections) are some 30 MB.
+    constexpr std::size_t kMaxFontBytes = 64u << 20;
+    BoundedRead read = ReadBoundedFile(path, kMaxFontBytes);
+    if (!read.text) {
+        error_ = "cannot read font " + path + ": " + read.error;
+        return false;
+    }
+    const auto* font = reinterpret_cast<const unsigned char*>(read.text->data());
     stbtt_fontinfo info;
-    if (font.empty() || !stbtt_InitFont(&info, font.data(), stbtt_GetFontOffsetForIndex(font.data(), 0))) {
+    if (read.text->empty() || !stbtt_InitFont(&info, font, stbtt_GetFontOffsetForIndex(font, 0))) {
         error_ = "cannot read font " + path;
         return false;
     }
@@ -74,7 +80,7 @@ bool FontAtlas::Load(const std::string& path) {
         ranges[1] = {kBakeSizes[b], 160, nullptr, 256 - 160, chars.data() + (127 - 32), 0, 0};
         ranges[2] = {kBakeSizes[b], static_cast<int>(kDashes), nullptr, kDashCount,
                      chars.data() + (127 - 32) + (256 - 160), 0, 0};
-        packed = packed && stbtt_PackFontRanges(&pack, font.data(), 0, ranges, 3);
+        packed = packed && stbtt_PackFontRanges(&pack, font, 0, ranges, 3);
         bakes_[b].size = kBakeSizes[b];
         for (int g = 0; g < kGlyphCount; ++g) {
             const stbtt_packedchar& c = chars[g];

@@ -7,7 +7,6 @@
 //   replay check           fails unless the last watch ended where the level did, store included
 //   replay status          prints what is recorded and watched
 #include <cmath>
-#include <ostream>
 
 #include "platform/console/Console.h"
 #include "platform/engine/Scenes.h"
@@ -87,7 +86,7 @@ Reply Status(Host& host) {
                 (take->overflowed() ? " (too long to watch)" : "");
     else
         line += "nothing recorded";
-    if (host.out) *host.out << line << "\n";
+    Print(host, line);
     return Ok();
 }
 

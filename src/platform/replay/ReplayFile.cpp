@@ -5,13 +5,13 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <ostream>
 #include <sstream>
 #include <string_view>
 
 #include "platform/console/ConsoleLexer.h"
 #include "platform/replay/StoreText.h"
+#include "platform/services/BoundedFile.h"
 
 namespace sb::replay {
 namespace {
@@ -263,11 +263,9 @@ std::optional<std::vector<Step>> ReadSteps(const std::string& name, const std::s
 }
 
 ReadResult ReadFile(const std::string& path, const std::string& expectedGame) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {std::nullopt, path + ": cannot read the replay"};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Read(path, text.str(), expectedGame);
+    BoundedRead read = ReadBoundedFile(path, kMaxFileBytes);
+    if (!read.text) return {std::nullopt, path + ": cannot read the replay: " + read.error};
+    return Read(path, *read.text, expectedGame);
 }
 
 }  // namespace sb::replay

@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/Recorded.h"
+
 namespace sb::Debug {
 namespace {
-// A long attract run logs a lot; the oldest half goes once the cap is hit.
-constexpr size_t kMaxCapturedLines = 200000;
+// A long session logs a lot; the oldest half goes once the cap is hit (Recorded.h), so
+// memory stays flat however many scenes it loads.
+constexpr size_t kMaxCapturedLines = kMaxRecorded;
 
 // Recorded lines end to end in one buffer: a line a frame (the target manager's) costs no
 // allocation once the buffer has grown.

@@ -28,7 +28,8 @@ struct Line {
 inline constexpr size_t kRecentLines = 64;
 std::vector<Line> Recent(size_t count = kRecentLines);
 
-// Lines logged since the start or since the last ClearCaptured(), oldest first (a copy).
+// Lines logged since the start or since the last ClearCaptured(), oldest first (a copy); the
+// newest of them when there were very many (Recorded.h).
 std::vector<std::string> Captured();
 void ClearCaptured();
 

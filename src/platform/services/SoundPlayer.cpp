@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "platform/services/Recorded.h"
+
 namespace sb {
 namespace {
 
@@ -24,19 +26,19 @@ SoundPlayer* SoundPlayer::Instance() {
 void SoundPlayer::SetExists(bool exists) { PlayerExists() = exists; }
 
 void SoundPlayer::PlaySound(std::string_view clip) {
-    events_.push_back({SoundEvent::Kind::Sound, std::string(clip)});
+    Record(events_, {SoundEvent::Kind::Sound, std::string(clip)});
     if (backend_) backend_->PlaySound(clip);
 }
 
 void SoundPlayer::PlayMusic(std::string_view clip) {
-    events_.push_back({SoundEvent::Kind::MusicStart, std::string(clip)});
+    Record(events_, {SoundEvent::Kind::MusicStart, std::string(clip)});
     if (IsMusicPlaying(clip)) return;
     playingMusic_.emplace_back(clip);
     if (backend_) backend_->PlayMusic(clip);
 }
 
 void SoundPlayer::StopMusic(std::string_view clip) {
-    events_.push_back({SoundEvent::Kind::MusicStop, std::string(clip)});
+    Record(events_, {SoundEvent::Kind::MusicStop, std::string(clip)});
     auto it = std::find(playingMusic_.begin(), playingMusic_.end(), clip);
     if (it == playingMusic_.end()) return;
     playingMusic_.erase(it);

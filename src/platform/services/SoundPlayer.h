@@ -44,6 +44,7 @@ public:
     float MusicLevel() const { return musicLevel_; }
     float EffectsLevel() const { return effectsLevel_; }
 
+    // The cues since the start or the last ClearEvents(), the newest when very many (Recorded.h).
     const std::vector<SoundEvent>& Events() const { return events_; }
     void ClearEvents() { events_.clear(); }
 

@@ -100,7 +100,7 @@ TEST(SongFile, TheGamesOwnMusicReads) {
 TEST(SongFile, AMissingFileSaysSo) {
     const SongResult result = LoadSong("/no/such/Song.song");
     EXPECT_FALSE(result.song);
-    EXPECT_EQ(result.error, "/no/such/Song.song: cannot be read");
+    EXPECT_EQ(result.error, "/no/such/Song.song: cannot be read: No such file or directory");
 }
 
 }  // namespace

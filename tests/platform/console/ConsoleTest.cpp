@@ -1,4 +1,6 @@
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "platform/console/ScriptRunner.h"
@@ -277,7 +279,7 @@ TEST_F(ConsoleScript, ReportsFailuresAndBadScripts) {
         {"load ConsoleRoom\nget count colour Red", 2, "t.sb:2: count colour: one of tag, spawned, ad\n"},
         {"load ConsoleRoom\nset ConsoleProbe.scores.x 1", 2, "t.sb:2: a list answers .count or .N, not .x\n"},
         {"load ConsoleRoom\nset ConsoleProbe.scores.5 1", 1, "t.sb:2: index 5 is outside the list of 2\n"},
-        {"load ConsoleRoom\nset ConsoleProbe.scores.count -1", 2, "t.sb:2: .count takes a whole number from 0\n"},
+        {"load ConsoleRoom\nset ConsoleProbe.scores.count -1", 2, "t.sb:2: .count takes a whole number from 0 to 4096\n"},
         {"load ConsoleRoom\nset \"Probe\".scale 2", 2, "t.sb:2: cannot write .scale of an object\n"},
         {"set SoundPlayer.musicVolume loud", 2, "t.sb:1: SoundPlayer.musicVolume takes a number\n"},
         {"get SoundPlayer.tempo", 2, "t.sb:1: SoundPlayer answers .soundVolume, .musicVolume, .music or .playing.CLIP\n"},
@@ -342,6 +344,64 @@ TEST_F(ConsoleScript, AnEnumTakesItsOwnNamesAndValues) {
 TEST_F(ConsoleScript, ControlBytesInAMessageAreEscaped) {
     EXPECT_EQ(Run("jump\x1b[2J\x07"), 2);
     EXPECT_EQ(err.str(), "t.sb:1: unknown command jump\\x1b[2J\\x07\n");
+}
+
+Value Echo(const std::vector<Value>& args) { return args.at(0); }
+
+// What the console prints on stdout quotes the game's values and the script's words: their
+// control bytes are escaped, so none of them reaches the terminal as a command.
+TEST_F(ConsoleScript, PrintsControlBytesEscaped) {
+    StaticFunctions::Add("Probe.Echo", {1, Echo});
+    struct Case {
+        const char* name;
+        std::string script;
+        std::string printed;
+    };
+    const Case cases[] = {
+        {"a string field", "load ConsoleRoom\nset ConsoleProbe.label \"red\x1b[31m\"\nget ConsoleProbe.label",
+         "ConsoleProbe.label = \"red\\x1b[31m\"\n"},
+        {"a tag counted", "get count tag Gad\x1b[2Jget", "count tag Gad\\x1b[2Jget = 0\n"},
+        {"a screenshot skipped", "screenshot shot\x07.png", "screenshot shot\\x07.png: needs a window, skipped\n"},
+        {"a static function's answer", "call Probe.Echo \"\x1b]0;owned\x07\"",
+         "Probe.Echo \"\\x1b]0;owned\\x07\" = \"\\x1b]0;owned\\x07\"\n"},
+    };
+    for (const Case& c : cases) {
+        out.str("");
+        EXPECT_EQ(Run(c.script), 0) << c.name << ": " << err.str();
+        EXPECT_EQ(out.str(), c.printed) << c.name;
+    }
+}
+
+// A screenshot makes a new file or replaces an earlier one; a path naming anything else (a
+// document, a folder) is refused before the picture is taken, and what is there is kept.
+TEST_F(ConsoleScript, AScreenshotReplacesNothingButAPng) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(::testing::TempDir()) / "sb-screenshot-targets";
+    fs::remove_all(folder);
+    fs::create_directories(folder / "Folder");
+    std::ofstream(folder / "Document.txt") << "the only copy";
+    std::ofstream(folder / "Empty.png");
+    std::ofstream(folder / "Earlier.png", std::ios::binary) << std::string("\x89PNG\r\n\x1a\n", 8) << "pixels";
+    struct Case {
+        const char* name;
+        bool refused;
+    };
+    for (const Case& c : {Case{"New.png", false}, Case{"Earlier.png", false}, Case{"Document.txt", true},
+                          Case{"Empty.png", true}, Case{"Folder", true}}) {
+        const std::string path = (folder / c.name).string();
+        bool asked = false;
+        host.screenshot = [&](const std::string&) { return asked = true; };
+        EXPECT_EQ(Run("screenshot " + path), c.refused ? 2 : 0) << c.name << ": " << err.str();
+        EXPECT_EQ(asked, !c.refused) << c.name;
+        if (c.refused) {
+            EXPECT_NE(err.str().find("a screenshot replaces only an earlier PNG"), std::string::npos) << err.str();
+        }
+    }
+    std::ifstream document(folder / "Document.txt");
+    std::string kept;
+    std::getline(document, kept);
+    EXPECT_EQ(kept, "the only copy");
+    fs::remove_all(folder);
 }
 
 TEST_F(ConsoleScript, StopsAtTheFirstFailure) {
