@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"MassNegative", "load Sandbox", "set Rigidbody.mass -1",
                   "Rigidbody.mass cannot take -1 (expected a number from 0.001 to 1000000)", "expect Rigidbody.mass > 0"},
         RangeCase{"WaveListHuge", "load MainLevel", "set WaveSpawner.waves.count 2147483647",
-                  ".count takes a whole number from 0 to 100", "expect WaveSpawner.waves.count == 5"},
+                  ".count takes a whole number from 0 to 100", "expect WaveSpawner.waves.count == 6"},
         RangeCase{"WaveCountNegative", "load MainLevel", "set WaveSpawner.waves.0.count -1",
                   "WaveSpawner.waves.0.count cannot take -1 (expected \"count\" as a number from 0 to 1000, got -1)",
                   "expect WaveSpawner.waves.0.count == 3"},

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/Recorded.h"
+
 namespace sb::Debug {
 
 const char* LevelName(Level level) {
@@ -100,11 +102,11 @@ TEST_P(WhatScriptsSee, EveryGameLineWhateverReachesStderr) {
 // A run of hours keeps the newest lines once the record is full, in order.
 TEST_F(DebugLogTest, AFullRecordDropsItsOldestHalf) {
     Debug::ClearCaptured();
-    for (int i = 0; i < 200001; ++i) Debug::Log(Debug::Level::Debug, "+" + std::to_string(i));
+    for (std::size_t i = 0; i <= kMaxRecorded; ++i) Debug::Log(Debug::Level::Debug, "+" + std::to_string(i));
     const std::vector<std::string> lines = Debug::Captured();
-    ASSERT_EQ(lines.size(), 100001u);
-    EXPECT_EQ(lines.front(), "+100000");
-    EXPECT_EQ(lines.back(), "+200000");
+    ASSERT_EQ(lines.size(), kMaxRecorded / 2 + 1);
+    EXPECT_EQ(lines.front(), "+" + std::to_string(kMaxRecorded / 2));
+    EXPECT_EQ(lines.back(), "+" + std::to_string(kMaxRecorded));
     Debug::ClearCaptured();
 }
 
