@@ -12,6 +12,15 @@ glm::vec2 FogRange(const Lighting& lighting) {
     return {lighting.fogStart, 1.0f / span};
 }
 
+void BeginOpaqueState() {
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);  // the view matrix mirrors z; see CameraMatrices.h
+}
+
 bool LitProgram::Build(const std::string& vertexSource, const std::string& fragmentSource, std::string& error) {
     if (!program_.Build(vertexSource.c_str(), fragmentSource.c_str())) {
         error = program_.Error();

@@ -31,4 +31,7 @@ private:
 // fogEnd <= fogStart turns fog off instead of dividing by zero.
 glm::vec2 FogRange(const Lighting& lighting);
 
+// What every opaque lit draw expects of GL: depth tested and written, back faces culled.
+void BeginOpaqueState();
+
 }  // namespace sb::render

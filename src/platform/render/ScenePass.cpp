@@ -110,12 +110,7 @@ void ScenePass::DrawShadowCasters(const MeshBuffers& meshes, const InstanceBatch
 
 void ScenePass::DrawLit(const MeshBuffers& meshes, const InstanceBatch& batch, const ShadowMap& map,
                         const SceneView& view, const Lighting& lighting, RenderStats& stats) const {
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_TRUE);
-    glDepthFunc(GL_LESS);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    glFrontFace(GL_CW);  // the view matrix mirrors z; see CameraMatrices.h
+    BeginOpaqueState();
     const LitProgram* inUse = nullptr;
     for (const Surface surface : kNearestFirst) {
         for (int m = 0; m < kMeshCount; ++m) {

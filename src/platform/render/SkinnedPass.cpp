@@ -105,12 +105,7 @@ void SkinnedPass::DrawShadowCasters(const DrawList& list, const FrameCulling& cu
 void SkinnedPass::DrawLit(const DrawList& list, const FrameCulling& culling, const ShadowMap& map,
                           const SceneView& view, RenderStats& stats) {
     if (list.skinned.empty()) return;
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_TRUE);
-    glDepthFunc(GL_LESS);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    glFrontFace(GL_CW);  // the view matrix mirrors z; see CameraMatrices.h
+    BeginOpaqueState();
     const int variant = view.shadows ? 1 : 0;
     const LitProgram& lit = lit_[variant];
     lit.Use(map, view, list.lighting);
