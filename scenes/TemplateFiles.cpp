@@ -90,7 +90,8 @@ GameObject& Build(const std::string& name) {
     building.push_back(name);
     const NodeSource source{definition->file, false, trialProblems};
     const TemplateParams::Given* given = TemplateParams::Given::Take();
-    GameObject* root = given || !definition->params.empty()
+    // Only an instance that gives or a template that declares parameters needs its own copy.
+    GameObject* root = (given && !given->params().empty()) || !definition->params.empty()
                            ? BuildObjectNode(WithParams(name, *definition, given), nullptr, source)
                            : BuildObjectNode(definition->root, nullptr, source);
     building.pop_back();

@@ -7,12 +7,12 @@ namespace sb {
 namespace {
 
 // Played in order the counts rise 1, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4.
-constexpr std::array<int, kLevelTargetsLevelCount> kTargets = {1, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4};
+constexpr std::array<int, kLevelCount> kTargets = {1, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4};
 
 }  // namespace
 
 int TargetsForLevel(int level) {
-    if (level < 1 || level > kLevelTargetsLevelCount) return 1;
+    if (level < 1 || level > kLevelCount) return 1;
     return kTargets[static_cast<std::size_t>(level - 1)];
 }
 

@@ -3,9 +3,9 @@
 // count falls back to it, so no level is ever won before it is played.
 #pragma once
 
-namespace sb {
+#include "common/LevelCount.h"
 
-inline constexpr int kLevelTargetsLevelCount = 15;
+namespace sb {
 
 // The count for level 1 to 15; a level outside that range asks for one target.
 int TargetsForLevel(int level);

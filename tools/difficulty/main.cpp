@@ -54,12 +54,12 @@ Options ParseOptions(int argc, char** argv) {
         const std::string arg = argv[i];
         if (arg == "--check") o.check = true;
         else if (arg == "--maps") o.maps = true;
-        else if (arg == "--levels" && i + 1 < argc) o.levels = ParseList(argv[++i], sb::kLevelTargetsLevelCount, o.error);
+        else if (arg == "--levels" && i + 1 < argc) o.levels = ParseList(argv[++i], sb::kLevelCount, o.error);
         else if (arg == "--levels") o.error = "--levels needs a list of levels, as 2,8,15";
         else o.error = "unknown option \"" + arg + "\" (options: --levels LIST, --maps, --check)";
     }
     if (o.levels.empty() && !o.maps) {
-        for (int n = 1; n <= sb::kLevelTargetsLevelCount; ++n) o.levels.push_back(n);
+        for (int n = 1; n <= sb::kLevelCount; ++n) o.levels.push_back(n);
         o.maps = true;
     }
     return o;

@@ -90,14 +90,22 @@ private:
         if (!value_.Is<glm::vec3>()) return "expected " + path_ + " as x,y,z";
         Transform& t = object.transform();
         const glm::vec3 v = value_.AsVec3();
+        // The object may be gone (smashed, unloaded) by the time the edit is undone.
+        const Ref<GameObject> held(&object);
         if (path_ == "position") {
-            restore_ = [&t, old = t.LocalPosition()] { t.SetLocalPosition(old); };
+            restore_ = [held, old = t.LocalPosition()] {
+                if (GameObject* o = held.Get()) o->transform().SetLocalPosition(old);
+            };
             t.SetLocalPosition(v);
         } else if (path_ == "rotation") {
-            restore_ = [&t, old = t.LocalRotation()] { t.SetLocalRotation(old); };
+            restore_ = [held, old = t.LocalRotation()] {
+                if (GameObject* o = held.Get()) o->transform().SetLocalRotation(old);
+            };
             t.SetLocalRotation(EulerToQuat(v));
         } else {
-            restore_ = [&t, old = t.LocalScale()] { t.SetLocalScale(old); };
+            restore_ = [held, old = t.LocalScale()] {
+                if (GameObject* o = held.Get()) o->transform().SetLocalScale(old);
+            };
             t.SetLocalScale(v);
         }
         return {};
@@ -168,13 +176,14 @@ class DeleteEdit : public EditSession::Edit {
 public:
     explicit DeleteEdit(size_t index) : index_(index) {}
     ~DeleteEdit() override {
-        if (GameObject* object = object_.Get(); object && !object->activeSelf()) Destroy(object);
+        if (GameObject* object = object_.Get(); applied_ && object && !object->activeSelf()) Destroy(object);
     }
 
     Refusal Do(EditSession& session) override {
         std::vector<Ref<GameObject>>& entries = session.MutableEntries();
         object_ = entries[index_];
         wasActive_ = object_ && object_->activeSelf();
+        applied_ = true;
         if (object_) object_->SetActive(false);
         patch_ = *session.Data().Remove({"objects"}, index_);
         entries.erase(entries.begin() + static_cast<long>(index_));
@@ -186,6 +195,7 @@ public:
         std::vector<Ref<GameObject>>& entries = session.MutableEntries();
         entries.insert(entries.begin() + static_cast<long>(index_), object_);
         if (object_ && wasActive_) object_->SetActive(true);
+        applied_ = false;
         session.SelectEntry(index_);
     }
 
@@ -193,6 +203,7 @@ private:
     size_t index_;
     Ref<GameObject> object_;
     bool wasActive_ = true;
+    bool applied_ = false;  // deleted now, not undone
     TextPatch patch_;
 };
 

@@ -1,10 +1,10 @@
 #include "platform/animation/FigureAnimations.h"
 
+#include "platform/services/BoundedFile.h"
 #include "platform/services/DataPaths.h"
 #include "platform/services/DebugLog.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -162,13 +162,9 @@ const FigureAnimations* FigureAnimationsFor(std::string_view name) {
     const std::string path = DataPaths::Asset("animations/" + std::string(name) + ".json");
     auto read = std::make_unique<FigureAnimations>();
     std::string error;
-    std::ifstream file(path, std::ios::binary);
-    std::string text(kMaxFileBytes + 1, '\0');
-    file.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<size_t>(file.gcount()));
-    if (!file.is_open()) error = path + ": cannot be read";
-    else if (text.size() > kMaxFileBytes) error = path + ": larger than " + std::to_string(kMaxFileBytes) + " bytes";
-    else ParseFigureAnimations(text, path, *read, error);
+    const BoundedRead file = ReadBoundedFile(path, kMaxFileBytes);
+    if (!file.text) error = path + ": cannot be read: " + file.error;
+    else ParseFigureAnimations(*file.text, path, *read, error);
     if (!error.empty()) {
         Debug::Error(error + " (the figure is drawn without its animations)");
         read.reset();

@@ -95,7 +95,7 @@ std::vector<std::optional<Clip>> RenderSongs(std::unique_ptr<SongRenderer> rende
     for (const Recipe& recipe : kCatalogue) {
         if (!ofKind(recipe)) continue;
         SongResult loaded = LoadSong(SongPath(recipe.name));
-        if (!loaded.song) Debug::Error(loaded.error + "; the music \"" + recipe.name + "\" stays silent");
+        if (!loaded.song) Debug::Error(loaded.error + "; the song \"" + recipe.name + "\" stays silent");
         songs.push_back(loaded.song ? std::optional(Prepare(recipe, renderer->Render(*loaded.song))) : std::nullopt);
     }
     return songs;

@@ -13,10 +13,15 @@ constexpr double kMomentSeconds = 0.1;
 
 float DbToGain(float db) { return std::pow(10.0f, db / 20.0f); }
 
-// Moves the clip's level by `db`, as far as `peakCeiling` lets it.
-void ScaleBy(Clip& clip, float db, float peakCeiling) {
+float Peak(const Clip& clip) {
     float peak = 0.0f;
     for (float s : clip.samples) peak = std::max(peak, std::abs(s));
+    return peak;
+}
+
+// Moves the clip's level by `db`, as far as `peakCeiling` lets it.
+void ScaleBy(Clip& clip, float db, float peakCeiling) {
+    const float peak = Peak(clip);
     if (peak <= 0.0f) return;
     const float scale = std::min(DbToGain(db), peakCeiling / peak);
     for (float& s : clip.samples) s *= scale;
@@ -57,8 +62,7 @@ void MatchIntegratedLoudness(Clip& clip, float targetLufs, float peakCeiling) {
 }
 
 void TrimSilentTail(Clip& clip, float belowPeakDb) {
-    float peak = 0.0f;
-    for (float s : clip.samples) peak = std::max(peak, std::abs(s));
+    const float peak = Peak(clip);
     const float floor = peak * DbToGain(belowPeakDb);
     const auto channels = static_cast<std::size_t>(clip.channels);
     std::size_t keep = clip.Frames();

@@ -26,6 +26,13 @@ Table& Current() {
     return table;
 }
 
+// The menus' own keys, which always do what they do there.
+bool IsMenuKey(std::string_view key) {
+    for (std::string_view menu : {"Escape", "Return", "Left", "Right", "Up", "Down"})
+        if (key == menu) return true;
+    return false;
+}
+
 Binding* FindMutable(std::string_view action) {
     Table& t = Current();
     const auto at = std::find_if(t.begin(), t.end(), [&](const Binding& b) { return action == b.action; });
@@ -61,7 +68,7 @@ bool IsGamepadName(std::string_view name) { return name.starts_with("Gamepad ");
 
 bool SetKey(std::string_view action, std::string_view key) {
     Binding* b = FindMutable(action);
-    if (!b || key.empty() || IsGamepadName(key)) return false;
+    if (!b || key.empty() || IsGamepadName(key) || IsMenuKey(key)) return false;
     Take(&Binding::key, *b, key);
     return true;
 }

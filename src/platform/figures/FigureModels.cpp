@@ -1,10 +1,10 @@
 #include "platform/figures/FigureModels.h"
 
 #include "platform/figures/SculptMesh.h"
+#include "platform/services/BoundedFile.h"
 #include "platform/services/DataPaths.h"
 #include "platform/services/DebugLog.h"
 
-#include <fstream>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -21,16 +21,16 @@ std::unique_ptr<FigureModel> Load(std::string_view name) {
     const animation::FigureAnimations* animations = animation::FigureAnimationsFor(name);
     if (!animations) return nullptr;  // already said why
     const std::string path = DataPaths::Asset("figures/" + std::string(name) + ".json");
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        Debug::Error(path + ": cannot be read (the figure is drawn in its primitive form)");
+    // A shape is a few hundred parts at most.
+    constexpr std::size_t kMaxShapeBytes = 1u << 20;
+    const BoundedRead file = ReadBoundedFile(path, kMaxShapeBytes);
+    if (!file.text) {
+        Debug::Error(path + ": cannot be read: " + file.error + " (the figure is drawn in its primitive form)");
         return nullptr;
     }
-    std::stringstream text;
-    text << file.rdbuf();
     Sculpt sculpt;
     std::string error;
-    if (!ParseSculpt(text.str(), path, animations->skeleton, sculpt, error)) {
+    if (!ParseSculpt(*file.text, path, animations->skeleton, sculpt, error)) {
         Debug::Error(error + " (the figure is drawn in its primitive form)");
         return nullptr;
     }

@@ -50,7 +50,9 @@ void Bind(const Sculpt& sculpt, const glm::vec3& p, render::SkinnedVertex& v) {
     for (int i = 0; i < 4; ++i) kept += byBone[static_cast<std::size_t>(order[static_cast<std::size_t>(i)])];
     for (int i = 0; i < 4; ++i) {
         const auto slot = static_cast<std::size_t>(i);
-        v.bones[slot] = static_cast<std::uint8_t>(order[slot]);
+        // A slot without weight names the strongest bone, never one the figure may not have.
+        const bool weighed = byBone[static_cast<std::size_t>(order[slot])] > 0;
+        v.bones[slot] = static_cast<std::uint8_t>(weighed ? order[slot] : order[0]);
         v.weights[i] = byBone[static_cast<std::size_t>(order[slot])] / kept;
     }
 }

@@ -15,8 +15,8 @@ glm::vec2 ScreenSize() { return {static_cast<float>(Screen::width()), static_cas
 
 // Half extents of the view at one unit in front of the camera.
 glm::vec2 HalfView(const Camera& camera, glm::vec2 screenSize) {
-    const float halfHeight = std::tan(glm::radians(camera.fieldOfView) * 0.5f);
     const float aspect = screenSize.y > 0 ? screenSize.x / screenSize.y : 1.0f;
+    const float halfHeight = std::tan(glm::radians(camera.VerticalFieldOfView(aspect)) * 0.5f);
     return {halfHeight * aspect, halfHeight};
 }
 

@@ -72,7 +72,8 @@ bool Take::Append(std::string_view frameLines) {
 // False, keeping nothing, when the frame would take the take past its bound.
 bool Take::Keep(std::string_view frameLines) {
     const std::optional<float> step = PlainStep(frameLines, scratch_);
-    if (step && *step == lastStep_ && repeatAt_ != std::string::npos) {
+    const bool again = step && step == lastStep_;
+    if (again && repeatAt_ != std::string::npos) {
         const auto repeats = ReadBytes<std::uint16_t>(kept_, repeatAt_);
         if (repeats < kMostRepeats) {
             const auto more = static_cast<std::uint16_t>(repeats + 1);
@@ -80,13 +81,13 @@ bool Take::Keep(std::string_view frameLines) {
             return true;
         }
     }
-    const std::size_t size = !step ? frameLines.size() : *step == lastStep_ ? 1 + sizeof(std::uint16_t) : 1 + sizeof(float);
+    const std::size_t size = !step ? frameLines.size() : again ? 1 + sizeof(std::uint16_t) : 1 + sizeof(float);
     if (kept_.size() + size > maxBytes_) return false;
     if (!step) {
         kept_ += frameLines;
-        lastStep_ = -1;
+        lastStep_.reset();
         repeatAt_ = std::string::npos;
-    } else if (*step == lastStep_) {
+    } else if (again) {
         kept_ += kRepeatTag;
         repeatAt_ = kept_.size();
         AppendBytes<std::uint16_t>(kept_, 1);

@@ -53,7 +53,7 @@ private:
     // step; a repeat of the step before as a tag and a count.
     std::string kept_;
     std::size_t repeatAt_ = std::string::npos;  // the count that the next equal step adds to
-    float lastStep_ = -1;
+    std::optional<float> lastStep_;  // of the last frame kept as its step alone
     std::string scratch_;
     std::size_t frames_ = 0;
     bool overflowed_ = false;

@@ -272,7 +272,7 @@ void ReportUnsaved(StoreState& s) {
         }
         if (!s.kept.Empty()) {
             for (std::string& phrase : s.kept.Describe(PlayerValues(s))) phrases.push_back(std::move(phrase));
-            why = "in use by another copy of the game";
+            why += std::string(why.empty() ? "" : "; ") + "in use by another copy of the game";
         }
         s.queue.clear();
         s.kept.Clear();
