@@ -14,7 +14,6 @@ using json = DataJson;
 
 // Limits a content file is read within: a city is a few hundred entries, positions are
 // metres, and nothing in the format nests more than a handful of levels.
-constexpr size_t kMaxFileBytes = 4u << 20;
 constexpr size_t kMaxDepth = 32;
 constexpr double kMaxMagnitude = 1e9;
 
@@ -153,8 +152,8 @@ void DataFile::ComplainAt(int line, const std::string& where, const std::string&
 DataFile ParseDataFile(const std::string& text, const std::string& file) {
     DataFile data;
     data.file = file;
-    if (text.size() > kMaxFileBytes) {
-        data.ComplainAt(1, "file", "expected at most " + ByteSizeText(kMaxFileBytes));
+    if (text.size() > kMaxDataFileBytes) {
+        data.ComplainAt(1, "file", "expected at most " + ByteSizeText(kMaxDataFileBytes));
         return data;
     }
     int line = 1;
@@ -172,7 +171,7 @@ DataFile ParseDataFile(const std::string& text, const std::string& file) {
 }
 
 DataFile ReadDataFile(const std::string& path, const std::string& what) {
-    BoundedRead read = ReadBoundedFile(path, kMaxFileBytes);
+    BoundedRead read = ReadBoundedFile(path, kMaxDataFileBytes);
     if (!read.text) {
         DataFile data;
         data.file = path;

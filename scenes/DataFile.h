@@ -16,6 +16,9 @@
 
 namespace sb {
 
+// The most a content file may hold.
+inline constexpr std::size_t kMaxDataFileBytes = 4u << 20;
+
 // Objects keep their keys in the order the file writes them, so settings apply in that order.
 using DataJson = nlohmann::ordered_json;
 

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -15,6 +14,7 @@
 #include "platform/engine/Scenes.h"
 #include "platform/engine/Templates.h"
 #include "platform/engine/TypeRegistry.h"
+#include "platform/services/BoundedFile.h"
 #include "scenes/DataFile.h"
 #include "scenes/ObjectNode.h"
 #include "scenes/SceneFile.h"
@@ -207,14 +207,6 @@ private:
     TextPatch patch_;
 };
 
-std::string ReadWhole(const std::string& path, bool& ok) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    ok = static_cast<bool>(in) || in.eof();
-    return text.str();
-}
-
 bool WriteWhole(const std::string& path, const std::string& text) {
     const std::string temporary = path + ".saving";
     {
@@ -240,10 +232,9 @@ Refusal EditSession::Open() {
         return std::any_of(b.roots.begin(), b.roots.end(), [](const Ref<GameObject>& r) { return r.Get() != nullptr; });
     });
     if (alive == built.rend()) return "the running scene was not built from a scene file; nothing to edit";
-    bool read = false;
-    std::string text = ReadWhole(alive->file, read);
-    std::string error;
-    std::optional<DataText> data = read ? DataText::Parse(std::move(text), error) : std::nullopt;
+    BoundedRead read = ReadBoundedFile(alive->file, kMaxDataFileBytes);
+    std::string error = read.error;
+    std::optional<DataText> data = read.text ? DataText::Parse(std::move(*read.text), error) : std::nullopt;
     if (!data) return "could not read " + alive->file + (error.empty() ? "" : ": " + error);
     if (data->Count({"objects"}) != alive->roots.size())
         return alive->file + " changed on disk since the scene was built; reload (F5) first";
